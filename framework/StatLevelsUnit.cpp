@@ -1,9 +1,11 @@
 #include "kv/framework/StatLevelsUnit.h"
 
+#include <QListWidgetItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/FilterUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ListViewUnit.h"
 #include "kv/framework/UOrderManger.h"
@@ -21,6 +23,7 @@ struct TStatLevels::Private {
     QStackedWidget* stack = nullptr;
     kv::DataSet* ADOQ = nullptr;
     int active = 0;
+    bool layoutEveryRun = false;
 };
 
 namespace {
@@ -44,7 +47,7 @@ StatLevelColumn StatColumn(const char* field, const char* title, StatTotal foote
     c.field = QString::fromLatin1(field);
     c.title = QString::fromUtf8(title);
     c.footer = footer;
-    c.footerFormat = QString::fromLatin1(footerFormat);
+    c.footerFormat = QString::fromUtf8(footerFormat);
     c.groupFormat = QString::fromUtf8(groupFormat);
     return c;
 }
@@ -107,12 +110,19 @@ void TStatLevels::closeAll()
 
 void TStatLevels::open(const QString& sql)
 {
+    open([&sql](kv::DataSet& set) { OpenServerQuery(sql, QString(), set); });
+}
+
+void TStatLevels::setLayoutOnEveryRun(bool every) { d->layoutEveryRun = every; }
+
+void TStatLevels::open(const std::function<void(kv::DataSet&)>& fill)
+{
     closeAll();
     kv::DataSet* set = activeDataSet();
     if (!set)
         return;
-    OpenServerQuery(sql, QString(), *set);
-    if (!d->filled.at(d->active - 1)) {
+    fill(*set);
+    if (d->layoutEveryRun || !d->filled.at(d->active - 1)) {
         d->filled[d->active - 1] = true;
         ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
     }
@@ -152,6 +162,12 @@ void TStatLevels::clearLayout()
 
 void TStatLevels::showItems() { ShowGridItems(activeView()); }
 
+void TStatLevels::showItems(const QStringList& lockedFields) { ShowGridItems(activeView(), lockedFields); }
+
+void TStatLevels::filterRows() { FilterGridRows(activeView()); }
+
+void TStatLevels::cancelFilter() { CancelGridFilter(activeDataSet()); }
+
 void TStatLevels::sortRows() { SortGridRows(activeView()); }
 
 void TStatLevels::exportExcel(const QString& title)
@@ -178,13 +194,20 @@ void TStatLevels::showPictures()
         pictures(*set);
 }
 
-void ShowGridItems(kv::DataGrid* grid)
+void ShowGridItems(kv::DataGrid* grid) { ShowGridItems(grid, {}); }
+
+void ShowGridItems(kv::DataGrid* grid, const QStringList& lockedFields)
 {
     if (!grid)
         return;
     TFrmShowItem dialog;
-    for (int i = 0; i < grid->columnCount(); ++i)
-        dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+    for (int i = 0; i < grid->columnCount(); ++i) {
+        const int entry = dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+        if (lockedFields.contains(grid->column(i).fieldName, Qt::CaseInsensitive)) {
+            QListWidgetItem* item = dialog.clbox->item(entry);
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
+        }
+    }
     if (dialog.showModal() != kv::mrOk)
         return;
     for (int i = 0; i < grid->columnCount(); ++i)
@@ -215,5 +238,43 @@ void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::
         LoadCxGridLayout(query, listName, grid);
     } catch (const kv::EInvalidOperation&) {
         // rows beyond the view's columns: the columns that exist are set, the rest is skipped
+    }
+}
+
+void FilterGridRows(kv::DataGrid* grid)
+{
+    kv::DataSet* set = grid ? grid->dataSet() : nullptr;
+    if (!set || !set->isActive())
+        return;
+    try {
+        FilterFieldList.clear();
+        for (int i = 0; i < grid->columnCount(); ++i) {
+            const QString field = grid->column(i).fieldName;
+            const kv::Field f = set->findField(field);
+            if (f.isValid() && f.kind() == kv::FieldKind::Data)
+                FilterFieldList.append({field, grid->columnTitle(i)});
+            else
+                FilterFieldList.append({QString(), QString()});
+        }
+        FilterFieldCount = qint16(grid->columnCount());
+        if (FormFilterUnit()->showModal() != kv::mrOk)
+            return;
+        set->setFiltered(false);
+        set->setFilter(CustomFilterText);
+        set->setFiltered(true);
+    } catch (const std::exception&) {
+        // a filter the data set refuses leaves the rows as they were
+    }
+}
+
+void CancelGridFilter(kv::DataSet* set)
+{
+    if (!set || !set->isActive())
+        return;
+    try {
+        set->setFiltered(false);
+        set->setFilter(QString());
+        set->setFiltered(true);
+    } catch (const std::exception&) {
     }
 }

@@ -981,3 +981,23 @@ INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
 -- The cost price among the price names, for the delivery analysis' price choice.
 INSERT INTO PriceList (PriceID, PriceName, Caption) VALUES
     ('2', 'CostPrice', '成本价');
+
+-- The shipment query and the agent shipment summary under 渠道报表; the channel operators export them
+-- but see no cost amounts.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('207-002', '渠道出货明细表', '203', 'ChannelModule.dll', 'FranchiserShipment', 'TFranchiserShipment', 72, '1'),
+    ('207-001', '渠道出货汇总统计', '203', 'ChannelModule.dll', 'AgentShipmentSum', 'TAgentShipmentSum', 71, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('207-002', '207-002-001', '导出EXCEL', '001', '1'),
+    ('207-002', '207-002-002', '成本额', '002', '1'),
+    ('207-001', '207-001-001', '导出EXCEL', '001', '1'),
+    ('207-001', '207-001-002', '成本金额', '002', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('50', '207-002', '1', '1'),
+    ('50', '207-001', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('50', '207-002-001', '1', '1'),
+    ('50', '207-001-001', '1', '1');

@@ -329,6 +329,61 @@ void franchiserCheckList(tsql::ProcedureCall& call)
 const tsql::ProcedureRegistrar checkListRegistrar(QStringLiteral("ST_FranchiserCheckList"),
                                                   tsql::ProcedureAccess::Reads, franchiserCheckList);
 
+// The shipments of the delivery family per dealer warehouse DM1: the lines of a view under the condition
+// with the quantity, the amount and the cost amount (the pieces at the product's CostPrice), a return's
+// negative when negate is set.
+QString shipmentRows(const QString& view, const QString& condition, bool negate)
+{
+    const QString sign = negate ? QStringLiteral("-") : QString();
+    return QStringLiteral("SELECT v.DM1 AS DM1, %1COALESCE(v.SL, 0) AS SL, %1COALESCE(v.JE, 0) AS JE, "
+                          "%1COALESCE(v.SL, 0) * COALESCE(p.CostPrice, 0) AS CB FROM %2 LEFT JOIN SpList p ON "
+                          "p.ProductID = v.ProductID")
+        .arg(sign, filteredRows(view, condition));
+}
+
+void answerShipments(tsql::ProcedureCall& call, const QString& sql, int numbers)
+{
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    std::vector<std::optional<kv::FieldType>> hints(1, kv::FieldType::String);
+    hints.resize(size_t(1 + numbers), kv::FieldType::Float);
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
+// vw_routePeihuo, condition, 'FranchiserShipment': per dealer warehouse the deliveries' pieces and
+// amount (SL1, JE1), the returns' (SL2, JE2), the nets SUMSL and SUMJE and the net pieces' cost CBJE.
+void franchiserShipment(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("FranchiserShipment");
+    if (familyView(Family::Delivery, procedure, procedureArg(call, 0)) != u"vw_routePeihuo")
+        throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, procedureArg(call, 0)));
+    const QString condition = procedureArg(call, 1);
+    const QString sql =
+        QStringLiteral("SELECT m.DM1 AS DM1, round(SUM(m.SL1), 2) AS SL1, round(SUM(m.JE1), 2) AS JE1, "
+                       "round(SUM(m.SL2), 2) AS SL2, round(SUM(m.JE2), 2) AS JE2, "
+                       "round(SUM(m.SL1) - SUM(m.SL2), 2) AS SUMSL, round(SUM(m.JE1) - SUM(m.JE2), 2) AS SUMJE, "
+                       "round(SUM(m.CB), 2) AS CBJE FROM (SELECT d.DM1, d.SL AS SL1, d.JE AS JE1, 0 AS SL2, 0 AS JE2, "
+                       "d.CB FROM (%1) d UNION ALL SELECT r.DM1, 0, 0, r.SL, r.JE, -r.CB FROM (%2) r) m "
+                       "GROUP BY m.DM1 ORDER BY m.DM1")
+            .arg(shipmentRows(QStringLiteral("vw_RoutePeihuoList"), condition, false),
+                 shipmentRows(QStringLiteral("vw_RoutePeihuoRetList"), condition, false));
+    answerShipments(call, sql, 7);
+}
+
+// view, condition, 'AgentShipmentSum' over the delivery family's views: per dealer warehouse the
+// pieces, the amount and the cost amount, the returns negative.
+void agentShipmentSum(tsql::ProcedureCall& call)
+{
+    const QString view = familyView(Family::Delivery, QStringLiteral("AgentShipmentSum"), procedureArg(call, 0));
+    const QString sql = QStringLiteral("SELECT m.DM1 AS DM1, round(SUM(m.SL), 2) AS SL, round(SUM(m.JE), 2) AS JE, "
+                                       "round(SUM(m.CB), 2) AS CBJE FROM (%1) m GROUP BY m.DM1 ORDER BY m.DM1")
+                            .arg(shipmentRows(view, procedureArg(call, 1), view == u"vw_RoutePeihuoRetList"));
+    answerShipments(call, sql, 3);
+}
+
+const appstock::QueryKindRegistrar shipmentKind(QStringLiteral("FranchiserShipment"), franchiserShipment);
+const appstock::QueryKindRegistrar agentSumKind(QStringLiteral("AgentShipmentSum"), agentShipmentSum);
+
 // The request and notice kinds join the one kind list of st_GetQueryDataFromServer.
 struct Registrars {
     std::vector<appstock::QueryKindRegistrar> kinds;
