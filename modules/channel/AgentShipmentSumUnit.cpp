@@ -38,18 +38,12 @@ RouteShipmentValues shipmentValues()
 
 StatWindowValues windowValues()
 {
-    StatWindowValues values;
-    values.formName = QStringLiteral("AgentShipmentSum");
-    values.caption = QStringLiteral("渠道出货汇总统计");
-    values.exportRight = QStringLiteral("207-001-001");
-    values.menuCaption = QStringLiteral("操作");
+    StatWindowValues values = RouteWindowValues("AgentShipmentSum", "渠道出货汇总统计", "207-001-001", QStringLiteral("日      期"));
+    values.failureText = false;
     values.waitText = QStringLiteral("请稍等系统正在提交数据！");
     StatConditionValues& c = values.condition;
-    c.dates = {{QStringLiteral("cxDateEdit1"), QStringLiteral("日      期"), QString(), true, true},
-               {QStringLiteral("cxDateEdit2"), QStringLiteral("至"), QString(), false, true}};
-    c.boxes = {StatPickerBox{QStringLiteral("cxButtonEdit3"), QStringLiteral("代理商"), StatPicker::Customer,
-                             QStringLiteral("经销商多选"), QStringLiteral(" and  DM1 "), false, QString(),
-                             QStringLiteral(" AND SXDM in ('4','2')"), false, QString()}};
+    c.boxes = {RoutePickerBox(QStringLiteral("cxButtonEdit3"), QStringLiteral("代理商"), StatPicker::Customer,
+                              QStringLiteral(" and  DM1 "), {}, QStringLiteral(" AND SXDM in ('4','2')"))};
     const QString all = QStringLiteral("全部");
     c.choices = {{kAccept, QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
                  {kSend, QStringLiteral("发出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all},

@@ -43,20 +43,13 @@ RouteShipmentValues shipmentValues()
 
 StatWindowValues windowValues()
 {
-    StatWindowValues values;
-    values.formName = QStringLiteral("FranchiserShipment");
-    values.caption = QStringLiteral("渠道出货明细表");
-    values.exportRight = QStringLiteral("207-002-001");
-    values.menuCaption = QStringLiteral("操作");
+    StatWindowValues values = RouteWindowValues("FranchiserShipment", "渠道出货明细表", "207-002-001", QStringLiteral("日期"));
+    values.failureText = false;
     StatConditionValues& c = values.condition;
-    c.dates = {{QStringLiteral("cxDateEdit1"), QStringLiteral("日期"), QString(), true, true},
-               {QStringLiteral("cxDateEdit2"), QStringLiteral("至"), QString(), false, true}};
-    c.boxes = {StatPickerBox{QStringLiteral("cxButtonEdit3"), QStringLiteral("代理商"), StatPicker::Customer,
-                             QStringLiteral("经销商多选"), QStringLiteral(" and  DM1 "), false, QString(),
-                             QStringLiteral(" AND SXDM in ('4','2')"), false, QString()},
-               StatPickerBox{QStringLiteral("cxButtonEdit2"), QStringLiteral("商品"), StatPicker::Product,
-                             QStringLiteral("商品多选"), QStringLiteral(" and  ProductID "), false, QString(), QString(),
-                             false, QStringLiteral("全部")}};
+    c.boxes = {RoutePickerBox(QStringLiteral("cxButtonEdit3"), QStringLiteral("代理商"), StatPicker::Customer,
+                              QStringLiteral(" and  DM1 "), {}, QStringLiteral(" AND SXDM in ('4','2')")),
+               RoutePickerBox(QStringLiteral("cxButtonEdit2"), QStringLiteral("商品"), StatPicker::Product,
+                              QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     const QString all = QStringLiteral("全部");
     c.choices = {{kAccept, QStringLiteral("验       收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
                  {kSend, QStringLiteral("发       出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};

@@ -40,22 +40,13 @@ QString name(const char* n) { return QString::fromLatin1(n); }
 
 StatWindowValues windowValues(const RouteAnalyseValues& v)
 {
-    StatWindowValues values;
-    values.formName = QString::fromLatin1(v.formName);
-    values.caption = QString::fromUtf8(v.caption);
-    values.exportRight = QString::fromLatin1(v.exportRight);
-    values.menuCaption = QStringLiteral("操作");
-    values.failureText = true;
+    StatWindowValues values = RouteWindowValues(v.formName, v.caption, v.exportRight);
     values.waitText = QStringLiteral("请稍等系统正在提交数据！");
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true},
-               {name(kToDate), QStringLiteral("至"), QString(), false, true}};
-    c.boxes = {StatPickerBox{name(kDealer), v.captions.value(0), StatPicker::Customer, QStringLiteral("经销商多选"),
-                             QStringLiteral(" and  DM1 "), false, QStringLiteral("经销商不能为空，请选择！"),
-                             QStringLiteral(" AND SXDM in ('4','2')"), false, QString()},
-               StatPickerBox{name(kProduct), v.captions.value(1), StatPicker::Product, QStringLiteral("商品多选"),
-                             QStringLiteral(" and  ProductID "), false, QString(), QString(), false,
-                             QStringLiteral("全部")}};
+    c.boxes = {RoutePickerBox(name(kDealer), v.captions.value(0), StatPicker::Customer, QStringLiteral(" and  DM1 "),
+                              QStringLiteral("经销商不能为空，请选择！"), QStringLiteral(" AND SXDM in ('4','2')")),
+               RoutePickerBox(name(kProduct), v.captions.value(1), StatPicker::Product,
+                              QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     const QString all = QStringLiteral("全部");
     if (v.delivery) {
         c.choices = {{name(kState), QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},

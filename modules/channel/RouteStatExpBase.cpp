@@ -38,35 +38,15 @@ QString name(const char* n) { return QString::fromLatin1(n); }
 
 StatWindowValues windowValues(const RouteStatExpValues& v)
 {
-    StatWindowValues values;
-    values.formName = QString::fromLatin1(v.formName);
-    values.caption = QString::fromUtf8(v.caption);
-    values.exportRight = QString::fromLatin1(v.exportRight);
-    values.menuCaption = QStringLiteral("操作");
-    values.failureText = true;
+    StatWindowValues values = RouteWindowValues(v.formName, v.caption, v.exportRight);
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true},
-               {name(kToDate), QStringLiteral("至"), QString(), false, true}};
-    const auto picker = [](const char* box, const QString& caption, StatPicker kind, const char* mode,
-                           const char* prefix, const char* required, const char* extra, const char* initial) {
-        return StatPickerBox{name(box),
-                             caption,
-                             kind,
-                             QString::fromUtf8(mode),
-                             QString::fromLatin1(prefix),
-                             false,
-                             QString::fromUtf8(required),
-                             QString::fromLatin1(extra),
-                             false,
-                             QString::fromUtf8(initial)};
-    };
-    c.boxes = {picker(kDealer, v.captions.value(0), StatPicker::Customer, "经销商多选", " and  DM1 ",
-                      "经销商不能为空，请选择！", " AND SXDM in ('4','2')", ""),
-               picker(kProduct, v.captions.value(2), StatPicker::Product, "商品多选", " and  ProductID ", "", "",
-                      "全部")};
+    c.boxes = {RoutePickerBox(name(kDealer), v.captions.value(0), StatPicker::Customer, QStringLiteral(" and  DM1 "),
+                              QStringLiteral("经销商不能为空，请选择！"), QStringLiteral(" AND SXDM in ('4','2')")),
+               RoutePickerBox(name(kProduct), v.captions.value(2), StatPicker::Product,
+                              QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     if (v.delivery)
-        c.boxes.append(picker(kShop, QStringLiteral("店铺"), StatPicker::Customer, "经销商多选", " and  DM3 ", "",
-                              " AND SXDM in('3','7','8')", ""));
+        c.boxes.append(RoutePickerBox(name(kShop), QStringLiteral("店铺"), StatPicker::Customer,
+                                      QStringLiteral(" and  DM3 "), {}, QStringLiteral(" AND SXDM in('3','7','8')")));
     const QString all = QStringLiteral("全部");
     c.choices = {{name(kState), QString::fromUtf8(v.stateCaption), v.states, all},
                  {name(kStop),

@@ -63,6 +63,24 @@ struct Column {
     bool number = false;
 };
 
+// The columns over the rows, grouped and ordered by the group's columns.
+void answerGrouped(tsql::ProcedureCall& call, const std::vector<Column>& columns, const QString& from,
+                   const QStringList& group)
+{
+    QStringList select;
+    std::vector<std::optional<kv::FieldType>> hints;
+    for (const Column& c : columns) {
+        select << c.expression + QStringLiteral(" AS ") + c.name;
+        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
+    }
+    const QString groups = group.join(QStringLiteral(", "));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
+                            .arg(select.join(QStringLiteral(", ")), from, groups);
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
 struct Kind {
     const char* suffix;
     char shape; // 'D' detail, 'S' summary, 'C' class
@@ -141,18 +159,7 @@ void routeStat(tsql::ProcedureCall& call, Family family, const Kind& kind, const
     if (kind.shape == 'D')
         shown(QStringLiteral("Expr5"));
 
-    QStringList select;
-    std::vector<std::optional<kv::FieldType>> hints;
-    for (const Column& c : columns) {
-        select << c.expression + QStringLiteral(" AS ") + c.name;
-        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
-    }
-    const QString groups = group.join(QStringLiteral(", "));
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
-                            .arg(select.join(QStringLiteral(", ")), from, groups);
-    Statement st(call.session.db(), sql.toUtf8().toStdString());
-    if (call.sink)
-        call.sink->statementRows(st.get(), hints);
+    answerGrouped(call, columns, from, group);
 }
 
 // exec st_RouteStat view, condition, kind: the kinds RouteList* only.
@@ -267,18 +274,7 @@ void sizeColumnStat(tsql::ProcedureCall& call, Family family, const SizeKind& ki
         shown(delivery ? "CheckTime" : "AccTime");
         shown(delivery ? "Checker" : "Accepter");
     }
-    QStringList select;
-    std::vector<std::optional<kv::FieldType>> hints;
-    for (const Column& c : columns) {
-        select << c.expression + QStringLiteral(" AS ") + c.name;
-        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
-    }
-    const QString groups = group.join(QStringLiteral(", "));
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
-                            .arg(select.join(QStringLiteral(", ")), from, groups);
-    Statement st(call.session.db(), sql.toUtf8().toStdString());
-    if (call.sink)
-        call.sink->statementRows(st.get(), hints);
+    answerGrouped(call, columns, from, group);
 }
 
 // exec st_RouteStatExp view, condition, kind: the size kinds over the delivery family's views.

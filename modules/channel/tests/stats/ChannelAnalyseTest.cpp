@@ -19,50 +19,23 @@
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 
+#include "ChannelStatSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
 
-QString s(const char* text) { return QString::fromUtf8(text); }
-
-std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (!user.isEmpty())
-        session->logInAgain(user, QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ChannelModule"));
-    return session;
-}
+using channelstats::s;
+using channelstats::startSession;
 
 const QString kHead = QStringLiteral("exec st_PeihuoDataAnalyse");
 
-class Analysis {
+class Analysis : public channelstats::StatForm {
 public:
-    Analysis(kvtest::ClientSession& client, const char* formClass) : session(client)
-    {
-        form = session.openForm(s(formClass));
-    }
-    void pickDealer(const char* code)
-    {
-        const QString c = s(code);
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"),
-                                  [c](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), c); });
-        clickEditButton(form, u"cxButtonEdit3");
-    }
-    void month()
-    {
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(QDate(2024, 1, 1));
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(QDate(2024, 1, 31));
-    }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    QString sent() const { return kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), kHead); }
-    int sentCount() const
-    {
-        int n = 0;
-        for (const QString& t : kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")))
-            n += t.startsWith(kHead) ? 1 : 0;
-        return n;
-    }
+    using StatForm::StatForm;
+    void pickDealer(const char* code) { pickCustomer("cxButtonEdit3", code); }
+    QString sent() const { return StatForm::sent(kHead); }
+    int sentCount() const { return StatForm::sentCount(kHead); }
     kv::Cube* cube() const { return form->findChild<kv::Cube*>(QStringLiteral("DCube1")); }
     kv::DataSet* result() const { return kvtest::FormSteps::dataSet(form, "CDS_Main"); }
     // "area:name:caption:format" per field of the cube, in the order of the cube's fields.
@@ -87,9 +60,6 @@ public:
         }
         return -1;
     }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
 };
 
 double direct(kvtest::ClientSession& session, const QString& sql) { return column(session.server(), sql).value(0).toDouble(); }

@@ -10,10 +10,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QMap>
+#include <QPair>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/BiffReader.h"
 #include "kv/framework/UOrderManger.h"
 #include "kv/framework/showitem.h"
 #include "kv/remote/RemoteConnection.h"
@@ -28,40 +31,19 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
+#include "ChannelStatSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using channelstats::s;
+using channelstats::startSession;
 
-std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (!user.isEmpty())
-        session->logInAgain(user, QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ChannelModule"));
-    return session;
-}
-
-class Window {
+class Window : public channelstats::StatForm {
 public:
-    Window(kvtest::ClientSession& client, const char* formClass) : session(client)
-    {
-        form = session.openForm(s(formClass));
-    }
-    void pickDealer(const char* code)
-    {
-        const QString c = s(code);
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"),
-                                  [c](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), c); });
-        clickEditButton(form, u"cxButtonEdit3");
-    }
-    void month()
-    {
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(QDate(2024, 1, 1));
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(QDate(2024, 1, 31));
-    }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
+    using StatForm::StatForm;
+    void pickDealer(const char* code) { pickCustomer("cxButtonEdit3", code); }
     kv::DataGrid* grid() const { return kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1"); }
     kv::DataSet* rows() const { return kvtest::FormSteps::dataSet(form, "CDS_Main"); }
     bool costShown() const
@@ -78,9 +60,6 @@ public:
                 return set->fieldByName(QStringView(field)).asFloat();
         return -999;
     }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
 };
 
 // A statement straight on the server's database file (the schema names the server's collation; a
@@ -186,6 +165,13 @@ TEST(FranchiserShipment, TheCostRightTheSortAndTheExport)
         w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
         EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".xls")));
         EXPECT_FALSE(QFileInfo::exists(file));
+        QMap<QPair<int, int>, QString> cells;
+        for (const kv::excel::BiffCell& c : kv::excel::readBiffSheet(file + QStringLiteral(".xls")))
+            cells[{c.row, c.column}] = c.value.toString();
+        EXPECT_EQ(cells.value({0, 3}), s("经销商出货明细表"));
+        EXPECT_EQ(cells.value({1, 0}), s("渠道仓库:"));
+        EXPECT_EQ(cells.value({1, 5}), s("统计日期:2024-01-01至2024-01-31"));
+        EXPECT_TRUE(cells.value({2, 0}).startsWith(s("制表人："))) << cells.value({2, 0}).toStdString();
 
         // a layout showing every column, saved
         admin->dialogs().answer(kv::mrOk, s("格式成功保存！"));

@@ -25,20 +25,16 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ChannelStatSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
 
-QString s(const char* text) { return QString::fromUtf8(text); }
-
-std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (!user.isEmpty())
-        session->logInAgain(user, QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ChannelModule"));
-    return session;
-}
+using channelstats::kFrom;
+using channelstats::kTo;
+using channelstats::s;
+using channelstats::startSession;
 
 void execute(kvtest::ClientSession& session, const QStringList& statements)
 {
@@ -54,40 +50,14 @@ const QStringList kTwoRows = {
                    "('L', 'L', 1, 3), ('XL', 'XL', 1, 4), ('36', '36', 2, 1), ('37', '37', 2, 2), "
                    "('38', '38', 2, 3), ('39', '39', 2, 4), ('40', '40', 2, 5)")};
 
-class ExpWindow {
+class ExpWindow : public channelstats::StatForm {
 public:
-    ExpWindow(kvtest::ClientSession& client, const char* formClass) : session(client)
-    {
-        form = session.openForm(s(formClass));
-    }
-    void pickDealer(const char* code)
-    {
-        const QString c = s(code);
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"),
-                                  [c](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), c); });
-        clickEditButton(form, u"cxButtonEdit3");
-    }
-    void setDates(const QDate& from, const QDate& to)
-    {
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(from);
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(to);
-    }
+    using StatForm::StatForm;
+    void pickDealer(const char* code) { pickCustomer("cxButtonEdit3", code); }
     void kind(bool detail, bool colour)
     {
         kv::widgetByName<QRadioButton>(form, detail ? u"RadioGroup11" : u"RadioGroup12")->click();
         kv::widgetByName<QCheckBox>(form, u"cxCheckBox1")->setChecked(colour);
-    }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    QString sent(const QString& head) const
-    {
-        return kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), head);
-    }
-    int sentCount(const QString& head) const
-    {
-        int n = 0;
-        for (const QString& t : kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")))
-            n += t.startsWith(head) ? 1 : 0;
-        return n;
     }
     kv::DataGrid* grid() const { return kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"); }
     kv::DataSet* shown() const { return grid()->dataSet(); }
@@ -105,13 +75,7 @@ public:
             t << grid()->column(i).fieldName;
         return t;
     }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
 };
-
-const QDate kFrom(2024, 1, 1);
-const QDate kTo(2024, 1, 31);
 
 // The second argument of a statistics statement: the condition as sent.
 QString conditionOf(const QString& statement)
@@ -497,4 +461,36 @@ TEST(RouteStatExp, ASecondPressDoesNothing)
     rows->setAfterOpen({});
     EXPECT_TRUE(clickedAgain);
     EXPECT_EQ(w.sentCount(QStringLiteral("exec st_getQueryDataFromServer")), 1);
+}
+
+// The product at "全部" adds nothing; a product chosen adds its piece after the dates and stop, and
+// emptied by Backspace drops it again; a dealer emptied by Backspace stops the run.
+TEST(RouteStatExp, TheProductAndDealerBoxesErasedByBackspace)
+{
+    auto session = startSession();
+    ExpWindow w(*session, "TRouteStatExp");
+    w.pickDealer("RS8A");
+    w.month();
+    const QString head = QStringLiteral("exec st_RouteStatExp");
+    EXPECT_EQ(kv::editText(w.form, u"cxButtonEdit2"), s("全部"));
+    w.run();
+    EXPECT_FALSE(w.sent(head).contains(QStringLiteral("ProductID")));
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("ProductID"), QStringLiteral("RS8001"));
+    });
+    clickEditButton(w.form, u"cxButtonEdit2");
+    w.run();
+    EXPECT_TRUE(w.sent(head).contains(s("Stop<>1  and  ProductID ")) && w.sent(head).contains(s("RS8001")))
+        << w.sent(head).toStdString();
+    for (int i = 0; i < 40; ++i)
+        pressKeyIn(w.form, u"cxButtonEdit2", Qt::Key_Backspace);
+    w.run();
+    EXPECT_FALSE(w.sent(head).contains(QStringLiteral("ProductID")));
+    const int sent = w.sentCount(head);
+    for (int i = 0; i < 40; ++i)
+        pressKeyIn(w.form, u"cxButtonEdit3", Qt::Key_Backspace);
+    session->dialogs().answer(kv::mrOk, s("经销商不能为空，请选择！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().lastText(), s("经销商不能为空，请选择！"));
+    EXPECT_EQ(w.sentCount(head), sent);
 }
