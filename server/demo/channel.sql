@@ -873,7 +873,9 @@ INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
 
 -- The statistics' month 2024-01 on its own product and dealers: RS8A and RS8B, a request, a notice, two
 -- deliveries (RS8B's of a transfer, DJGL "TH…", under business way 02), a return request, a return
--- notice and a return, over sizes of both size rows; none sent, so no stock moves.
+-- notice and a return, over sizes of both size rows; none sent, so no stock moves. The deliveries' and
+-- the return's headers carry no quantity (their lines do), so the month-end check of the months
+-- before today does not count them as open.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
     ('RS8A', '统计代理仓', '4', '0102', 'RS8A', '01', '01', 'CK01', '0', '1', '1', 'OutPrice3', 0.8, 0.8),
     ('RS8B', '统计二代理仓', '4', '0102', 'RS8B', '01', '01', 'CK01', '0', '1', '1', 'OutPrice3', 0.8, 0.8);
@@ -912,8 +914,8 @@ INSERT INTO RoutePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPr
     ('QTRS80001', 2, 1002, 'RS8001', '01', '39', 3, 80, 0.8, 240, 100, 300, 80, 240, 1, 100, 300, '01', '0');
 
 INSERT INTO RoutePeihuoList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark, OrderID, NoticeID, DJGL) VALUES
-    ('QSRS80001', '2024-01-10 00:00:00', '0102', 'CK01', 'RS8A', 6, 480, 600, '系统管理员', '2024-01-10 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '统计配货', 'QDRS80001', 'QTRS80001', ''),
-    ('QSRS80002', '2024-01-20 00:00:00', '0102', 'CK01', 'RS8B', 6, 432, 600, '系统管理员', '2024-01-20 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '调拨配货', '', '', 'TH8001');
+    ('QSRS80001', '2024-01-10 00:00:00', '0102', 'CK01', 'RS8A', 0, 480, 600, '系统管理员', '2024-01-10 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '统计配货', 'QDRS80001', 'QTRS80001', ''),
+    ('QSRS80002', '2024-01-20 00:00:00', '0102', 'CK01', 'RS8B', 0, 432, 600, '系统管理员', '2024-01-20 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '调拨配货', '', '', 'TH8001');
 
 INSERT INTO RoutePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
     ('QSRS80001', 1, 1001, 'RS8001', '01', 'S', 2, 80, 0.8, 160, 100, 200, 80, 160, 1, 100, 200, '01', '0'),
@@ -935,7 +937,7 @@ INSERT INTO RoutePeihuoRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, S
     ('QNRS80001', 1, 1001, 'RS8001', '01', '40', 1, 0, 0, 0, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0');
 
 INSERT INTO RoutePeihuoRetList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, OrderID, NoticeID, DJGL, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
-    ('QRRS80001', '2024-01-25 00:00:00', '0102', 'CK01', 'RS8A', 1, 80, 100, '系统管理员', '2024-01-25 00:00:00', 'QARS80001', 'QNRS80001', '', '0', '0', '0', '0', '0', '0', '0', '0', '统计退货');
+    ('QRRS80001', '2024-01-25 00:00:00', '0102', 'CK01', 'RS8A', 0, 80, 100, '系统管理员', '2024-01-25 00:00:00', 'QARS80001', 'QNRS80001', '', '0', '0', '0', '0', '0', '0', '0', '0', '统计退货');
 
 INSERT INTO RoutePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
     ('QRRS80001', 1, 1001, 'RS8001', '01', '39', 1, 0, 0, 0, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0');
