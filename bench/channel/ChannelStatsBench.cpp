@@ -131,15 +131,23 @@ void measure(benchmark::State& state, const Run& run, const QStringList& fixture
 
 void BM_DeliveryStatisticsDetailOver200kLines(benchmark::State& state)
 {
-    static const Run run{"delivery statistics, detail with colour and size over 200,000 lines", "TRouteStat",
-                         "cxButtonEdit2", "exec st_RouteStat", "StockListAll", 200000};
+    static const Run run{"delivery statistics, detail with colour and size over 200,000 lines",
+                         "TRouteStat",
+                         "cxButtonEdit2",
+                         "exec st_RouteStat",
+                         "StockListAll",
+                         200000};
     kvbench::runFormBench(state, [](benchmark::State& s) { measure(s, run, lineFixture(20000)); });
 }
 
 void BM_DeliveryAnalysisOver200kLines(benchmark::State& state)
 {
-    static const Run run{"delivery analysis, the pivot fed 200,000 lines", "TRouteDataAnalyse", "cxButtonEdit3",
-                         "exec st_PeihuoDataAnalyse", "CDS_Main", 200000};
+    static const Run run{"delivery analysis, the pivot fed 200,000 lines",
+                         "TRouteDataAnalyse",
+                         "cxButtonEdit3",
+                         "exec st_PeihuoDataAnalyse",
+                         "CDS_Main",
+                         200000};
     kvbench::runFormBench(state, [](benchmark::State& s) { measure(s, run, lineFixture(20000)); });
 }
 

@@ -38,7 +38,8 @@ RouteShipmentValues shipmentValues()
 
 StatWindowValues windowValues()
 {
-    StatWindowValues values = RouteWindowValues("AgentShipmentSum", "渠道出货汇总统计", "207-001-001", QStringLiteral("日      期"));
+    StatWindowValues values =
+        RouteWindowValues("AgentShipmentSum", "渠道出货汇总统计", "207-001-001", QStringLiteral("日      期"));
     values.failureText = false;
     values.waitText = QStringLiteral("请稍等系统正在提交数据！");
     StatConditionValues& c = values.condition;
@@ -47,7 +48,10 @@ StatWindowValues windowValues()
     const QString all = QStringLiteral("全部");
     c.choices = {{kAccept, QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
                  {kSend, QStringLiteral("发出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all},
-                 {kDocument, QStringLiteral("单据选择"), {all, QStringLiteral("渠道配货单"), QStringLiteral("渠道退货单")}, all}};
+                 {kDocument,
+                  QStringLiteral("单据选择"),
+                  {all, QStringLiteral("渠道配货单"), QStringLiteral("渠道退货单")},
+                  all}};
     c.options = {{kBasis,
                   {QStringLiteral("出货日以实际发出日为准"), QStringLiteral("出货日以实际验收日为准"),
                    QStringLiteral("出货日以制单日期为准")}}};
@@ -74,7 +78,9 @@ QString TAgentShipmentSum::conditionText() const
 {
     QString text = RouteFlagPiece(*Condition, kAccept, QStringLiteral("Acception"));
     const int basis = Condition->option(kBasis);
-    const QString column = basis == 0 ? QStringLiteral("SendTime") : basis == 1 ? QStringLiteral("AccTime") : QStringLiteral("djrq");
+    const QString column = basis == 0   ? QStringLiteral("SendTime")
+                           : basis == 1 ? QStringLiteral("AccTime")
+                                        : QStringLiteral("djrq");
     text += QStringLiteral(" and %1>='%2' and %1<='%3'")
                 .arg(column, Condition->dateText(QStringLiteral("cxDateEdit1")),
                      Condition->dateText(QStringLiteral("cxDateEdit2")));

@@ -43,7 +43,8 @@ RouteShipmentValues shipmentValues()
 
 StatWindowValues windowValues()
 {
-    StatWindowValues values = RouteWindowValues("FranchiserShipment", "渠道出货明细表", "207-002-001", QStringLiteral("日期"));
+    StatWindowValues values =
+        RouteWindowValues("FranchiserShipment", "渠道出货明细表", "207-002-001", QStringLiteral("日期"));
     values.failureText = false;
     StatConditionValues& c = values.condition;
     c.boxes = {RoutePickerBox(QStringLiteral("cxButtonEdit3"), QStringLiteral("代理商"), StatPicker::Customer,
@@ -51,8 +52,9 @@ StatWindowValues windowValues()
                RoutePickerBox(QStringLiteral("cxButtonEdit2"), QStringLiteral("商品"), StatPicker::Product,
                               QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     const QString all = QStringLiteral("全部");
-    c.choices = {{kAccept, QStringLiteral("验       收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
-                 {kSend, QStringLiteral("发       出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
+    c.choices = {
+        {kAccept, QStringLiteral("验       收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
+        {kSend, QStringLiteral("发       出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
     return values;
 }
 

@@ -49,14 +49,17 @@ StatWindowValues windowValues(const RouteAnalyseValues& v)
                               QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     const QString all = QStringLiteral("全部");
     if (v.delivery) {
-        c.choices = {{name(kState), QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
-                     {name(kSend),
-                      QStringLiteral("发       出"),
-                      {all, QStringLiteral("未发出"), QStringLiteral("已发出")},
-                      all}};
-    } else {
         c.choices = {
-            {name(kState), QStringLiteral("审       核"), {all, QStringLiteral("未审核"), QStringLiteral("已审核")}, all}};
+            {name(kState), QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
+            {name(kSend),
+             QStringLiteral("发       出"),
+             {all, QStringLiteral("未发出"), QStringLiteral("已发出")},
+             all}};
+    } else {
+        c.choices = {{name(kState),
+                      QStringLiteral("审       核"),
+                      {all, QStringLiteral("未审核"), QStringLiteral("已审核")},
+                      all}};
     }
     c.choices.append({name(kStop),
                       QStringLiteral("终止"),
@@ -166,7 +169,8 @@ void TRouteAnalyseBaseFrm::doShow()
     try {
         TStatWindow::doShow();
     } catch (...) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + kv::Application::exceptionText(std::current_exception()),
+        kv::messageBox(QStringLiteral("权限控制错误，原因是：")
+                           + kv::Application::exceptionText(std::current_exception()),
                        QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);
     }
     loadLayout();
@@ -201,8 +205,8 @@ QString TRouteAnalyseBaseFrm::runStatement() const
     QString view = m_route.views.value(at == 1 ? 0 : at == 2 ? 1 : 2);
     if (m_route.delivery)
         view += QLatin1Char('/') + Condition->priceName(name(kPrice));
-    return QStringLiteral("exec st_PeihuoDataAnalyse ") + quotedSql(view) + QLatin1Char(',') + quotedSql(conditionText())
-           + QStringLiteral(",''");
+    return QStringLiteral("exec st_PeihuoDataAnalyse ") + quotedSql(view) + QLatin1Char(',')
+           + quotedSql(conditionText()) + QStringLiteral(",''");
 }
 
 void TRouteAnalyseBaseFrm::RzBitBtn1Click()
@@ -219,10 +223,10 @@ void TRouteAnalyseBaseFrm::RzBitBtn1Click()
     m_lines = {QStringLiteral("日期: ") + Condition->date(name(kFromDate))->text() + QStringLiteral("---")
                    + Condition->date(name(kToDate))->text(),
                QStringLiteral("经销商：") + text(kDealer),
-               m_route.delivery ? QStringLiteral("发出：") + choice(kSend) + QStringLiteral("   验收：") + choice(kState)
-                                      + QStringLiteral("   终止：") + choice(kStop) + kind
-                                : QStringLiteral("审核：") + choice(kState) + QStringLiteral("   终止：") + choice(kStop)
-                                      + kind,
+               m_route.delivery
+                   ? QStringLiteral("发出：") + choice(kSend) + QStringLiteral("   验收：") + choice(kState)
+                         + QStringLiteral("   终止：") + choice(kStop) + kind
+                   : QStringLiteral("审核：") + choice(kState) + QStringLiteral("   终止：") + choice(kStop) + kind,
                m_route.delivery ? QString() : QStringLiteral("品牌：") + cxButtonEdit1->text(),
                QStringLiteral("商品：") + text(kProduct)};
     runWaiting([this, result] {

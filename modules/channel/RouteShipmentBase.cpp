@@ -34,7 +34,8 @@ TRouteShipmentWindow::TRouteShipmentWindow(const RouteShipmentValues& values, co
                    QStringLiteral("storageName"), QStringLiteral("经销商名称"), 0);
     cxGrid1->setActiveLevel(1);
     kv::connect(EXCEL1, &QAction::triggered, this, [this] {
-        exportSheet(Condition->box(QStringLiteral("cxButtonEdit3"))->text(), Condition->dateText(QStringLiteral("cxDateEdit1")),
+        exportSheet(Condition->box(QStringLiteral("cxButtonEdit3"))->text(),
+                    Condition->dateText(QStringLiteral("cxDateEdit1")),
                     Condition->dateText(QStringLiteral("cxDateEdit2")));
     });
 }

@@ -46,8 +46,9 @@ StatWindowValues windowValues(const RouteStatValues& v)
     StatConditionValues& c = values.condition;
     c.boxes = {RoutePickerBox(name(kProduct), QStringLiteral("商品"), StatPicker::Product,
                               QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部")),
-               RoutePickerBox(name(kDealer), QStringLiteral("经销商"), StatPicker::Customer, QStringLiteral(" and  DM1 "),
-                              QStringLiteral("经销商不能为空，请选择！"), QStringLiteral(" AND SXDM in ('4','2')"))};
+               RoutePickerBox(name(kDealer), QStringLiteral("经销商"), StatPicker::Customer,
+                              QStringLiteral(" and  DM1 "), QStringLiteral("经销商不能为空，请选择！"),
+                              QStringLiteral(" AND SXDM in ('4','2')"))};
     if (v.delivery)
         c.boxes.append(RoutePickerBox(name(kShop), QStringLiteral("店铺"), StatPicker::Customer,
                                       QStringLiteral(" and  DM3 "), {}, QStringLiteral(" AND SXDM in('3','7')")));
@@ -291,16 +292,12 @@ StatWindowValues RouteWindowValues(const char* formName, const char* caption, co
 StatPickerBox RoutePickerBox(const QString& name, const QString& caption, StatPicker picker, const QString& prefix,
                              const QString& required, const QString& extra, const QString& initial)
 {
-    return StatPickerBox{name,
-                         caption,
-                         picker,
-                         picker == StatPicker::Product ? QStringLiteral("商品多选") : QStringLiteral("经销商多选"),
-                         prefix,
-                         false,
-                         required,
-                         extra,
-                         false,
-                         initial};
+    return StatPickerBox{
+        name,     caption,
+        picker,   picker == StatPicker::Product ? QStringLiteral("商品多选") : QStringLiteral("经销商多选"),
+        prefix,   false,
+        required, extra,
+        false,    initial};
 }
 
 QString RouteFlagPiece(const TStatCondition& condition, const QString& list, const QString& column)

@@ -25,9 +25,9 @@ struct RouteStatExpValues {
     QStringList captions;         // the dealer, brand, product and stop boxes' labels
     bool delivery = false;        // the date type and the shop
     const char* exportRight = "";
-    QStringList headerColumns;  // "field title" pairs between DM2MC and SPLB
-    QStringList trailing;       // the state pair after ZDRQ, ZDR and Expr5
-    bool reconnects = false;    // a failed run reconnects to the server
+    QStringList headerColumns; // "field title" pairs between DM2MC and SPLB
+    QStringList trailing;      // the state pair after ZDRQ, ZDR and Expr5
+    bool reconnects = false;   // a failed run reconnects to the server
 };
 
 // The channel size-column statistics' scheme: the filter into a condition, one statement naming a

@@ -21,11 +21,10 @@ RouteStatExpValues values()
                   QStringLiteral("终       止")};
     v.delivery = true;
     v.exportRight = "203-041-001";
-    v.headerColumns = {QStringLiteral("DM3 店铺代码"),   QStringLiteral("DM3MC 店铺名称"),
-                       QStringLiteral("SendTime 发出日期"), QStringLiteral("Sender 发出人"),
-                       QStringLiteral("AccTime 验收时间"),  QStringLiteral("Accepter 验收人"),
-                       QStringLiteral("OrderID 订单号"),    QStringLiteral("NoticeID 通知单号"),
-                       QStringLiteral("DJGL 单据关联")};
+    v.headerColumns = {
+        QStringLiteral("DM3 店铺代码"),   QStringLiteral("DM3MC 店铺名称"),    QStringLiteral("SendTime 发出日期"),
+        QStringLiteral("Sender 发出人"),  QStringLiteral("AccTime 验收时间"),  QStringLiteral("Accepter 验收人"),
+        QStringLiteral("OrderID 订单号"), QStringLiteral("NoticeID 通知单号"), QStringLiteral("DJGL 单据关联")};
     v.trailing = {QStringLiteral("CheckTime 审核日期"), QStringLiteral("Checker 审核人")};
     v.reconnects = true;
     return v;

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include <QStringList>
-
 #include <sqlite3.h>
+
+#include <QStringList>
 
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
@@ -24,9 +24,9 @@ using appbase::Statement;
 // The channel line views an analysis may name.
 QString analysedView(const QString& procedure, const QString& sent)
 {
-    static const char* const views[] = {"vw_routePeihuo",        "vw_RoutePeihuoList",       "vw_RoutePeihuoRetList",
-                                        "vw_RouteOrder",         "vw_RoutePeihuoAppList",    "vw_RoutePeihuoRetAppList",
-                                        "vw_RouteNotice",        "vw_RoutePeihuoNotList",    "vw_RoutePeihuoRetNotList"};
+    static const char* const views[] = {"vw_routePeihuo", "vw_RoutePeihuoList",    "vw_RoutePeihuoRetList",
+                                        "vw_RouteOrder",  "vw_RoutePeihuoAppList", "vw_RoutePeihuoRetAppList",
+                                        "vw_RouteNotice", "vw_RoutePeihuoNotList", "vw_RoutePeihuoRetNotList"};
     const QString name = sent.trimmed();
     for (const char* view : views)
         if (name.compare(QLatin1String(view), Qt::CaseInsensitive) == 0)
@@ -50,11 +50,11 @@ void peihuoDataAnalyse(tsql::ProcedureCall& call)
     QString price = QStringLiteral("NULL");
     if (!priceName.isEmpty()) {
         const QString column = appbase::findColumn(appbase::tableColumns(db, QStringLiteral("SpList")), priceName);
-        if (column.isEmpty() || !QStringList{QStringLiteral("OutPrice1"), QStringLiteral("OutPrice2"),
-                                             QStringLiteral("OutPrice3"), QStringLiteral("OutPrice4"),
-                                             QStringLiteral("InPrice1"), QStringLiteral("InPrice2"),
-                                             QStringLiteral("CostPrice")}
-                                     .contains(column, Qt::CaseInsensitive))
+        if (column.isEmpty()
+            || !QStringList{QStringLiteral("OutPrice1"), QStringLiteral("OutPrice2"), QStringLiteral("OutPrice3"),
+                            QStringLiteral("OutPrice4"), QStringLiteral("InPrice1"), QStringLiteral("InPrice2"),
+                            QStringLiteral("CostPrice")}
+                    .contains(column, Qt::CaseInsensitive))
             throw kv::Exception(QStringLiteral("%1: no price %2").arg(procedure, priceName));
         price = QStringLiteral("round(COALESCE(p.%1, 0), 2)").arg(appbase::quoteName(column));
     }

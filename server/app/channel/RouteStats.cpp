@@ -259,10 +259,10 @@ void sizeColumnStat(tsql::ProcedureCall& call, Family family, const SizeKind& ki
         shown("SX1MC");
     }
     for (int h = 1; h <= appbase::SizePositions; ++h)
-        columns.push_back({QStringLiteral("round(%1, 2)")
-                               .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"),
-                                                             QStringLiteral("COALESCE(v.SL, 0)"), h)),
-                           QStringLiteral("WZ%1").arg(h), true});
+        columns.push_back(
+            {QStringLiteral("round(%1, 2)")
+                 .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"), QStringLiteral("COALESCE(v.SL, 0)"), h)),
+             QStringLiteral("WZ%1").arg(h), true});
     columns.push_back({QStringLiteral("round(SUM(COALESCE(v.SL, 0)), 2)"), QStringLiteral("SUMSL"), true});
     columns.push_back(
         {QStringLiteral("round(AVG(v.BZJ), 2)"), kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});

@@ -230,10 +230,10 @@ const tsql::ProcedureRegistrar queryRegistrar(QStringLiteral("st_GetQueryDataFro
 kv::RemoteValue queryDataMethod(appsrv::MethodCall& call)
 {
     appsrv::RecordSetAnswer answer;
-    const QByteArray sql = (QStringLiteral("exec st_GetQueryDataFromServer ") + appbase::sqlLiteral(call.text(0))
-                            + QLatin1Char(',') + appbase::sqlLiteral(call.text(1)) + QLatin1Char(',')
-                            + appbase::sqlLiteral(call.text(2)))
-                               .toUtf8();
+    const QByteArray sql =
+        (QStringLiteral("exec st_GetQueryDataFromServer ") + appbase::sqlLiteral(call.text(0)) + QLatin1Char(',')
+         + appbase::sqlLiteral(call.text(1)) + QLatin1Char(',') + appbase::sqlLiteral(call.text(2)))
+            .toUtf8();
     call.session.run(std::string_view(sql.constData(), size_t(sql.size())), &answer);
     return kv::RemoteValue::fromRecordSet(answer.stream());
 }

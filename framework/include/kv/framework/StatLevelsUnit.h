@@ -66,15 +66,15 @@ public:
     kv::DataSet* layoutQuery() const; // ADOQ, on the local database
 
     // The menu's commands on the active view.
-    void saveLayout();                          // "保存格式"
-    void clearLayout();                         // "清除格式": the active level's, then every column shown
-    void showItems();                           // "显示格式"
+    void saveLayout();                               // "保存格式"
+    void clearLayout();                              // "清除格式": the active level's, then every column shown
+    void showItems();                                // "显示格式"
     void showItems(const QStringList& lockedFields); // the same; those fields' entries cannot change
-    void filterRows();                          // "过滤"
-    void cancelFilter();                        // "取消过滤"
-    void sortRows();                            // "排序"
-    void exportExcel(const QString& title);     // "导出EXCEL": every row, groups expanded
-    std::function<void(kv::DataSet&)> pictures; // "显示商品图片": set by the form
+    void filterRows();                               // "过滤"
+    void cancelFilter();                             // "取消过滤"
+    void sortRows();                                 // "排序"
+    void exportExcel(const QString& title);          // "导出EXCEL": every row, groups expanded
+    std::function<void(kv::DataSet&)> pictures;      // "显示商品图片": set by the form
     void showPictures();
 
 private:

@@ -62,7 +62,10 @@ public:
     }
 };
 
-double direct(kvtest::ClientSession& session, const QString& sql) { return column(session.server(), sql).value(0).toDouble(); }
+double direct(kvtest::ClientSession& session, const QString& sql)
+{
+    return column(session.server(), sql).value(0).toDouble();
+}
 
 } // namespace
 
@@ -232,7 +235,8 @@ TEST(RouteAnalyse, TheDeliveryAnalysisPrices)
         ways->setCurrentIndex(-1);
         w.form->findChild<QComboBox*>(QStringLiteral("cxLookupComboBox2"))->setCurrentIndex(-1);
         w.run();
-        EXPECT_TRUE(w.sent().startsWith(s("exec st_PeihuoDataAnalyse 'vw_RoutePeihuoList/',"))) << w.sent().toStdString();
+        EXPECT_TRUE(w.sent().startsWith(s("exec st_PeihuoDataAnalyse 'vw_RoutePeihuoList/',")))
+            << w.sent().toStdString();
         EXPECT_EQ(w.cube()->fieldByName(QStringLiteral("PRICE"))->caption(), s("零售价"));
     }
 }

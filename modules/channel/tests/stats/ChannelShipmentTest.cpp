@@ -112,7 +112,8 @@ TEST(FranchiserShipment, TheCallAndTheRows)
     EXPECT_EQ(w.value("RS8A", u"CBJE"), 5 * 36); // RS8001 at its CostPrice
     EXPECT_EQ(w.value("RS8B", u"JE1"), 432);
     const QString where = QStringLiteral(" WHERE DM1 = 'RS8B' AND djrq >= '2024-01-01' AND djrq <= '2024-01-31'");
-    EXPECT_EQ(w.value("RS8B", u"SL1"), direct(*session, QStringLiteral("SELECT SUM(SL) FROM vw_RoutePeihuoList") + where));
+    EXPECT_EQ(w.value("RS8B", u"SL1"),
+              direct(*session, QStringLiteral("SELECT SUM(SL) FROM vw_RoutePeihuoList") + where));
     rows->locate(QStringLiteral("DM1"), QStringLiteral("RS8A"));
     EXPECT_EQ(rows->fieldByName(u"DM1MC").asString().trimmed(), s("统计代理仓"));
 
@@ -155,7 +156,8 @@ TEST(FranchiserShipment, TheCostRightTheSortAndTheExport)
         chooseMenuItem(w.form, s("操作"), s("排序"));
         EXPECT_EQ(w.rows()->sort(), QStringLiteral("SL1, JE2 DESC"));
         w.rows()->first();
-        EXPECT_EQ(w.rows()->fieldByName(u"DM1").asString().trimmed(), QStringLiteral("RS8A")); // 6 before 6, JE2 1 then 0
+        EXPECT_EQ(w.rows()->fieldByName(u"DM1").asString().trimmed(),
+                  QStringLiteral("RS8A")); // 6 before 6, JE2 1 then 0
         w.run();
         EXPECT_TRUE(w.rows()->sort().isEmpty());
 

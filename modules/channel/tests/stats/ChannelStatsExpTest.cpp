@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 
 #include "kv/data/DataSet.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Worksheet.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
@@ -162,8 +162,9 @@ TEST(RouteStatExp, TheRunSendsTheConditionAndTheKind)
     {
         ExpWindow plain(*session, "TRouteStat");
         const QString c = s("RS8A");
-        session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                                   [c](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), c); });
+        session->dialogs().onModal(QStringLiteral("TCustomerSel"), [c](QWidget* dlg) {
+            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), c);
+        });
         clickEditButton(plain.form, u"cxButtonEdit2");
         plain.setDates(kFrom, kTo);
         plain.run();
@@ -195,8 +196,8 @@ TEST(RouteStatExp, TheSizeColumnsAndTheirSums)
     w.run();
     const QStringList titles = w.titles();
     ASSERT_EQ(titles.size(), 21 + 5 + 3) << titles.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(titles.mid(21, 5), (QStringList{s("尺码|S|36"), s("尺码|M|37"), s("尺码|L|38"), s("尺码|XL|39"),
-                                             s("尺码| |40")}));
+    EXPECT_EQ(titles.mid(21, 5),
+              (QStringList{s("尺码|S|36"), s("尺码|M|37"), s("尺码|L|38"), s("尺码|XL|39"), s("尺码| |40")}));
     EXPECT_EQ(titles.mid(26), (QStringList{s("合计数量"), s("标准价"), s("标准金额")}));
     kv::DataSet* rows = w.shown();
     ASSERT_EQ(rows->recordCount(), 2); // QSRS80001 in two colours
@@ -251,8 +252,8 @@ TEST(RouteStatExp, TheFixedColumnsOfEachFormAndKind)
          "已审核", " Checked=1 ",
          QStringList{s("DJRQ"), s("DJBH"), s("DM1"), s("DM1MC"), s("DM2"), s("DM2MC"), s("CheckTime"), s("Checker"),
                      s("DJGL"), s("SPLB"), s("LBMC"), s("ProductID"), s("SPMC")}},
-        {"TRouteNoticeStatExp", "渠道配货通知扩展统计", "exec st_getQueryDataFromServer ",
-         " VW_RoutePeihuoNoticeExp ", "已审核", " Checked=1 ",
+        {"TRouteNoticeStatExp", "渠道配货通知扩展统计", "exec st_getQueryDataFromServer ", " VW_RoutePeihuoNoticeExp ",
+         "已审核", " Checked=1 ",
          QStringList{s("DJRQ"), s("DJBH"), s("DM1"), s("DM1MC"), s("DM2"), s("DM2MC"), s("CheckTime"), s("Checker"),
                      s("OrderID"), s("DJGL"), s("SPLB"), s("LBMC"), s("ProductID"), s("SPMC")}},
     };

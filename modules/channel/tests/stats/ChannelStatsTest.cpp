@@ -493,9 +493,8 @@ TEST(RouteStat, TheFootersOfEveryLevel)
         bool colour;
         bool size;
         int level;
-    } levels[] = {{0, true, true, 1},  {0, true, false, 2},  {0, false, true, 3},
-                  {1, true, true, 5},  {1, true, false, 6},  {1, false, true, 7},
-                  {1, false, false, 8}, {2, false, false, 9}};
+    } levels[] = {{0, true, true, 1},  {0, true, false, 2}, {0, false, true, 3},  {1, true, true, 5},
+                  {1, true, false, 6}, {1, false, true, 7}, {1, false, false, 8}, {2, false, false, 9}};
     for (const auto& l : levels) {
         w.shape(l.shape, l.colour, l.size);
         w.run();
