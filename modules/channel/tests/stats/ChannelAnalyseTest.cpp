@@ -295,3 +295,21 @@ TEST(RouteAnalyse, ASecondPressDoesNothing)
     EXPECT_TRUE(clickedAgain);
     EXPECT_EQ(w.sentCount(), 1);
 }
+
+// Without an area tree (MAXNum NULL) the result gets no area columns.
+TEST(RouteAnalyse, NoAreaTreeNoAreaColumns)
+{
+    auto session = startSession();
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, QStringLiteral("DELETE FROM AreaType"));
+    }
+    Analysis w(*session, "TRouteOrderDataAnalyse");
+    EXPECT_EQ(w.cube()->fieldByName(QStringLiteral("QYMC1")), nullptr);
+    EXPECT_EQ(w.fields().size(), 48);
+    w.pickDealer("RS8A");
+    w.month();
+    w.run();
+    EXPECT_FALSE(w.result()->findField(u"QYMC1").isValid());
+    EXPECT_GT(w.cube()->recordCount(), 0);
+}

@@ -21,6 +21,7 @@
 #include "kv/framework/showitem.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
@@ -260,4 +261,24 @@ TEST(AgentShipmentSum, TheCostColumnFollowsItsRight)
     EXPECT_TRUE(w.grid()->column(w.grid()->columnOfField(QStringLiteral("JE"))).visible);
     // no dealer: every dealer warehouse of the month
     EXPECT_EQ(w.rows()->recordCount(), 2);
+}
+
+// A saved layout of fewer rows than columns sets the columns it has rows for and leaves the rest.
+TEST(AgentShipmentSum, ALayoutOfFewerRowsLeavesTheRest)
+{
+    auto session = startSession();
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(kv::mainWindow()->localConnection(),
+                           "insert into List_view (cListName, iNo, cFieldName, cShowName, iWidth, bShow) values "
+                           "('渠道出货汇总统计', 0, 'DM1', '经销商代码', 90, 0)",
+                           nullptr, nullptr, &error),
+              SQLITE_OK)
+        << error;
+    Window w(*session, "TAgentShipmentSum");
+    w.month();
+    w.run();
+    EXPECT_FALSE(w.grid()->column(0).visible);
+    EXPECT_EQ(w.grid()->column(0).width, 90);
+    for (int i = 1; i < w.grid()->columnCount(); ++i)
+        EXPECT_TRUE(w.grid()->column(i).visible) << i;
 }
