@@ -375,21 +375,6 @@ TEST(RouteStatExp, TwoKindsKeepTwoLayouts)
     EXPECT_FALSE(w.grid()->column(0).visible); // the other kind's layout stays
 }
 
-// Each export entry follows its code; the administrator sees every one.
-TEST(RouteStatExp, TheExportFollowsItsRight)
-{
-    for (const char* user : {"", "Q001"}) {
-        auto session = startSession(s(user));
-        for (const char* form : {"TRouteStatExp", "TRouteOrderStatExp", "TRouteNoticeStatExp"}) {
-            ExpWindow w(*session, form);
-            ASSERT_NE(w.form, nullptr);
-            const bool shown = w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->isVisible();
-            EXPECT_EQ(shown, qstrcmp(user, "") == 0 || qstrcmp(form, "TRouteStatExp") == 0) << user << form;
-            w.form->close();
-        }
-    }
-}
-
 // Pictures: with the colour tick one per colour of the product's rows; the tick set after a run
 // without colour shows every picture of the product; no matching file shows nothing and says nothing.
 TEST(RouteStatExp, ThePicturesOfARowsProduct)

@@ -276,16 +276,20 @@ TEST(RouteStat, TheRequestAndNoticeStatistics)
     }
 }
 
-// Each export entry follows its right; the administrator sees every one.
+// Each export entry of the nine-level and the size-column forms follows its right; the administrator
+// sees every one.
 TEST(RouteStat, TheExportFollowsItsRight)
 {
     for (const char* user : {"", "Q001"}) {
         auto session = startSession(s(user));
-        for (const char* form : {"TRouteStat", "TRouteOrderStat", "TRouteNoticeStat"}) {
+        // the channel operators hold the delivery statistics' item, which the size-column form shares
+        for (const char* form : {"TRouteStat", "TRouteOrderStat", "TRouteNoticeStat", "TRouteStatExp",
+                                 "TRouteOrderStatExp", "TRouteNoticeStatExp"}) {
             StatWindow w(*session, form);
             ASSERT_NE(w.form, nullptr);
             const bool shown = w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->isVisible();
-            EXPECT_EQ(shown, qstrcmp(user, "") == 0 || qstrcmp(form, "TRouteStat") == 0) << user << form;
+            const bool delivery = qstrcmp(form, "TRouteStat") == 0 || qstrcmp(form, "TRouteStatExp") == 0;
+            EXPECT_EQ(shown, qstrcmp(user, "") == 0 || delivery) << user << form;
             w.form->close();
         }
     }
