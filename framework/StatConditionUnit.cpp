@@ -195,7 +195,11 @@ void TStatCondition::prepare()
     }
     for (int i = 0; i < d->prices.size(); ++i) {
         const StatPriceBox& v = d->values.prices.at(i);
-        const QString scope = HasRightsItem(v.right) ? v.withRight : v.without;
+        QString scope = HasRightsItem(v.right) ? v.withRight : v.without;
+        const int second = Private::indexOf(d->values.secondPriceRights, v.name);
+        if (second >= 0 && HasRightsItem(d->values.secondPriceRights.at(second).right))
+            scope = HasRightsItem(v.right) ? d->values.secondPriceRights.at(second).withBoth
+                                           : d->values.secondPriceRights.at(second).withSecond;
         OpenServerQuery(QStringLiteral("Select * from VW_PriceList where 1=1 ") + scope, QString(),
                         *d->priceLists.at(i));
         kv::DBLookupCombo* e = d->prices.at(i);

@@ -18,6 +18,7 @@ struct TStatCube::Private {
     kv::CubeGrid* view = nullptr;
     kv::DataSet* result = nullptr;
     kv::DataSet* ADOQ = nullptr;
+    bool feedByName = false;
 };
 
 QString CubeRunKey()
@@ -66,6 +67,8 @@ kv::DataSet* TStatCube::result() const { return d->result; }
 kv::DataSet* TStatCube::layoutQuery() const { return d->ADOQ; }
 
 void TStatCube::setResult(kv::DataSet* result) { d->result = result; }
+
+void TStatCube::setFeedByName(bool byName) { d->feedByName = byName; }
 
 bool TStatCube::loadLayout(const QString& mode)
 {
@@ -117,7 +120,11 @@ void TStatCube::refresh()
 
 void TStatCube::fetchData()
 {
-    if (d->result->isActive() && d->result->recordCount() > 0)
+    if (!d->result->isActive() || d->result->recordCount() == 0)
+        return;
+    if (d->feedByName)
+        LoadCubeDataByName(d->cube, d->result);
+    else
         LoadCubeData(d->cube, d->result);
 }
 

@@ -1,10 +1,12 @@
 #include "kv/framework/StatLevelsUnit.h"
 
+#include <QListWidgetItem>
 #include <QMetaObject>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/FilterUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ListViewUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -27,6 +29,7 @@ struct TStatLevels::Private {
     bool keepsOthers = false;
     bool columnsRequired = false;
     QStringList locked;
+    bool layoutEveryRun = false;
 
     void hideLocked(kv::DataGrid* grid) const
     {
@@ -57,7 +60,7 @@ StatLevelColumn StatColumn(const char* field, const char* title, StatTotal foote
     c.field = QString::fromLatin1(field);
     c.title = QString::fromUtf8(title);
     c.footer = footer;
-    c.footerFormat = QString::fromLatin1(footerFormat);
+    c.footerFormat = QString::fromUtf8(footerFormat);
     c.groupFormat = QString::fromUtf8(groupFormat);
     return c;
 }
@@ -121,20 +124,27 @@ void TStatLevels::closeAll()
 
 void TStatLevels::open(const QString& sql)
 {
+    open([&sql](kv::DataSet& set) { OpenServerQuery(sql, QString(), set); });
+}
+
+void TStatLevels::setLayoutOnEveryRun(bool every) { d->layoutEveryRun = every; }
+
+void TStatLevels::open(const std::function<void(kv::DataSet&)>& fill)
+{
     if (!d->keepsOthers)
         closeAll();
     kv::DataSet* set = activeDataSet();
     if (!set)
         return;
     set->close();
-    OpenServerQuery(sql, QString(), *set);
+    fill(*set);
     if (d->columnsRequired)
         for (const StatLevelColumn& c : d->levels.at(d->active - 1).columns)
             if (!set->findField(c.field).isValid()) {
                 set->close();
                 throw kv::Exception(QStringLiteral("Field '%1' not found").arg(c.field));
             }
-    if (!d->filled.at(d->active - 1)) {
+    if (d->layoutEveryRun || !d->filled.at(d->active - 1)) {
         d->filled[d->active - 1] = true;
         ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
     }
@@ -213,6 +223,12 @@ void TStatLevels::clearLayout()
 
 void TStatLevels::showItems() { ShowGridItems(activeView(), d->locked); }
 
+void TStatLevels::showItems(const QStringList& lockedFields) { ShowGridItems(activeView(), lockedFields); }
+
+void TStatLevels::filterRows() { FilterGridRows(activeView()); }
+
+void TStatLevels::cancelFilter() { CancelGridFilter(activeDataSet()); }
+
 void TStatLevels::sortRows() { SortGridRows(activeView()); }
 
 void TStatLevels::exportExcel(const QString& title, bool displayTexts)
@@ -246,9 +262,11 @@ void ShowGridItems(kv::DataGrid* grid, const QStringList& locked)
         return;
     TFrmShowItem dialog;
     for (int i = 0; i < grid->columnCount(); ++i) {
-        dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
-        if (locked.contains(grid->column(i).fieldName, Qt::CaseInsensitive))
-            dialog.clbox->item(i)->setFlags(dialog.clbox->item(i)->flags() & ~Qt::ItemIsEnabled);
+        const int entry = dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+        if (locked.contains(grid->column(i).fieldName, Qt::CaseInsensitive)) {
+            QListWidgetItem* item = dialog.clbox->item(entry);
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
+        }
     }
     if (dialog.showModal() != kv::mrOk)
         return;
@@ -280,5 +298,43 @@ void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::
         LoadCxGridLayout(query, listName, grid);
     } catch (const kv::EInvalidOperation&) {
         // rows beyond the view's columns: the columns that exist are set, the rest is skipped
+    }
+}
+
+void FilterGridRows(kv::DataGrid* grid)
+{
+    kv::DataSet* set = grid ? grid->dataSet() : nullptr;
+    if (!set || !set->isActive())
+        return;
+    try {
+        FilterFieldList.clear();
+        for (int i = 0; i < grid->columnCount(); ++i) {
+            const QString field = grid->column(i).fieldName;
+            const kv::Field f = set->findField(field);
+            if (f.isValid() && f.kind() == kv::FieldKind::Data)
+                FilterFieldList.append({field, grid->columnTitle(i)});
+            else
+                FilterFieldList.append({QString(), QString()});
+        }
+        FilterFieldCount = qint16(grid->columnCount());
+        if (FormFilterUnit()->showModal() != kv::mrOk)
+            return;
+        set->setFiltered(false);
+        set->setFilter(CustomFilterText);
+        set->setFiltered(true);
+    } catch (const std::exception&) {
+        // a filter the data set refuses leaves the rows as they were
+    }
+}
+
+void CancelGridFilter(kv::DataSet* set)
+{
+    if (!set || !set->isActive())
+        return;
+    try {
+        set->setFiltered(false);
+        set->setFilter(QString());
+        set->setFiltered(true);
+    } catch (const std::exception&) {
     }
 }

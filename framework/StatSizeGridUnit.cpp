@@ -172,34 +172,11 @@ void TStatSizeGrid::titleClick(const QString& fieldName)
 void TStatSizeGrid::filterRows()
 {
     kv::DataSet* set = shown();
-    if (!set || set->recordCount() == 0)
-        return;
-    try {
-        FilterFieldList.clear();
-        for (int i = 0; i < d->grid->columnCount(); ++i)
-            FilterFieldList.append({d->grid->column(i).fieldName, d->grid->columnTitle(i)});
-        FilterFieldCount = qint16(d->grid->columnCount());
-        if (FormFilterUnit()->showModal() != kv::mrOk)
-            return;
-        set->setFiltered(false);
-        set->setFilter(CustomFilterText);
-        set->setFiltered(true);
-    } catch (const std::exception&) {
-        // a filter the data set refuses leaves the rows as they were
-    }
+    if (set && set->recordCount() > 0)
+        FilterGridRows(d->grid);
 }
 
-void TStatSizeGrid::cancelFilter()
-{
-    if (kv::DataSet* set = shown()) {
-        try {
-            set->setFiltered(false);
-            set->setFilter(QString());
-            set->setFiltered(true);
-        } catch (const std::exception&) {
-        }
-    }
-}
+void TStatSizeGrid::cancelFilter() { CancelGridFilter(shown()); }
 
 void TStatSizeGrid::showItems()
 {
@@ -221,6 +198,14 @@ void TStatSizeGrid::saveLayout()
 
 void TStatSizeGrid::clearLayouts()
 {
+    if (d->options.clearShownList) {
+        if (!shown())
+            return;
+        DeleteListLayout(d->ADOQ, d->sets.at(d->shown).listName);
+        for (int i = 0; i < d->grid->columnCount(); ++i)
+            d->grid->setColumnVisible(i, true);
+        return;
+    }
     QStringList terms;
     for (const StatSizeSet& s : d->sets)
         terms.append(QStringLiteral("(clistname='") + doubledQuotes(s.listName) + QStringLiteral("')"));

@@ -42,34 +42,16 @@ QString name(const char* n) { return QString::fromLatin1(n); }
 
 StatWindowValues windowValues(const RouteStatValues& v)
 {
-    StatWindowValues values;
-    values.formName = QString::fromLatin1(v.formName);
-    values.caption = QString::fromUtf8(v.caption);
-    values.exportRight = QString::fromLatin1(v.exportRight);
-    values.menuCaption = QStringLiteral("操作");
-    values.failureText = true;
+    StatWindowValues values = RouteWindowValues(v.formName, v.caption, v.exportRight);
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true},
-               {name(kToDate), QStringLiteral("至"), QString(), false, true}};
-    const auto picker = [](const char* box, const char* caption, StatPicker kind, const char* mode, const char* prefix,
-                           const char* required, const char* extra, const char* initial) {
-        return StatPickerBox{name(box),
-                             QString::fromUtf8(caption),
-                             kind,
-                             QString::fromUtf8(mode),
-                             QString::fromLatin1(prefix),
-                             false,
-                             QString::fromUtf8(required),
-                             QString::fromLatin1(extra),
-                             false,
-                             QString::fromUtf8(initial)};
-    };
-    c.boxes = {picker(kProduct, "商品", StatPicker::Product, "商品多选", " and  ProductID ", "", "", "全部"),
-               picker(kDealer, "经销商", StatPicker::Customer, "经销商多选", " and  DM1 ", "经销商不能为空，请选择！",
-                      " AND SXDM in ('4','2')", "")};
+    c.boxes = {RoutePickerBox(name(kProduct), QStringLiteral("商品"), StatPicker::Product,
+                              QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部")),
+               RoutePickerBox(name(kDealer), QStringLiteral("经销商"), StatPicker::Customer,
+                              QStringLiteral(" and  DM1 "), QStringLiteral("经销商不能为空，请选择！"),
+                              QStringLiteral(" AND SXDM in ('4','2')"))};
     if (v.delivery)
-        c.boxes.append(
-            picker(kShop, "店铺", StatPicker::Customer, "经销商多选", " and  DM3 ", "", " AND SXDM in('3','7')", ""));
+        c.boxes.append(RoutePickerBox(name(kShop), QStringLiteral("店铺"), StatPicker::Customer,
+                                      QStringLiteral(" and  DM3 "), {}, QStringLiteral(" AND SXDM in('3','7')")));
     const QString all = QStringLiteral("全部");
     c.choices = {{name(kDocument), QStringLiteral("单据选择"), v.documents, all},
                  {name(kState), QString::fromUtf8(v.stateCaption), v.states, all}};
@@ -291,6 +273,31 @@ void TRouteStatWindow::ShowRecordMX(const QString& number)
     const bool inFound = found.isActive() && !found.isEmpty();
     OpenRouteDocument(QString::fromLatin1(inFound ? m_route.foundForm : m_route.otherForm),
                       QString::fromLatin1(inFound ? m_route.foundTable : m_route.otherTable), number);
+}
+
+StatWindowValues RouteWindowValues(const char* formName, const char* caption, const char* exportRight,
+                                   const QString& fromCaption)
+{
+    StatWindowValues values;
+    values.formName = QString::fromLatin1(formName);
+    values.caption = QString::fromUtf8(caption);
+    values.exportRight = QString::fromLatin1(exportRight);
+    values.menuCaption = QStringLiteral("操作");
+    values.failureText = true;
+    values.condition.dates = {{QStringLiteral("cxDateEdit1"), fromCaption, QString(), true, true},
+                              {QStringLiteral("cxDateEdit2"), QStringLiteral("至"), QString(), false, true}};
+    return values;
+}
+
+StatPickerBox RoutePickerBox(const QString& name, const QString& caption, StatPicker picker, const QString& prefix,
+                             const QString& required, const QString& extra, const QString& initial)
+{
+    return StatPickerBox{
+        name,     caption,
+        picker,   picker == StatPicker::Product ? QStringLiteral("商品多选") : QStringLiteral("经销商多选"),
+        prefix,   false,
+        required, extra,
+        false,    initial};
 }
 
 QString RouteFlagPiece(const TStatCondition& condition, const QString& list, const QString& column)

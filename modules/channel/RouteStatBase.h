@@ -33,6 +33,16 @@ struct RouteStatValues {
     bool classTotalsBZJE = true;
 };
 
+// A channel statistics window's values: its names and export right, the menu "操作", a failed run's
+// message naming the failure, and the two date edits cxDateEdit1 and cxDateEdit2 (the month before the
+// server date to it, each may be blanked; fromCaption on the first).
+StatWindowValues RouteWindowValues(const char* formName, const char* caption, const char* exportRight,
+                                   const QString& fromCaption = QStringLiteral("日期"));
+// A picker box in multiple-choice mode (the products', else the dealers' and shops') whose fragment
+// follows prefix.
+StatPickerBox RoutePickerBox(const QString& name, const QString& caption, StatPicker picker, const QString& prefix,
+                             const QString& required = {}, const QString& extra = {}, const QString& initial = {});
+
 // A state list's piece: its second item " and <column><>1 ", its third " and <column>=1 ", else none.
 QString RouteFlagPiece(const TStatCondition& condition, const QString& list, const QString& column);
 // The bounds of the two date edits on the column, each when its edit holds a date.

@@ -870,3 +870,136 @@ SELECT '50', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('50', '203-041-001', '1', '1');
+
+-- The statistics' month 2024-01 on its own product and dealers: RS8A and RS8B, a request, a notice, two
+-- deliveries (RS8B's of a transfer, DJGL "TH…", under business way 02), a return request, a return
+-- notice and a return, over sizes of both size rows; none sent, so no stock moves. The deliveries' and
+-- the return's headers carry no quantity (their lines do), so the month-end check of the months
+-- before today does not count them as open.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('RS8A', '统计代理仓', '4', '0102', 'RS8A', '01', '01', 'CK01', '0', '1', '1', 'OutPrice3', 0.8, 0.8),
+    ('RS8B', '统计二代理仓', '4', '0102', 'RS8B', '01', '01', 'CK01', '0', '1', '1', 'OutPrice3', 0.8, 0.8);
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('RS8A', '统计代理商', '4', '0102', '000', 'CK01', 'RS8A', '01', '02', 'OutPrice3', 0.8, 0.8, 'OutPrice1', 1, '1', '1', '0', '0'),
+    ('RS8B', '统计二代理商', '4', '0102', '000', 'CK01', 'RS8B', '01', '02', 'OutPrice3', 0.8, 0.8, 'OutPrice1', 1, '1', '1', '0', '0');
+
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
+    ('RS8001', '统计套装', '套', 'A01', 'E1', '', '', 40, 42, 100, 90, 80, 70, 36, '0', '系统管理员', '2024-01-01 00:00:00');
+
+INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
+    ('RS8001', '01'),
+    ('RS8001', '02');
+
+INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
+    ('RS8001', 'S'),
+    ('RS8001', 'M'),
+    ('RS8001', 'XL'),
+    ('RS8001', '39'),
+    ('RS8001', '40');
+
+INSERT INTO RoutePeihuoAppList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Checker, CheckTime, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
+    ('QDRS80001', '2024-01-05 00:00:00', '0102', 'CK01', 'RS8A', 6, 480, 600, '系统管理员', '2024-01-05 00:00:00', '1', '系统管理员', '2024-01-05 00:00:00', '0', '0', '0', '0', '0', '0', '0', '统计申请');
+
+INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
+    ('QDRS80001', 1, 1001, 'RS8001', '01', 'S', 2, 80, 0.8, 160, 100, 200, 80, 160, 1, 100, 200, '01', '0'),
+    ('QDRS80001', 2, 1002, 'RS8001', '01', '39', 3, 80, 0.8, 240, 100, 300, 80, 240, 1, 100, 300, '01', '0'),
+    ('QDRS80001', 3, 1003, 'RS8001', '02', 'M', 1, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0');
+
+INSERT INTO RoutePeihuoNotList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Checker, CheckTime, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark, OrderID) VALUES
+    ('QTRS80001', '2024-01-08 00:00:00', '0102', 'CK01', 'RS8A', 5, 400, 500, '系统管理员', '2024-01-08 00:00:00', '1', '系统管理员', '2024-01-08 00:00:00', '0', '0', '0', '0', '0', '0', '0', '统计通知', 'QDRS80001');
+
+INSERT INTO RoutePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
+    ('QTRS80001', 1, 1001, 'RS8001', '01', 'S', 2, 80, 0.8, 160, 100, 200, 80, 160, 1, 100, 200, '01', '0'),
+    ('QTRS80001', 2, 1002, 'RS8001', '01', '39', 3, 80, 0.8, 240, 100, 300, 80, 240, 1, 100, 300, '01', '0');
+
+INSERT INTO RoutePeihuoList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark, OrderID, NoticeID, DJGL) VALUES
+    ('QSRS80001', '2024-01-10 00:00:00', '0102', 'CK01', 'RS8A', 0, 480, 600, '系统管理员', '2024-01-10 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '统计配货', 'QDRS80001', 'QTRS80001', ''),
+    ('QSRS80002', '2024-01-20 00:00:00', '0102', 'CK01', 'RS8B', 0, 432, 600, '系统管理员', '2024-01-20 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '调拨配货', '', '', 'TH8001');
+
+INSERT INTO RoutePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
+    ('QSRS80001', 1, 1001, 'RS8001', '01', 'S', 2, 80, 0.8, 160, 100, 200, 80, 160, 1, 100, 200, '01', '0'),
+    ('QSRS80001', 2, 1002, 'RS8001', '01', '39', 3, 80, 0.8, 240, 100, 300, 80, 240, 1, 100, 300, '01', '0'),
+    ('QSRS80001', 3, 1003, 'RS8001', '02', 'M', 1, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0'),
+    ('QSRS80002', 1, 1001, 'RS8001', '01', 'XL', 4, 72, 0.72, 288, 100, 400, 72, 288, 1, 100, 400, '02', '0'),
+    ('QSRS80002', 2, 1002, 'RS8001', '01', '40', 2, 72, 0.72, 144, 100, 200, 72, 144, 1, 100, 200, '02', '0');
+
+INSERT INTO RoutePeihuoRetAppList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
+    ('QARS80001', '2024-01-06 00:00:00', '0102', 'CK01', 'RS8A', 1, 80, 100, '系统管理员', '2024-01-06 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '统计退货申请');
+
+INSERT INTO RoutePeihuoRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
+    ('QARS80001', 1, 1001, 'RS8001', '01', '40', 1, 0, 0, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0');
+
+INSERT INTO RoutePeihuoRetNotList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark, OrderID, DJGL) VALUES
+    ('QNRS80001', '2024-01-09 00:00:00', '0102', 'CK01', 'RS8A', 1, 80, 100, '系统管理员', '2024-01-09 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0', '统计退货通知', 'QARS80001', '');
+
+INSERT INTO RoutePeihuoRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
+    ('QNRS80001', 1, 1001, 'RS8001', '01', '40', 1, 0, 0, 0, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0');
+
+INSERT INTO RoutePeihuoRetList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, OrderID, NoticeID, DJGL, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
+    ('QRRS80001', '2024-01-25 00:00:00', '0102', 'CK01', 'RS8A', 0, 80, 100, '系统管理员', '2024-01-25 00:00:00', 'QARS80001', 'QNRS80001', '', '0', '0', '0', '0', '0', '0', '0', '0', '统计退货');
+
+INSERT INTO RoutePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
+    ('QRRS80001', 1, 1001, 'RS8001', '01', '39', 1, 0, 0, 0, 80, 0.8, 80, 100, 100, 80, 80, 1, 100, 100, '01', '0');
+
+-- The size-column statistics on the menu under 渠道报表; the delivery form shares the delivery
+-- statistics' export item.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('203-011', '渠道配货订单扩展统计', '203', 'ChannelModule.dll', 'RouteOrderStatExp', 'TRouteOrderStatExp', 11, '1'),
+    ('203-031', '渠道配货通知扩展统计', '203', 'ChannelModule.dll', 'RouteNoticeStatExp', 'TRouteNoticeStatExp', 31, '1'),
+    ('203-051', '渠道配货扩展统计', '203', 'ChannelModule.dll', 'RouteStatExp', 'TRouteStatExp', 51, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('203-011', '203-011-001', '导出EXCEL', '001', '1'),
+    ('203-031', '203-031-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('50', '203-011', '1', '1'),
+    ('50', '203-031', '1', '1'),
+    ('50', '203-051', '1', '1');
+
+-- The channel analyses on the menu under 渠道报表 with their rights items: the export of each, and the
+-- delivery analysis' price rights (014-421-002 the cost price, 014-421-003 the second out price).
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('014-401', '渠道配货订单数据分析', '203', 'ChannelModule.dll', 'RouteOrderDataAnalyse', 'TRouteOrderDataAnalyse', 61, '1'),
+    ('014-411', '渠道配货通知数据分析', '203', 'ChannelModule.dll', 'RouteNoticeDataAnalyse', 'TRouteNoticeDataAnalyse', 62, '1'),
+    ('014-421', '渠道配货数据分析', '203', 'ChannelModule.dll', 'RouteDataAnalyse', 'TRouteDataAnalyse', 63, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-401', '014-401-001', '导出EXCEL', '001', '1'),
+    ('014-411', '014-411-001', '导出EXCEL', '001', '1'),
+    ('014-421', '014-421-001', '导出EXCEL', '001', '1'),
+    ('014-421', '014-421-002', '成本价', '002', '1'),
+    ('014-421', '014-421-003', '批发价', '003', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('50', '014-401', '1', '1'),
+    ('50', '014-411', '1', '1'),
+    ('50', '014-421', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('50', '014-421-003', '1', '1');
+
+-- The cost price among the price names, for the delivery analysis' price choice.
+INSERT INTO PriceList (PriceID, PriceName, Caption) VALUES
+    ('2', 'CostPrice', '成本价');
+
+-- The shipment query and the agent shipment summary under 渠道报表; the channel operators export them
+-- but see no cost amounts.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('207-002', '渠道出货明细表', '203', 'ChannelModule.dll', 'FranchiserShipment', 'TFranchiserShipment', 72, '1'),
+    ('207-001', '渠道出货汇总统计', '203', 'ChannelModule.dll', 'AgentShipmentSum', 'TAgentShipmentSum', 71, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('207-002', '207-002-001', '导出EXCEL', '001', '1'),
+    ('207-002', '207-002-002', '成本额', '002', '1'),
+    ('207-001', '207-001-001', '导出EXCEL', '001', '1'),
+    ('207-001', '207-001-002', '成本金额', '002', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('50', '207-002', '1', '1'),
+    ('50', '207-001', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('50', '207-002-001', '1', '1'),
+    ('50', '207-001-001', '1', '1');

@@ -125,7 +125,7 @@ SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, d
        h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
        p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
-       h.Remark AS Expr5, l.BusinessWayID
+       h.Remark AS Expr5, l.BusinessWayID, h.YJWG, h.QDDM
 FROM RoutePeihuoAppList h
 JOIN RoutePeihuoAppListMX l ON l.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
@@ -257,7 +257,7 @@ SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, d
        h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
        p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
-       h.Remark AS Expr5, l.BusinessWayID
+       h.Remark AS Expr5, l.BusinessWayID, h.YJWG, h.QDDM
 FROM RoutePeihuoNotList h
 JOIN RoutePeihuoNotListMX l ON l.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
@@ -390,7 +390,7 @@ SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, d
        h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
        p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
-       h.Remark AS Expr5, l.BusinessWayID
+       h.Remark AS Expr5, l.BusinessWayID, h.YJWG, h.QDDM
 FROM RoutePeihuoList h
 JOIN RoutePeihuoListMX l ON l.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
@@ -522,7 +522,7 @@ SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, d
        h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
        p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
-       h.Remark AS Expr5, l.BusinessWayID
+       h.Remark AS Expr5, l.BusinessWayID, h.YJWG, h.QDDM
 FROM RoutePeihuoRetAppList h
 JOIN RoutePeihuoRetAppListMX l ON l.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
@@ -654,7 +654,7 @@ SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, d
        h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
        p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
-       h.Remark AS Expr5, l.BusinessWayID
+       h.Remark AS Expr5, l.BusinessWayID, h.YJWG, h.QDDM
 FROM RoutePeihuoRetNotList h
 JOIN RoutePeihuoRetNotListMX l ON l.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
@@ -787,7 +787,7 @@ SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, d
        h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
        p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
-       h.Remark AS Expr5, l.BusinessWayID
+       h.Remark AS Expr5, l.BusinessWayID, h.YJWG, h.QDDM
 FROM RoutePeihuoRetList h
 JOIN RoutePeihuoRetListMX l ON l.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
@@ -797,29 +797,40 @@ LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- A document family's lines and its returns' lines, the returns' quantities and amounts negative.
 CREATE VIEW vw_routePeihuo AS
-SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID, YJWG, QDDM,
        SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
 FROM vw_RoutePeihuoList
 UNION ALL
-SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID, YJWG, QDDM,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_RoutePeihuoRetList;
 CREATE VIEW vw_RouteOrder AS
-SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID, YJWG, QDDM,
        SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
 FROM vw_RoutePeihuoAppList
 UNION ALL
-SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID, YJWG, QDDM,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_RoutePeihuoRetAppList;
 CREATE VIEW vw_RouteNotice AS
-SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID, YJWG, QDDM,
        SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
 FROM vw_RoutePeihuoNotList
 UNION ALL
-SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID, YJWG, QDDM,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_RoutePeihuoRetNotList;
+
+-- The size-column statistics' views: the line views with each line's size position GGWZ2.
+CREATE VIEW VW_RoutePeihuoExp AS SELECT * FROM vw_routePeihuo;
+CREATE VIEW VW_RoutePeihuoListExp AS SELECT * FROM vw_RoutePeihuoList;
+CREATE VIEW VW_RoutePeihuoRetListExp AS SELECT * FROM vw_RoutePeihuoRetList;
+CREATE VIEW VW_RoutePeihuoOrderExp AS SELECT * FROM vw_RouteOrder;
+CREATE VIEW VW_RoutePeihuoAppListExp AS SELECT * FROM vw_RoutePeihuoAppList;
+CREATE VIEW VW_RoutePeihuoRetAppListExp AS SELECT * FROM vw_RoutePeihuoRetAppList;
+CREATE VIEW VW_RoutePeihuoNoticeExp AS SELECT * FROM vw_RouteNotice;
+CREATE VIEW VW_RoutePeihuoNotListExp AS SELECT * FROM vw_RoutePeihuoNotList;
+CREATE VIEW VW_RoutePeihuoRetNotListExp AS SELECT * FROM vw_RoutePeihuoRetNotList;
 
 -- Products with the name of their class (the first property).
 CREATE VIEW VW_SplistView AS

@@ -101,7 +101,7 @@ void limitListMx(tsql::ProcedureCall& call)
 }
 
 // Size positions a print row carries (WZ1..WZ25).
-constexpr int PrintSizePositions = 25;
+constexpr int PrintSizePositions = SizePositions;
 
 // The size pivot of a line table with products, colours (SpProperty1), sizes (SpProperty2) and
 // quantities (SL): one row per product and colour in the order of their first line, the quantity
@@ -117,7 +117,7 @@ QString sizePivotSql(const QString& table, const std::vector<SchemaColumn>& colu
     QString sql =
         QStringLiteral("SELECT l.%1 AS DJBH, l.%2 AS ProductID, l.%3 AS SpProperty1").arg(number, product, colour);
     for (int p = 1; p <= PrintSizePositions; ++p)
-        sql += QStringLiteral(", SUM(CASE WHEN g.GGWZ2 = %1 THEN %2 ELSE 0 END) AS WZ%1").arg(p).arg(quantity);
+        sql += QStringLiteral(", %1 AS WZ%2").arg(sizePositionSum(QStringLiteral("g.GGWZ2"), quantity, p)).arg(p);
     sql += QStringLiteral(", SUM(%1) AS SL").arg(quantity);
     // A price is the lowest of the product and colour's lines, an amount their sum.
     for (const QString& a : amounts) {

@@ -148,6 +148,28 @@ QString quoteName(const QString& name)
 
 QString sqlLiteral(const QString& text) { return QString::fromStdString(tsql::quoteString(text.toStdString())); }
 
+QString sizePositionSum(const QString& position, const QString& quantity, int at)
+{
+    return QStringLiteral("SUM(CASE WHEN %1 = %2 THEN %3 ELSE 0 END)").arg(position).arg(at).arg(quantity);
+}
+
+QString areaLevels(sqlite3* db, int& deepest)
+{
+    Statement depth(db, "SELECT COALESCE(MAX(LENGTH(UpCode) - LENGTH(REPLACE(UpCode, ';', ''))), 0) FROM VW_Area1");
+    deepest = depth.step() ? int(depth.intColumn(0)) : 0;
+    if (deepest <= 0)
+        return {};
+    QStringList names;
+    for (int i = 1; i <= deepest; ++i)
+        names << QStringLiteral("MAX(CASE WHEN lv.n = %1 THEN x.QYMC END) AS QYMC%1").arg(i);
+    return QStringLiteral("WITH RECURSIVE lv(StorageID, rest, n, code) AS (SELECT s.StorageID, COALESCE(a.UpCode, ''), "
+                          "0, NULL FROM StorageList s LEFT JOIN VW_Area1 a ON a.QYDM = s.QYDM UNION ALL SELECT "
+                          "StorageID, substr(rest, instr(rest, ';') + 1), n + 1, substr(rest, 1, instr(rest, ';') - 1) "
+                          "FROM lv WHERE instr(rest, ';') > 0) SELECT lv.StorageID, %1 FROM lv LEFT JOIN VW_Area1 x "
+                          "ON x.QYDM = lv.code GROUP BY lv.StorageID")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
 {
     Statement st(db, "SELECT tsql_date(?1)");

@@ -63,6 +63,24 @@ struct Column {
     bool number = false;
 };
 
+// The columns over the rows, grouped and ordered by the group's columns.
+void answerGrouped(tsql::ProcedureCall& call, const std::vector<Column>& columns, const QString& from,
+                   const QStringList& group)
+{
+    QStringList select;
+    std::vector<std::optional<kv::FieldType>> hints;
+    for (const Column& c : columns) {
+        select << c.expression + QStringLiteral(" AS ") + c.name;
+        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
+    }
+    const QString groups = group.join(QStringLiteral(", "));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
+                            .arg(select.join(QStringLiteral(", ")), from, groups);
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
 struct Kind {
     const char* suffix;
     char shape; // 'D' detail, 'S' summary, 'C' class
@@ -141,18 +159,7 @@ void routeStat(tsql::ProcedureCall& call, Family family, const Kind& kind, const
     if (kind.shape == 'D')
         shown(QStringLiteral("Expr5"));
 
-    QStringList select;
-    std::vector<std::optional<kv::FieldType>> hints;
-    for (const Column& c : columns) {
-        select << c.expression + QStringLiteral(" AS ") + c.name;
-        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
-    }
-    const QString groups = group.join(QStringLiteral(", "));
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
-                            .arg(select.join(QStringLiteral(", ")), from, groups);
-    Statement st(call.session.db(), sql.toUtf8().toStdString());
-    if (call.sink)
-        call.sink->statementRows(st.get(), hints);
+    answerGrouped(call, columns, from, group);
 }
 
 // exec st_RouteStat view, condition, kind: the kinds RouteList* only.
@@ -167,6 +174,124 @@ void routeListStat(tsql::ProcedureCall& call)
         }
     throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
 }
+
+// The size-column views of each family: the union first, then the documents and the returns.
+QStringList familySizeViews(Family family)
+{
+    static const char* const views[][3] = {
+        {"VW_RoutePeihuoExp", "VW_RoutePeihuoListExp", "VW_RoutePeihuoRetListExp"},
+        {"VW_RoutePeihuoOrderExp", "VW_RoutePeihuoAppListExp", "VW_RoutePeihuoRetAppListExp"},
+        {"VW_RoutePeihuoNoticeExp", "VW_RoutePeihuoNotListExp", "VW_RoutePeihuoRetNotListExp"},
+    };
+    QStringList names;
+    for (const char* view : views[int(family)])
+        names << QLatin1String(view);
+    return names;
+}
+
+// The size kinds: detail by document, product (and colour); summary by product (and colour).
+struct SizeKind {
+    const char* name;
+    bool detail;
+    bool colour;
+};
+
+const SizeKind kSizeKinds[] = {{"PurchaseAppMXKZ", true, true},
+                               {"PurchaseAppMXKZNG", true, false},
+                               {"PurchaseAppSUMKZ", false, true},
+                               {"PurchaseAppSUMKZNG", false, false}};
+
+// view, condition, kind over a family's size-column views: the fixed columns of the kind, the
+// quantity of the sizes at each position in WZ1..WZ25, SUMSL, the standard price and the standard
+// amount (JE); the detail kinds then the maker's columns and the state pair the grid does not show.
+void sizeColumnStat(tsql::ProcedureCall& call, Family family, const SizeKind& kind, const QString& procedure)
+{
+    const QString sent = procedureArg(call, 0).trimmed();
+    QString view;
+    for (const QString& name : familySizeViews(family))
+        if (sent.compare(name, Qt::CaseInsensitive) == 0)
+            view = name;
+    if (view.isEmpty())
+        throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, procedureArg(call, 0)));
+    const QString from = filteredRows(view, procedureArg(call, 1));
+    std::vector<Column> columns;
+    QStringList group;
+    const auto byColumn = [&](const char* name, const char* as = nullptr) {
+        columns.push_back({QStringLiteral("v.") + QLatin1String(name), QLatin1String(as ? as : name)});
+        group << QStringLiteral("v.") + QLatin1String(name);
+    };
+    const auto shown = [&](const char* name, const char* as = nullptr) {
+        columns.push_back(
+            {QStringLiteral("MAX(v.") + QLatin1String(name) + QLatin1Char(')'), QLatin1String(as ? as : name)});
+    };
+    if (kind.detail) {
+        shown("DJRQ");
+        byColumn("DJBH");
+        for (const char* name : {"DM1", "DM1MC", "DM2", "DM2MC"})
+            shown(name);
+        if (family == Family::Delivery) {
+            for (const char* name :
+                 {"DM3", "DM3MC", "SendTime", "Sender", "AccTime", "Accepter", "OrderID", "NoticeID"})
+                shown(name);
+        } else {
+            shown("CheckTime");
+            shown("Checker");
+            if (family == Family::Notice)
+                shown("OrderID");
+        }
+        for (const char* name : {"DJGL", "SPLB", "LBMC"})
+            shown(name);
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+    } else if (kind.colour) {
+        shown("SPLB");
+        shown("LBMC");
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+    } else {
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+        shown("SPLB");
+        shown("LBMC");
+    }
+    if (kind.colour) {
+        byColumn("SpProperty1");
+        shown("SX1MC");
+    }
+    for (int h = 1; h <= appbase::SizePositions; ++h)
+        columns.push_back(
+            {QStringLiteral("round(%1, 2)")
+                 .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"), QStringLiteral("COALESCE(v.SL, 0)"), h)),
+             QStringLiteral("WZ%1").arg(h), true});
+    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.SL, 0)), 2)"), QStringLiteral("SUMSL"), true});
+    columns.push_back(
+        {QStringLiteral("round(AVG(v.BZJ), 2)"), kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
+    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.BZJE, 0)), 2)"), QStringLiteral("JE"), true});
+    if (kind.detail) {
+        for (const char* name : {"ZDRQ", "ZDR", "Expr5"})
+            shown(name);
+        const bool delivery = family == Family::Delivery;
+        shown(delivery ? "CheckTime" : "AccTime");
+        shown(delivery ? "Checker" : "Accepter");
+    }
+    answerGrouped(call, columns, from, group);
+}
+
+// exec st_RouteStatExp view, condition, kind: the size kinds over the delivery family's views.
+void routeStatExp(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("st_RouteStatExp");
+    const QString kind = procedureArg(call, 2).trimmed();
+    for (const SizeKind& k : kSizeKinds)
+        if (kind.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) {
+            sizeColumnStat(call, Family::Delivery, k, procedure);
+            return;
+        }
+    throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
+}
+
+const tsql::ProcedureRegistrar routeStatExpRegistrar(QStringLiteral("st_RouteStatExp"), tsql::ProcedureAccess::Reads,
+                                                     routeStatExp);
 
 // EXEC ST_FranchiserCheckList condition (with its leading " and", over the delivery and return line
 // views): one row per channel delivery and return, the returns' quantity and amounts negative, with
@@ -200,6 +325,61 @@ void franchiserCheckList(tsql::ProcedureCall& call)
 const tsql::ProcedureRegistrar checkListRegistrar(QStringLiteral("ST_FranchiserCheckList"),
                                                   tsql::ProcedureAccess::Reads, franchiserCheckList);
 
+// The shipments of the delivery family per dealer warehouse DM1: the lines of a view under the condition
+// with the quantity, the amount and the cost amount (the pieces at the product's CostPrice), a return's
+// negative when negate is set.
+QString shipmentRows(const QString& view, const QString& condition, bool negate)
+{
+    const QString sign = negate ? QStringLiteral("-") : QString();
+    return QStringLiteral("SELECT v.DM1 AS DM1, %1COALESCE(v.SL, 0) AS SL, %1COALESCE(v.JE, 0) AS JE, "
+                          "%1COALESCE(v.SL, 0) * COALESCE(p.CostPrice, 0) AS CB FROM %2 LEFT JOIN SpList p ON "
+                          "p.ProductID = v.ProductID")
+        .arg(sign, filteredRows(view, condition));
+}
+
+void answerShipments(tsql::ProcedureCall& call, const QString& sql, int numbers)
+{
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    std::vector<std::optional<kv::FieldType>> hints(1, kv::FieldType::String);
+    hints.resize(size_t(1 + numbers), kv::FieldType::Float);
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
+// vw_routePeihuo, condition, 'FranchiserShipment': per dealer warehouse the deliveries' pieces and
+// amount (SL1, JE1), the returns' (SL2, JE2), the nets SUMSL and SUMJE and the net pieces' cost CBJE.
+void franchiserShipment(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("FranchiserShipment");
+    if (familyView(Family::Delivery, procedure, procedureArg(call, 0)) != u"vw_routePeihuo")
+        throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, procedureArg(call, 0)));
+    const QString condition = procedureArg(call, 1);
+    const QString sql =
+        QStringLiteral("SELECT m.DM1 AS DM1, round(SUM(m.SL1), 2) AS SL1, round(SUM(m.JE1), 2) AS JE1, "
+                       "round(SUM(m.SL2), 2) AS SL2, round(SUM(m.JE2), 2) AS JE2, "
+                       "round(SUM(m.SL1) - SUM(m.SL2), 2) AS SUMSL, round(SUM(m.JE1) - SUM(m.JE2), 2) AS SUMJE, "
+                       "round(SUM(m.CB), 2) AS CBJE FROM (SELECT d.DM1, d.SL AS SL1, d.JE AS JE1, 0 AS SL2, 0 AS JE2, "
+                       "d.CB FROM (%1) d UNION ALL SELECT r.DM1, 0, 0, r.SL, r.JE, -r.CB FROM (%2) r) m "
+                       "GROUP BY m.DM1 ORDER BY m.DM1")
+            .arg(shipmentRows(QStringLiteral("vw_RoutePeihuoList"), condition, false),
+                 shipmentRows(QStringLiteral("vw_RoutePeihuoRetList"), condition, false));
+    answerShipments(call, sql, 7);
+}
+
+// view, condition, 'AgentShipmentSum' over the delivery family's views: per dealer warehouse the
+// pieces, the amount and the cost amount, the returns negative.
+void agentShipmentSum(tsql::ProcedureCall& call)
+{
+    const QString view = familyView(Family::Delivery, QStringLiteral("AgentShipmentSum"), procedureArg(call, 0));
+    const QString sql = QStringLiteral("SELECT m.DM1 AS DM1, round(SUM(m.SL), 2) AS SL, round(SUM(m.JE), 2) AS JE, "
+                                       "round(SUM(m.CB), 2) AS CBJE FROM (%1) m GROUP BY m.DM1 ORDER BY m.DM1")
+                            .arg(shipmentRows(view, procedureArg(call, 1), view == u"vw_RoutePeihuoRetList"));
+    answerShipments(call, sql, 3);
+}
+
+const appstock::QueryKindRegistrar shipmentKind(QStringLiteral("FranchiserShipment"), franchiserShipment);
+const appstock::QueryKindRegistrar agentSumKind(QStringLiteral("AgentShipmentSum"), agentShipmentSum);
+
 // The request and notice kinds join the one kind list of st_GetQueryDataFromServer.
 struct Registrars {
     std::vector<appstock::QueryKindRegistrar> kinds;
@@ -212,6 +392,13 @@ struct Registrars {
                     routeStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));
                 });
             }
+        // the size kinds over the request and notice size views; the kinds' other views answer elsewhere
+        for (const Family family : {Family::Request, Family::Notice})
+            for (const SizeKind& k : kSizeKinds)
+                kinds.emplace_back(QLatin1String(k.name), familySizeViews(family),
+                                   [family, &k](tsql::ProcedureCall& call) {
+                                       sizeColumnStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));
+                                   });
     }
 };
 

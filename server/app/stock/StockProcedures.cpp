@@ -1,10 +1,13 @@
 // The stock procedures the client calls: the stock statistics query, the usable counts and the
 // journal repair.
 
+#include <string_view>
+
 #include <sqlite3.h>
 
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/AppSession.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/appcore/RecordSetAnswer.h"
 #include "kv/appstock/QueryKinds.h"
@@ -219,25 +222,23 @@ void rebuildJournal(tsql::ProcedureCall& call)
         rebuildRule(db, *rule, start, end);
 }
 
-// GetQueryDataFromServer(view, condition, kind): st_GetQueryDataFromServer's answer as a data packet,
-// each argument passed as a quoted text.
-kv::RemoteValue getQueryDataFromServerMethod(appsrv::MethodCall& call)
+const tsql::ProcedureRegistrar queryRegistrar(QStringLiteral("st_GetQueryDataFromServer"), tsql::ProcedureAccess::Reads,
+                                              getQueryDataFromServer);
+
+// GetQueryDataFromServer(view, condition, kind): the answer of st_GetQueryDataFromServer as a data
+// packet, the three texts sent as literals.
+kv::RemoteValue queryDataMethod(appsrv::MethodCall& call)
 {
-    const auto quoted = [](QString text) {
-        return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    };
-    const QByteArray sql = (QStringLiteral("exec st_GetQueryDataFromServer ") + quoted(call.text(0)) + QLatin1Char(',')
-                            + quoted(call.text(1)) + QLatin1Char(',') + quoted(call.text(2)))
-                               .toUtf8();
     appsrv::RecordSetAnswer answer;
+    const QByteArray sql =
+        (QStringLiteral("exec st_GetQueryDataFromServer ") + appbase::sqlLiteral(call.text(0)) + QLatin1Char(',')
+         + appbase::sqlLiteral(call.text(1)) + QLatin1Char(',') + appbase::sqlLiteral(call.text(2)))
+            .toUtf8();
     call.session.run(std::string_view(sql.constData(), size_t(sql.size())), &answer);
     return kv::RemoteValue::fromRecordSet(answer.stream());
 }
 
-const appsrv::MethodRegistrar queryMethodRegistrar("GetQueryDataFromServer", getQueryDataFromServerMethod);
-
-const tsql::ProcedureRegistrar queryRegistrar(QStringLiteral("st_GetQueryDataFromServer"), tsql::ProcedureAccess::Reads,
-                                              getQueryDataFromServer);
+const appsrv::MethodRegistrar queryMethodRegistrar("GetQueryDataFromServer", queryDataMethod);
 const tsql::ProcedureRegistrar usableRegistrar(QStringLiteral("St_GetOrdExeUsableCount"), tsql::ProcedureAccess::Reads,
                                                getOrdExeUsableCount);
 const tsql::ProcedureRegistrar rebuildRegistrar(QStringLiteral("ST_CKJXCMXTOTABLE"), tsql::ProcedureAccess::Writes,

@@ -59,25 +59,6 @@ void answer(tsql::ProcedureCall& call, const QString& sql)
 const char* const kWeek = "(CAST(strftime('%j', v.DJRQ) AS INTEGER) + CAST(strftime('%w', date(v.DJRQ, 'start of "
                           "year')) AS INTEGER) - 1) / 7 + 1";
 
-// The area names of each warehouse, QYMC1..QYMCn (n the deepest level of VW_Area1): the names of
-// the codes along its area's upper-level path, as a subquery by StorageID; empty when no level.
-QString areaLevels(sqlite3* db, int& deepest)
-{
-    Statement depth(db, "SELECT COALESCE(MAX(LENGTH(UpCode) - LENGTH(REPLACE(UpCode, ';', ''))), 0) FROM VW_Area1");
-    deepest = depth.step() ? int(depth.intColumn(0)) : 0;
-    if (deepest <= 0)
-        return {};
-    QStringList names;
-    for (int i = 1; i <= deepest; ++i)
-        names << QStringLiteral("MAX(CASE WHEN lv.n = %1 THEN x.QYMC END) AS QYMC%1").arg(i);
-    return QStringLiteral("WITH RECURSIVE lv(StorageID, rest, n, code) AS (SELECT s.StorageID, COALESCE(a.UpCode, ''), "
-                          "0, NULL FROM StorageList s LEFT JOIN VW_Area1 a ON a.QYDM = s.QYDM UNION ALL SELECT "
-                          "StorageID, substr(rest, instr(rest, ';') + 1), n + 1, substr(rest, 1, instr(rest, ';') - 1) "
-                          "FROM lv WHERE instr(rest, ';') > 0) SELECT lv.StorageID, %1 FROM lv LEFT JOIN VW_Area1 x "
-                          "ON x.QYDM = lv.code GROUP BY lv.StorageID")
-        .arg(names.join(QStringLiteral(", ")));
-}
-
 // exec st_StorageCheckAnalyze ' vw_StorageInvList /<price>' (or vw_StorageAdjList), where text, ''.
 void storageCheckAnalyze(tsql::ProcedureCall& call)
 {
@@ -93,7 +74,7 @@ void storageCheckAnalyze(tsql::ProcedureCall& call)
     // The check lines also carry who checked and made them.
     const QString people = checks ? QStringLiteral("v.Checker, v.CheckTime, v.ZDR, v.ZDRQ, ") : QString();
     int deepest = 0;
-    const QString areas = areaLevels(db, deepest);
+    const QString areas = appbase::areaLevels(db, deepest);
     QString areaColumns;
     for (int i = 1; i <= deepest; ++i)
         areaColumns += QStringLiteral(", ar.QYMC%1").arg(i);

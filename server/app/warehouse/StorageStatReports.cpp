@@ -26,7 +26,7 @@ using appbase::procedureArg;
 using appbase::Statement;
 
 // The highest size position with a quantity column of its own.
-constexpr int kSizePositions = 25;
+constexpr int kSizePositions = appbase::SizePositions;
 
 enum class Figure { Book, Usable };
 
@@ -194,7 +194,7 @@ void sizeColumnReport(tsql::ProcedureCall& call, const QString& procedure, Figur
         group += QStringLiteral(", t.SpProperty1");
     }
     for (int h = 1; h <= kSizePositions; ++h)
-        columns.push_back({QStringLiteral("SUM(CASE WHEN z.GGWZ2 = %1 THEN t.SL ELSE 0 END)").arg(h),
+        columns.push_back({appbase::sizePositionSum(QStringLiteral("z.GGWZ2"), QStringLiteral("t.SL"), h),
                            QStringLiteral("WZ%1").arg(h), true});
     columns.push_back({QStringLiteral("SUM(t.SL)"), colour ? QStringLiteral("SUMSL") : QStringLiteral("sumsl"), true});
     columns.push_back({QStringLiteral("round(MAX(pr.v), 2)"), QStringLiteral("BZJ"), true});

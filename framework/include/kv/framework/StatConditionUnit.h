@@ -87,6 +87,15 @@ struct StatLookup {
     QString listField;
 };
 
+// A price box's second rights item: its prices (withSecond) when held alone, withBoth when the box's own
+// right is held too.
+struct StatPriceSecondRight {
+    QString name; // the price box
+    QString right;
+    QString withSecond;
+    QString withBoth;
+};
+
 struct StatConditionValues {
     QVector<StatDateBox> dates;
     QVector<StatPickerBox> boxes;
@@ -95,6 +104,7 @@ struct StatConditionValues {
     QVector<StatChoice> choices;
     QVector<StatOption> options;
     QVector<StatLookup> lookups;
+    QVector<StatPriceSecondRight> secondPriceRights;
 };
 
 // The rights texts of the price lists most statistics share.

@@ -54,6 +54,8 @@ public:
     kv::DataSet* result() const;         // the result set the pivot is fed from
     kv::DataSet* layoutQuery() const;    // ADOQ
     void setResult(kv::DataSet* result); // another set feeds the next refresh
+    // The feed takes each value from the result's column named like the cube field (LoadCubeDataByName).
+    void setFeedByName(bool byName);
 
     // The saved layout, or the default from the result's fields; true when a saved one was found.
     bool loadLayout(const QString& mode = QStringLiteral("0"));

@@ -54,6 +54,10 @@ public:
     // Closes every set, then opens sql into the active level's set; its first fill applies its
     // saved layout again.
     void open(const QString& sql);
+    // The same with the set filled by fill (a remote call in place of a statement).
+    void open(const std::function<void(kv::DataSet&)>& fill);
+    // Every fill applies the level's saved layout, not the first alone.
+    void setLayoutOnEveryRun(bool every);
     void closeAll();
 
     kv::DataGrid* view(int level) const;
@@ -63,10 +67,13 @@ public:
     kv::DataSet* layoutQuery() const; // ADOQ, on the local database
 
     // The menu's commands on the active view.
-    void saveLayout();  // "保存格式"
-    void clearLayout(); // "清除格式": the active level's, then every column shown
-    void showItems();   // "显示格式"
-    void sortRows();    // "排序"
+    void saveLayout();                               // "保存格式"
+    void clearLayout();                              // "清除格式": the active level's, then every column shown
+    void showItems();                                // "显示格式"
+    void showItems(const QStringList& lockedFields); // the same; those fields' entries cannot change
+    void filterRows();                               // "过滤"
+    void cancelFilter();                             // "取消过滤"
+    void sortRows();                                 // "排序"
     void exportExcel(const QString& title, bool displayTexts = false); // "导出EXCEL": every row, groups expanded
     std::function<void(kv::DataSet&)> pictures;                        // "显示商品图片": set by the form
     void showPictures();
@@ -88,8 +95,13 @@ private:
 
 // The grid commands every statistics frame shares.
 // The column chooser "显示项目": every column's title, ticked when shown; OK applies the ticks. The
-// locked fields' entries are disabled.
+// entries of the columns showing the locked fields (letter case ignored) cannot be changed.
 void ShowGridItems(kv::DataGrid* grid, const QStringList& locked = {});
+// "过滤": the filter dialog over the columns that show a data field of the grid's set; OK filters
+// the set by its text, a text the set refuses leaves the rows as they were.
+void FilterGridRows(kv::DataGrid* grid);
+// "取消过滤": every row again.
+void CancelGridFilter(kv::DataSet* set);
 // The sort dialog over the columns that show a field; OK orders the grid's set by the ticked rows
 // in their order. No ticked row keeps the order as it is.
 void SortGridRows(kv::DataGrid* grid);

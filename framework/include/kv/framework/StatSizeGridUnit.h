@@ -31,6 +31,7 @@ struct StatSizeGridOptions {
     bool layoutByPosition = false; // saved rows set the columns by position, not by field name
     bool evenClearClause = false;  // " or " between every term of the clear clause
     bool clearKeepsGrid = false;   // "清除格式" leaves the grid as it is until the next run
+    bool clearShownList = false;   // "清除格式" deletes the shown set's list alone (DeleteListLayout)
     int exportRow = 4;             // the sheet row the exported grid starts at
 };
 

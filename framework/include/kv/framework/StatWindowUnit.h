@@ -27,6 +27,7 @@ struct StatWindowValues {
     bool failureText = false; // a failed run's message names the failure
     bool escapeCloses = false;
     StatConditionValues condition;
+    QString waitText = QStringLiteral("系统正在检索数据，请稍等！"); // the wait window during a run
 };
 
 // The statistics windows' scheme: the condition panel from a table of values, "统计", "退出" and

@@ -24,68 +24,31 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ChannelStatSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using channelstats::kFrom;
+using channelstats::kTo;
+using channelstats::s;
+using channelstats::startSession;
 
-std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (!user.isEmpty())
-        session->logInAgain(user, QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ChannelModule"));
-    return session;
-}
-
-class StatWindow {
+class StatWindow : public channelstats::StatForm {
 public:
-    StatWindow(kvtest::ClientSession& client, const char* formClass) : session(client)
-    {
-        form = session.openForm(s(formClass));
-    }
-    void pickCustomer(const char* box, const char* code)
-    {
-        const QString c = s(code);
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"),
-                                  [c](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), c); });
-        clickEditButton(form, s(box));
-    }
-    void setDates(const QDate& from, const QDate& to)
-    {
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(from);
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(to);
-    }
+    using StatForm::StatForm;
     void shape(int option, bool colour, bool size)
     {
         kv::widgetByName<QRadioButton>(form, QStringLiteral("RadioGroup1%1").arg(option + 1))->click();
         kv::widgetByName<QCheckBox>(form, u"cxCheckBox1")->setChecked(colour);
         kv::widgetByName<QCheckBox>(form, u"cxCheckBox2")->setChecked(size);
     }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    int sentCount(const QString& head) const
-    {
-        int n = 0;
-        for (const QString& t : kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")))
-            n += t.startsWith(head) ? 1 : 0;
-        return n;
-    }
-    QString sent(const QString& head) const
-    {
-        return kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), head);
-    }
     kv::DataGrid* view(int level) const
     {
         return kv::widgetByName<kv::DataGrid>(form, QStringLiteral("cxGrid1DBTableView%1").arg(level));
     }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
 };
-
-const QDate kFrom(2024, 1, 1);
-const QDate kTo(2024, 1, 31);
 
 void doubleClickFirstRow(kv::DataGrid* grid)
 {
@@ -313,16 +276,20 @@ TEST(RouteStat, TheRequestAndNoticeStatistics)
     }
 }
 
-// Each export entry follows its right; the administrator sees every one.
+// Each export entry of the nine-level and the size-column forms follows its right; the administrator
+// sees every one.
 TEST(RouteStat, TheExportFollowsItsRight)
 {
     for (const char* user : {"", "Q001"}) {
         auto session = startSession(s(user));
-        for (const char* form : {"TRouteStat", "TRouteOrderStat", "TRouteNoticeStat"}) {
+        // the channel operators hold the delivery statistics' item, which the size-column form shares
+        for (const char* form : {"TRouteStat", "TRouteOrderStat", "TRouteNoticeStat", "TRouteStatExp",
+                                 "TRouteOrderStatExp", "TRouteNoticeStatExp"}) {
             StatWindow w(*session, form);
             ASSERT_NE(w.form, nullptr);
             const bool shown = w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->isVisible();
-            EXPECT_EQ(shown, qstrcmp(user, "") == 0 || qstrcmp(form, "TRouteStat") == 0) << user << form;
+            const bool delivery = qstrcmp(form, "TRouteStat") == 0 || qstrcmp(form, "TRouteStatExp") == 0;
+            EXPECT_EQ(shown, qstrcmp(user, "") == 0 || delivery) << user << form;
             w.form->close();
         }
     }
@@ -473,4 +440,71 @@ TEST(RouteStat, APictureFolderNotSetIsSaid)
     session->dialogs().answer(kv::mrOk, message);
     w.form->findChild<QAction*>(QStringLiteral("N5"))->trigger();
     EXPECT_EQ(session->dialogs().lastText(), message);
+}
+
+// A detail row of the request and notice statistics opens its document, a return's number the return
+// form.
+TEST(RouteStat, TheRequestAndNoticeRowsOpenTheirDocuments)
+{
+    auto session = startSession();
+    const struct {
+        const char* form;
+        const char* document;
+        const char* number;
+        const char* opened;
+    } cases[] = {
+        {"TRouteOrderStat", "渠道配货订单", "QDRS80001", "TRoutePeihuoAppList"},
+        {"TRouteOrderStat", "渠道退货订单", "QARS80001", "TRoutePeihuoRetAppList"},
+        {"TRouteNoticeStat", "渠道配货通知单", "QTRS80001", "TRoutePeihuoNotList"},
+        {"TRouteNoticeStat", "渠道退货通知单", "QNRS80001", "TRoutePeihuoRetNotList"},
+    };
+    for (const auto& c : cases) {
+        StatWindow w(*session, c.form);
+        w.pickCustomer("cxButtonEdit2", "RS8A");
+        w.setDates(kFrom, kTo);
+        chooseItem(w.form, u"cxComboBox1", s(c.document));
+        w.run();
+        kv::DataSet* rows = kvtest::FormSteps::dataSet(w.form, "StockListNull");
+        ASSERT_FALSE(rows->isEmpty()) << c.number;
+        rows->first();
+        EXPECT_EQ(rows->fieldByName(u"DJBH").asString().trimmed(), s(c.number));
+        w.form->activateWindow();
+        doubleClickFirstRow(w.view(4));
+        kv::Form* opened = kv::application().mdiHost()->activeMdiChild();
+        ASSERT_NE(opened, nullptr) << c.number;
+        EXPECT_EQ(opened->metaObject()->className(), QByteArray(c.opened));
+        EXPECT_EQ(kvtest::FormSteps::dataSet(opened, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(),
+                  s(c.number));
+        opened->close();
+        w.form->close();
+    }
+}
+
+// Every level's footers equal a direct sum over the view: the quantity and, on every level the class
+// level included, the standard amount.
+TEST(RouteStat, TheFootersOfEveryLevel)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TRouteStat");
+    w.pickCustomer("cxButtonEdit2", "RS8A");
+    w.setDates(kFrom, kTo);
+    const QString where = QStringLiteral(" FROM vw_routePeihuo WHERE DM1 = 'RS8A' AND Stop <> 1");
+    const double sl = column(session->server(), QStringLiteral("SELECT SUM(SL)") + where).value(0).toDouble();
+    const double bzje = column(session->server(), QStringLiteral("SELECT SUM(BZJE)") + where).value(0).toDouble();
+    ASSERT_EQ(sl, 5); // six delivered, one returned
+    const struct {
+        int shape;
+        bool colour;
+        bool size;
+        int level;
+    } levels[] = {{0, true, true, 1},  {0, true, false, 2}, {0, false, true, 3},  {1, true, true, 5},
+                  {1, true, false, 6}, {1, false, true, 7}, {1, false, false, 8}, {2, false, false, 9}};
+    for (const auto& l : levels) {
+        w.shape(l.shape, l.colour, l.size);
+        w.run();
+        kv::DataGrid* view = w.view(l.level);
+        EXPECT_EQ(view->footerText(view->columnOfField(QStringLiteral("SL"))), QString::number(sl, 'f', 0)) << l.level;
+        EXPECT_EQ(view->footerText(view->columnOfField(QStringLiteral("BZJE"))), QString::number(bzje, 'f', 2))
+            << l.level;
+    }
 }

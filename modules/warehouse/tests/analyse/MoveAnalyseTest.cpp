@@ -505,7 +505,10 @@ TEST(MoveAnalyse, TheRightsItemsOfTheThreeWindows)
             EXPECT_EQ(sent(*session, "Select * from VW_PriceList"),
                       QStringLiteral("Select * from VW_PriceList where 1=1 ")
                           + QString::fromLatin1(granted ? w.withPrice : w.withoutPrice));
-            EXPECT_EQ(offeredPrices(form), (QStringList{QStringLiteral("OutPrice1"), QStringLiteral("OutPrice2")}));
+            QStringList offered{QStringLiteral("OutPrice1"), QStringLiteral("OutPrice2")};
+            if (granted)
+                offered << QStringLiteral("CostPrice"); // the demo's cost price, by the price item alone
+            EXPECT_EQ(offeredPrices(form), offered);
             form->close();
             QApplication::processEvents();
         }

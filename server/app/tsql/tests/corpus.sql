@@ -1497,4 +1497,27 @@ select * from  PurchaseStoList where   djbh in ('CS992001','CS992002') Order by 
 GO
 -- TStockNoticeStat
 EXEC st_GetQueryDataFromServer 'vw_PurchaseNotice',' Checked=1  and djrq>=''2026-11-21'' and Stop<>1 ','StockNoticeListSumNull'
+-- TRouteStatExp
+exec st_RouteStatExp 'VW_RoutePeihuoExp',' djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1  and  DM1 in (''RS8A'')','PurchaseAppMXKZ'
+GO
+-- TRouteStatExp
+SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2
+GO
+-- TRouteNoticeStatExp
+exec st_getQueryDataFromServer ' VW_RoutePeihuoNoticeExp ',' Checked=1  and djrq>=''2024-01-01'' and Stop<>1  and  DM1 in (''RS8A'')','PurchaseAppSUMKZNG'
+GO
+-- TRouteDataAnalyse
+exec st_PeihuoDataAnalyse 'vw_routePeihuo/OutPrice1',' djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1  and BusinessWayID=''02''  and  DM1 in (''RS8A'')',''
+GO
+-- TRouteDataAnalyse
+Select * from VW_PriceList where 1=1  and PriceName in ('OutPrice1','OutPrice2','CostPrice')
+GO
+-- TRouteOrderDataAnalyse
+SELECT MAX(LEN(UpCode)-LEN(REPLACE(UpCode,';',''))) AS MAXNum from VW_Area1
+GO
+-- TAgentShipmentSum
+exec st_getQueryDataFromServer 'vw_routePeihuo',' SendTime>=''2024-01-01'' and SendTime<=''2024-01-31'' and Send=1  and  DM1 in (''RS8A'')','AgentShipmentSum'
+GO
+-- GetQueryDataFromServer (TFranchiserShipment), as the server runs it
+exec st_GetQueryDataFromServer 'vw_routePeihuo',' Acception=1  and djrq>=''2024-01-01'' and djrq<=''2024-01-31''','FranchiserShipment'
 GO

@@ -75,4 +75,15 @@ QString sqlLiteral(const QString& text);
 // the conversion error, and the refusal names the procedure when no day comes back.
 QString dayOf(sqlite3* db, const QString& procedure, const QString& text);
 
+// The size positions a size-column answer carries (WZ1..WZ25).
+inline constexpr int SizePositions = 25;
+
+// The quantity of the sizes at one size position (GGWZ2 of Guige2), an aggregate for the column WZ<at>:
+// "SUM(CASE WHEN <position> = <at> THEN <quantity> ELSE 0 END)".
+QString sizePositionSum(const QString& position, const QString& quantity, int at);
+
+// The area names of each warehouse, QYMC1..QYMCn (n, set in deepest, the deepest level of VW_Area1):
+// the names of the codes along its area's upper-level path, as a query by StorageID; empty when no level.
+QString areaLevels(sqlite3* db, int& deepest);
+
 } // namespace appbase
