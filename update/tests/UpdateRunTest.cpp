@@ -395,6 +395,23 @@ TEST_F(UpdateWindow, AFalseCheckEndsTheProgramAfterTwoSecondsAndAnArgumentSkipsT
     EXPECT_FALSE(kv::application().isTerminated());
 }
 
+TEST_F(UpdateWindow, AMissingOrEmptyInstalledVersionIsZero)
+{
+    kvupd::TKVUpdateClient w;
+    w.show();
+    const std::pair<const char*, QString> cases[] = {
+        {nullptr, "0"}, {"[version]\r\nversion=\r\n", "0"}, {"[Version]\r\nVersion=7\r\n", "7"}};
+    for (const auto& [text, version] : cases) {
+        QFile::remove(folder.filePath("RTKV_Update.inf"));
+        if (text)
+            folder.writeFile("RTKV_Update.inf", text);
+        w.ReadUpdateConfig();
+        EXPECT_EQ(w.Version, version) << (text ? text : "no file");
+        EXPECT_EQ(w.ExeFile, "KVClient");
+        EXPECT_EQ(w.ExeTitle, Title);
+    }
+}
+
 TEST_F(UpdateWindow, TheIdleWatchDisconnectsAfterFourMinutesAndReconnectsOnInput)
 {
     server.start({QString(), "0 0 1\n", host.path()});

@@ -8,6 +8,7 @@
 
 #include "kv/os/Network.h"
 #include "kv/os/Process.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/update/KVSourceUnit.h"
 #include "kv/update/UpgraderUnit.h"
 #include "kv/updatecommon/CommonUnit.h"
@@ -156,6 +157,19 @@ TEST(UpdateUnits, ASecondHolderOfTheInstanceLockIsRefused)
     EXPECT_FALSE(kv::SingleInstanceLock(name).isHeld());
     first.reset();
     EXPECT_TRUE(kv::SingleInstanceLock(name).isHeld());
+}
+
+TEST(UpdateUnits, ASecondUpdateClientEndsAtOnce)
+{
+    const kv::SingleInstanceLock first(QStringLiteral("KVUpdate"));
+    ASSERT_TRUE(first.isHeld());
+    QTemporaryDir dir;
+    QProcess second;
+    second.setWorkingDirectory(dir.path());
+    second.start(QDir(kvtest::TestServer::binFolder()).filePath("KVUpdate"));
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().isEmpty());
 }
 
 TEST(UpdateUnits, AProcessIsEndedOnlyWhenItRunsTheNamedProgram)
