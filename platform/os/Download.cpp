@@ -1,11 +1,14 @@
 #include "kv/os/Download.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 namespace kv {
@@ -22,6 +25,24 @@ QNetworkRequest uncachedRequest(const QUrl& url)
     return request;
 }
 
+// One manager a thread, kept: a new one per request would start its own connection threads each time.
+// The main thread's goes with the application, another thread's when that thread finishes.
+QNetworkAccessManager& manager()
+{
+    thread_local QPointer<QNetworkAccessManager> m;
+    if (!m) {
+        m = new QNetworkAccessManager;
+        m->setProxy(QNetworkProxy::NoProxy);
+        m->setCache(nullptr);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && app->thread() == QThread::currentThread())
+            m->setParent(app);
+        else
+            QObject::connect(QThread::currentThread(), &QThread::finished, m.data(), &QObject::deleteLater);
+    }
+    return *m;
+}
+
 bool httpUrl(const QUrl& url)
 {
     return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
@@ -33,9 +54,7 @@ qint64 remoteFileSize(const QUrl& url, int timeoutMs)
 {
     if (!httpUrl(url))
         return -1;
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = manager.head(uncachedRequest(url));
+    QNetworkReply* reply = manager().head(uncachedRequest(url));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
@@ -61,9 +80,7 @@ QString downloadToFile(const QUrl& url, const QString& file, const DownloadRecei
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = manager.get(uncachedRequest(url));
+    QNetworkReply* reply = manager().get(uncachedRequest(url));
     QEventLoop loop;
     QTimer stall;
     stall.setSingleShot(true);

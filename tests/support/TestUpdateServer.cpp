@@ -103,6 +103,11 @@ int TestUpdateServer::port() const { return d->port; }
 
 QString TestUpdateServer::errorOutput() const { return ServerProcess::readText(d->path("server.err")); }
 
+QList<LoggedCall> TestUpdateServer::loggedCalls() const
+{
+    return parseCallLog(ServerProcess::readText(d->path("calls.log")).split(u'\n', Qt::SkipEmptyParts));
+}
+
 QStringList TestUpdateServer::calls() const
 {
     const QString log = ServerProcess::readText(d->path("calls.log"));

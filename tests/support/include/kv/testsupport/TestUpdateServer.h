@@ -8,6 +8,8 @@
 
 namespace kvtest {
 
+struct LoggedCall;
+
 struct TestUpdateServerOptions {
     TestUpdateServerOptions(QString release = {}, QString releases = {}, QString files = {})
         : release(std::move(release)), releases(std::move(releases)), files(std::move(files))
@@ -41,6 +43,7 @@ public:
     // unquoted and unescaped, other values as the log shows them, joined by "," without blanks;
     // e.g. "CheckUpdateStatus(1.0.0.1,0,0)".
     QStringList calls() const;
+    QList<LoggedCall> loggedCalls() const; // the same with the server's own time of each
 
 private:
     struct Private;
