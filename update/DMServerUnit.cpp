@@ -28,10 +28,7 @@ TDMServer::~TDMServer()
         Socket->close();
 }
 
-TDMServer* dmServer()
-{
-    return kv::findComponent<TDMServer>(u"DMServer");
-}
+TDMServer* dmServer() { return kv::findComponent<TDMServer>(u"DMServer"); }
 
 void TDMServer::connectSocket()
 {

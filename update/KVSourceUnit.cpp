@@ -92,8 +92,11 @@ void CallGetVInfo(const QString& Version, const QString& CustomerID, const QStri
                   kv::RemoteValue& UpdateListURL, kv::RemoteValue& InfoNumber)
 {
     static constexpr const kv::ProtocolMethod& method = kv::updateProtocolMethod("GetVInfo");
-    kv::RemoteArgs args{kv::RemoteValue::fromText(Version), kv::RemoteValue::fromText(CustomerID),
-                        kv::RemoteValue::fromText(SoftTypeCode), kv::RemoteValue::fromText(MAC), UpdateListURL,
+    kv::RemoteArgs args{kv::RemoteValue::fromText(Version),
+                        kv::RemoteValue::fromText(CustomerID),
+                        kv::RemoteValue::fromText(SoftTypeCode),
+                        kv::RemoteValue::fromText(MAC),
+                        UpdateListURL,
                         InfoNumber};
     callUpdateServer(method, args);
     UpdateListURL = args[4];

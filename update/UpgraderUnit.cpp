@@ -148,7 +148,10 @@ void TUpgrader::Start()
         Execute();
 }
 
-void TUpgrader::WriteLog(const QString& text) const { kvupd::WriteLog(AppFolder + QStringLiteral("UpdateList.Log"), text); }
+void TUpgrader::WriteLog(const QString& text) const
+{
+    kvupd::WriteLog(AppFolder + QStringLiteral("UpdateList.Log"), text);
+}
 
 bool TUpgrader::CheckForUpdate(TDownloadInfo& list)
 {
@@ -194,10 +197,9 @@ bool TUpgrader::writeUpgrader() const
     QFile::remove(UpgraderPath);
     if (!QFile::copy(QStringLiteral(":/upgrader"), UpgraderPath))
         return false;
-    return QFile::setPermissions(UpgraderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                   | QFileDevice::ExeOther);
+    return QFile::setPermissions(UpgraderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 void TUpgrader::Execute()

@@ -21,8 +21,8 @@
 
 #include "kv/os/Download.h"
 #include "kv/rtl/Application.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ProgramFolder.h"
 #include "kv/testsupport/TestUpdateServer.h"

@@ -10,7 +10,7 @@ namespace {
 std::atomic<int> g_override{-1};
 
 std::mutex g_sourceMutex;
-NetworkInterfacesSource g_source; // empty: the system's interfaces
+NetworkInterfacesSource g_source;    // empty: the system's interfaces
 std::optional<QByteArray> g_address; // forced adapter address
 
 QList<QNetworkInterface::InterfaceFlags> systemInterfaces()

@@ -32,7 +32,8 @@ SingleInstanceLock::SingleInstanceLock(const QString& name)
 {
     // The name hashed: any text makes a safe file name.
     const QByteArray key = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
-    const QString path = QDir(runtimeFolder()).filePath(QStringLiteral("kv-instance-%1.lock").arg(QString::fromLatin1(key)));
+    const QString path =
+        QDir(runtimeFolder()).filePath(QStringLiteral("kv-instance-%1.lock").arg(QString::fromLatin1(key)));
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);

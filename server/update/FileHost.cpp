@@ -1,5 +1,3 @@
-#include "FileHost_p.h"
-
 #include <functional>
 #include <memory>
 
@@ -10,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+
+#include "FileHost_p.h"
 
 namespace updsrv {
 

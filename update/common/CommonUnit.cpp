@@ -112,8 +112,8 @@ bool ApplyUpdate(const QString& file)
         return true;
     const QStringList lines = loadRollList(file);
     QFile::remove(file);
-    QSet<QString> backedUp;  // destinations whose old file this run kept as ".~bf"
-    QStringList newFiles;    // destinations that did not exist before and were swapped in
+    QSet<QString> backedUp; // destinations whose old file this run kept as ".~bf"
+    QStringList newFiles;   // destinations that did not exist before and were swapped in
     bool failed = false;
     for (const QString& line : lines) {
         const auto [kind, path] = splitLine(line);

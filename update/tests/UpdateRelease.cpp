@@ -17,8 +17,8 @@ QString sha256(const QByteArray& bytes)
 QString writeRelease(const QString& hostFolder, const QString& name, int version, const QList<ReleaseFile>& files,
                      const QString& baseUrl, const QString& wrongDigest)
 {
-    QList<ReleaseFile> all{{QStringLiteral("RTKV_Update.inf"),
-                            QStringLiteral("[version]\r\nversion=%1\r\n").arg(version).toLatin1()}};
+    QList<ReleaseFile> all{
+        {QStringLiteral("RTKV_Update.inf"), QStringLiteral("[version]\r\nversion=%1\r\n").arg(version).toLatin1()}};
     all += files;
     QString list = QStringLiteral("[Version]\r\nPattern=1\r\nVersion=%1\r\n[Files]\r\n").arg(version);
     QString digests = QStringLiteral("[SHA256]\r\n");

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QProcess>
-#include <QScopeGuard>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "kv/os/Idle.h"
@@ -17,8 +17,8 @@
 #include "kv/os/WindowTitle.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ProgramFolder.h"
 #include "kv/testsupport/TestUpdateServer.h"
 #include "kv/testsupport/Wait.h"
@@ -84,8 +84,9 @@ protected:
         c.setServerGuid("{60E6E9BE-CCCC-4F7B-A46C-BC422B8B3224}");
         c.setServerName("KvSUService.KvSoftWareUpdateServer");
         c.open();
-        kv::RemoteArgs args{RemoteValue::fromText("1"), RemoteValue::fromText("0"), RemoteValue::fromText("0"),
-                            RemoteValue::fromText("0a1b2c3d4e5f"), RemoteValue::null(), RemoteValue::null()};
+        kv::RemoteArgs args{RemoteValue::fromText("1"), RemoteValue::fromText("0"),
+                            RemoteValue::fromText("0"), RemoteValue::fromText("0a1b2c3d4e5f"),
+                            RemoteValue::null(),        RemoteValue::null()};
         c.invokeByRef("GetVInfo", args);
         return args[4].text();
     }
@@ -181,8 +182,16 @@ TEST_F(UpdateRun, AFailedRunLeavesTheInstalledFilesAsTheyWere)
     const Case cases[] = {
         {"no Content-Length", {"rel/readme.txt nolength"}, files, {}, "每个文件的大小：-1"},
         {"HEAD fails", {"rel/readme.txt head404"}, files, {}, "每个文件的大小：-1"},
-        {"GET fails on the last file", {"rel/Image/new/icon.png get404"}, files, {}, "下载被人为中止或下载不完全则回滚文件操作"},
-        {"a transfer cut short", {"rel/Image/new/icon.png short"}, files, {}, "下载被人为中止或下载不完全则回滚文件操作"},
+        {"GET fails on the last file",
+         {"rel/Image/new/icon.png get404"},
+         files,
+         {},
+         "下载被人为中止或下载不完全则回滚文件操作"},
+        {"a transfer cut short",
+         {"rel/Image/new/icon.png short"},
+         files,
+         {},
+         "下载被人为中止或下载不完全则回滚文件操作"},
         {"the list changed after GetVInfo", {"rel.inf changed"}, files, {}, "更新列表校验失败：http://"},
         {"a file changed on the host", {"rel/readme.txt changed"}, files, {}, "文件校验失败：readme.txt"},
         {"a wrong digest in the list", {}, files, "readme.txt", "文件校验失败：readme.txt"},
@@ -399,8 +408,9 @@ TEST_F(UpdateWindow, AMissingOrEmptyInstalledVersionIsZero)
 {
     kvupd::TKVUpdateClient w;
     w.show();
-    const std::pair<const char*, QString> cases[] = {
-        {nullptr, "0"}, {"[version]\r\nversion=\r\n", "0"}, {"[Version]\r\nVersion=7\r\n", "7"}};
+    const std::pair<const char*, QString> cases[] = {{nullptr, "0"},
+                                                     {"[version]\r\nversion=\r\n", "0"},
+                                                     {"[Version]\r\nVersion=7\r\n", "7"}};
     for (const auto& [text, version] : cases) {
         QFile::remove(folder.filePath("RTKV_Update.inf"));
         if (text)

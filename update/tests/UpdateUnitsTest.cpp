@@ -51,7 +51,7 @@ TEST(UpdateUnits, SpeedAndRemainingTimeWithoutTimeOrSpeed)
     EXPECT_EQ(kvupd::CalcSpeed(10, 5000), 500u);
     EXPECT_EQ(kvupd::CalcRemnantTime(10, 0, 5000), 0xFFFFFFFFu);
     EXPECT_EQ(kvupd::CalcRemnantTime(1000, 100, 1'000'000), 9u); // 10000 ms in all, 1000 gone
-    EXPECT_EQ(kvupd::CalcRemnantTime(0, 100, 0), 0u);           // a total of 0
+    EXPECT_EQ(kvupd::CalcRemnantTime(0, 100, 0), 0u);            // a total of 0
 }
 
 TEST(UpdateUnits, TheMacAddressIsTwelveLowerCaseHexDigitsOrEmpty)

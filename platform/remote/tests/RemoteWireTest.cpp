@@ -187,7 +187,8 @@ TEST(RemoteWire, OversizedFrameIsRefusedBeforeItsBodyArrives)
 
 TEST(RemoteWire, AResultWithReferencesCarriesTheSetArgumentsByPosition)
 {
-    const kv::RemoteRefArgs refs{{4, RemoteValue::fromText("http://h/l.inf#sha256=00")}, {5, RemoteValue::fromInt(qint32(3))}};
+    const kv::RemoteRefArgs refs{{4, RemoteValue::fromText("http://h/l.inf#sha256=00")},
+                                 {5, RemoteValue::fromInt(qint32(3))}};
     wire::FrameDecoder dec;
     dec.append(wire::encodeResultRefs(RemoteValue::fromBool(true), refs));
     auto f = dec.next();

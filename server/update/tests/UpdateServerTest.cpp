@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QProcess>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -193,17 +193,18 @@ TEST(UpdateServer, GetVInfoSetsTheListAddressWithItsDigestAndARunNumber)
     EXPECT_TRUE(check(*connection, "2", "7", "3").boolValue());
     EXPECT_FALSE(check(*connection, "1", "8", "3").boolValue()); // no release for that customer
 
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash("[Version]\r\nVersion=2\r\n", QCryptographicHash::Sha256).toHex());
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash("[Version]\r\nVersion=2\r\n", QCryptographicHash::Sha256).toHex());
     for (const int run : {1, 2}) {
-        kv::RemoteArgs args{RemoteValue::fromText("1"), RemoteValue::fromText("0"), RemoteValue::fromText("0"),
-                            RemoteValue::fromText("001122334455"), RemoteValue::null(), RemoteValue::null()};
+        kv::RemoteArgs args{RemoteValue::fromText("1"), RemoteValue::fromText("0"),
+                            RemoteValue::fromText("0"), RemoteValue::fromText("001122334455"),
+                            RemoteValue::null(),        RemoteValue::null()};
         EXPECT_TRUE(connection->invokeByRef("GetVInfo", args).boolValue());
         EXPECT_EQ(args[4].text(), server.filesUrl() + "r2/list.inf#sha256=" + digest);
         EXPECT_EQ(args[5], RemoteValue::fromInt(qint32(run)));
     }
-    kv::RemoteArgs none{RemoteValue::fromText("1"), RemoteValue::fromText("7"), RemoteValue::fromText("3"),
-                        RemoteValue::fromText(""), RemoteValue::fromText("old"), RemoteValue::fromInt(qint32(0))};
+    kv::RemoteArgs none{RemoteValue::fromText("1"), RemoteValue::fromText("7"),   RemoteValue::fromText("3"),
+                        RemoteValue::fromText(""),  RemoteValue::fromText("old"), RemoteValue::fromInt(qint32(0))};
     EXPECT_FALSE(connection->invokeByRef("GetVInfo", none).boolValue());
     EXPECT_EQ(none[4].text(), QString()); // a release without a list
     const QString wrong = kvtest::raisedText([&] {
@@ -212,7 +213,8 @@ TEST(UpdateServer, GetVInfoSetsTheListAddressWithItsDigestAndARunNumber)
         connection->invokeByRef("GetVInfo", four);
     });
     EXPECT_TRUE(wrong.contains("GetVInfo takes four texts and two variants")) << wrong.toStdString();
-    EXPECT_TRUE(server.calls().contains("GetVInfo(1,0,0,001122334455,null,null)")) << server.calls().join(' ').toStdString();
+    EXPECT_TRUE(server.calls().contains("GetVInfo(1,0,0,001122334455,null,null)"))
+        << server.calls().join(' ').toStdString();
 }
 
 TEST(UpdateServer, TheHostServesItsFolderWithTheSwitchesOfEachFile)

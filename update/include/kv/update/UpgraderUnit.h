@@ -20,7 +20,7 @@ public:
     // local file); a list without that digest or with another one stays empty and verified() false.
     static TDownloadInfo CreateFromURL(const QString& address);
 
-    QStringList lines;              // "path=address"
+    QStringList lines;               // "path=address"
     QHash<QString, QString> digests; // path as in [Files], lower case -> lower-case hex
     TVersionPattern Pattern = vpByDateTime;
     QDateTime VersionAsDateTime;

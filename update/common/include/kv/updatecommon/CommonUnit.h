@@ -19,7 +19,7 @@ quint32 CalcRemnantTime(quint32 elapsedMs, quint32 speed, qint64 totalBytes);
 
 // The roll list: "0=" + a destination whose new version waits as destination + ".~Up", "1=" + a
 // folder (with a trailing "/") created for the downloads, in the order of the events.
-QStringList loadRollList(const QString& file);        // empty when the file is missing
+QStringList loadRollList(const QString& file);                    // empty when the file is missing
 bool saveRollList(const QString& file, const QStringList& lines); // CR LF after each line
 
 // Undoes downloads: deletes every destination + ".~Up" and removes the created folders that are empty.
