@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "kv/os/Idle.h"
 #include "kv/os/Network.h"
