@@ -183,8 +183,8 @@ void TUpgrader::DoProgress(qint64 fileDone, qint64 fileSize)
     TotalDone = DoneBytes + fileDone;
     if (!OnProgress2)
         return;
-    const int single = fileSize > 0 ? int(fileDone * 100 / fileSize) : 0;
-    const int multi = TotalSize > 0 ? int(TotalDone * 100 / TotalSize) : 0;
+    const int single = percentOf(fileDone, fileSize);
+    const int multi = percentOf(TotalDone, TotalSize);
     const quint32 elapsed = kv::idleTick() - StartTick;
     const quint32 speed = CalcSpeed(elapsed, TotalDone);
     OnProgress2(single, multi, CalcRemnantTime(elapsed, speed, TotalSize), speed);

@@ -46,6 +46,8 @@ quint32 CalcRemnantTime(quint32 elapsedMs, quint32 speed, qint64 totalBytes)
     return quint32(std::uint64_t((totalBytes / qint64(speed) - qint64(elapsedMs)) / 1000));
 }
 
+int percentOf(qint64 done, qint64 total) { return total > 0 ? int(done * 100 / total) : 0; }
+
 QStringList loadRollList(const QString& file)
 {
     QFile f(file);

@@ -17,6 +17,9 @@ quint32 CalcSpeed(quint32 elapsedMs, qint64 bytes);
 // all ones while no speed is known.
 quint32 CalcRemnantTime(quint32 elapsedMs, quint32 speed, qint64 totalBytes);
 
+// done as a whole percentage of total; 0 while no total is known.
+int percentOf(qint64 done, qint64 total);
+
 // The roll list: "0=" + a destination whose new version waits as destination + ".~Up", "1=" + a
 // folder (with a trailing "/") created for the downloads, in the order of the events.
 QStringList loadRollList(const QString& file);                    // empty when the file is missing
