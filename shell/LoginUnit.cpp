@@ -1,6 +1,7 @@
 #include "kv/shell/LoginUnit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/md5.h"
 #include "kv/os/Program.h"
+#include "kv/remote/Protocol.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Controls.h"
@@ -128,19 +130,24 @@ void TLogin::FormCreate()
         try {
             const QString version = ReadInstalledVersion();
             WriteUpdateIni();
+            // The update protocol's row: three texts.
+            static constexpr const kv::ProtocolMethod& check = kv::updateProtocolMethod("CheckUpdateStatus");
+            static_assert(check.argKinds == "WWW");
             const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
             const kv::RemoteValue answer = m_updateConnection->invoke(
-                QStringLiteral("CheckUpdateStatus"), {text(version), text(m_customerId), text(m_softTypeCode)});
+                kv::protocolMethodName(check), {text(version), text(m_customerId), text(m_softTypeCode)});
             bool ok = false;
             const bool updateDue = answer.toBoolean(&ok);
             if (ok && updateDue) {
-                kv::RemoteConnection* connection = m_updateConnection;
+                kv::RemoteConnection* connection = std::exchange(m_updateConnection, nullptr);
                 connection->close();
                 kv::application().removeComponent(connection);
                 delete connection;
-                kv::startProgram(kv::programFile(u"KVUpdate"));
-                kv::application().terminate();
-                return;
+                // Without an update client to start the login goes on in the installed version.
+                if (kv::startProgram(kv::programFile(u"KVUpdate"))) {
+                    kv::application().terminate();
+                    return;
+                }
             }
         } catch (...) {
             // A failed check only skips the update.

@@ -10,7 +10,8 @@ namespace {
 std::atomic<int> g_override{-1};
 
 std::mutex g_sourceMutex;
-NetworkInterfacesSource g_source; // empty: the system's interfaces
+NetworkInterfacesSource g_source;    // empty: the system's interfaces
+std::optional<QByteArray> g_address; // forced adapter address
 
 QList<QNetworkInterface::InterfaceFlags> systemInterfaces()
 {
@@ -54,6 +55,30 @@ std::optional<bool> networkOverride()
     if (forced < 0)
         return std::nullopt;
     return forced == 1;
+}
+
+QByteArray firstAdapterAddress()
+{
+    {
+        const std::lock_guard lock(g_sourceMutex);
+        if (g_address)
+            return *g_address;
+    }
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& nic : interfaces) {
+        if (nic.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(nic.hardwareAddress().remove(u':').toLatin1());
+        if (bytes.size() == 6)
+            return bytes;
+    }
+    return {};
+}
+
+void setAdapterAddressOverride(std::optional<QByteArray> bytes)
+{
+    const std::lock_guard lock(g_sourceMutex);
+    g_address = std::move(bytes);
 }
 
 } // namespace kv

@@ -51,8 +51,11 @@ struct RemoteConnection::Private {
         Ticket ticket = 0;
         std::optional<RemoteValue> value;
         std::exception_ptr error;
+        RemoteRefArgs refs;
     };
     std::vector<Aside> aside;
+    RemoteRefArgs answeredRefs; // of the answer read last
+    RemoteRefArgs returned;     // of the call waited for last
     Ticket lastTicket = 0;
 
     struct Busy {
@@ -226,9 +229,19 @@ struct RemoteConnection::Private {
         auto bad = [&](const ERemoteError& e) {
             reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), method, e.message()));
         };
+        answeredRefs.clear();
         if (f.kind == wire::FrameKind::Result) {
             try {
                 return wire::decodeResult(std::move(f.payload));
+            } catch (const ERemoteError& e) {
+                bad(e);
+            }
+        }
+        if (f.kind == wire::FrameKind::ResultRefs) {
+            try {
+                wire::RefResult r = wire::decodeResultRefs(f.payload);
+                answeredRefs = std::move(r.refs);
+                return std::move(r.value);
             } catch (const ERemoteError& e) {
                 bad(e);
             }
@@ -266,6 +279,7 @@ struct RemoteConnection::Private {
         a.ticket = sent->ticket;
         try {
             a.value = answerSent();
+            a.refs = std::move(answeredRefs);
         } catch (...) {
             a.error = std::current_exception();
         }
@@ -356,7 +370,7 @@ void RemoteConnection::close()
         if (d->sent->ticket != 0) {
             const QString message =
                 QStringLiteral("Connection to %1 closed before the answer to %2").arg(d->where(), d->sent->method);
-            d->aside.push_back({d->sent->ticket, {}, std::make_exception_ptr(ERemoteError(message))});
+            d->aside.push_back({d->sent->ticket, {}, std::make_exception_ptr(ERemoteError(message)), {}});
         }
         d->sent.reset();
     }
@@ -408,8 +422,12 @@ RemoteValue RemoteConnection::wait(Ticket ticket)
 {
     if (d->busy)
         throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
-    if (d->sent && d->sent->ticket == ticket && ticket != 0)
-        return d->answerSent();
+    d->returned.clear();
+    if (d->sent && d->sent->ticket == ticket && ticket != 0) {
+        RemoteValue value = d->answerSent();
+        d->returned = std::move(d->answeredRefs);
+        return value;
+    }
     const auto it = std::find_if(d->aside.begin(), d->aside.end(),
                                  [ticket](const Private::Aside& a) { return a.ticket == ticket; });
     if (it == d->aside.end())
@@ -418,7 +436,24 @@ RemoteValue RemoteConnection::wait(Ticket ticket)
     d->aside.erase(it);
     if (a.error)
         std::rethrow_exception(a.error);
+    d->returned = std::move(a.refs);
     return std::move(*a.value);
+}
+
+const RemoteRefArgs& RemoteConnection::returnedArgs() const { return d->returned; }
+
+RemoteValue RemoteConnection::invokeByRef(const QString& method, RemoteArgs& args)
+{
+    RemoteValue value = invoke(method, args);
+    for (const RemoteRefArg& r : d->returned)
+        if (r.index < 0 || size_t(r.index) >= args.size())
+            d->reject(QStringLiteral("Bad answer from %1 to %2: by-reference argument %3 of %4")
+                          .arg(d->where(), method)
+                          .arg(r.index + 1)
+                          .arg(args.size()));
+    for (RemoteRefArg& r : d->returned)
+        args[size_t(r.index)] = r.value;
+    return value;
 }
 
 void RemoteConnection::discard(Ticket ticket) noexcept

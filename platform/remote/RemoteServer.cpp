@@ -1,5 +1,6 @@
 #include "kv/remote/RemoteServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -50,6 +52,18 @@ void RemoteSession::setPeerSocket(qintptr socket) { m_peerSocket = socket; }
 bool RemoteSession::sendAnswerPart(const QByteArray& part) { return m_partSender && m_partSender(part); }
 
 void RemoteSession::setAnswerPartSender(AnswerPartSender sender) { m_partSender = std::move(sender); }
+
+void RemoteSession::setReturnedArg(int index, RemoteValue value)
+{
+    const auto at = std::lower_bound(m_returned.begin(), m_returned.end(), index,
+                                     [](const RemoteRefArg& r, int i) { return r.index < i; });
+    if (at != m_returned.end() && at->index == index)
+        at->value = std::move(value);
+    else
+        m_returned.insert(at, RemoteRefArg{index, std::move(value)});
+}
+
+RemoteRefArgs RemoteSession::takeReturnedArgs() { return std::exchange(m_returned, {}); }
 
 namespace {
 
@@ -429,8 +443,13 @@ private:
             RemoteSession& session;
             ~PartsEnd() { session.setAnswerPartSender(nullptr); }
         } partsEnd{*m_session};
+        m_session->takeReturnedArgs();
         try {
-            answer = wire::encodeResultParts(m_session->call(c.method, c.args));
+            RemoteValue value = m_session->call(c.method, c.args);
+            if (RemoteRefArgs refs = m_session->takeReturnedArgs(); !refs.empty())
+                answer = {wire::encodeResultRefs(value, refs), QByteArray()};
+            else
+                answer = wire::encodeResultParts(value);
         } catch (const Exception& e) {
             answer = {wire::encodeError({false, e.message()}), QByteArray()};
         } catch (const std::exception& e) {

@@ -263,6 +263,24 @@ QByteArray encodeResultPartHead(qint64 partBytes)
     return head;
 }
 
+QByteArray encodeResultRefs(const RemoteValue& value, const RemoteRefArgs& refs)
+{
+    if (refs.size() > 0xFFFF)
+        throw ERemoteError(QStringLiteral("Too many by-reference arguments: %1").arg(refs.size()));
+    Writer w(FrameKind::ResultRefs);
+    w.value(value);
+    w.u16(std::uint16_t(refs.size()));
+    int last = -1;
+    for (const RemoteRefArg& r : refs) {
+        if (r.index <= last || r.index > 0xFFFF)
+            throw ERemoteError(QStringLiteral("By-reference argument %1 out of order").arg(r.index));
+        last = r.index;
+        w.u16(std::uint16_t(r.index));
+        w.value(r.value);
+    }
+    return w.finish();
+}
+
 QByteArray encodeError(const Error& error)
 {
     Writer w(FrameKind::Error);
@@ -333,6 +351,25 @@ RemoteValue decodeResult(QByteArray payload)
     return v;
 }
 
+RefResult decodeResultRefs(const QByteArray& payload)
+{
+    Reader r(payload);
+    RefResult out;
+    out.value = r.value();
+    const int n = r.u16("by-reference count");
+    out.refs.reserve(std::min(n, 64));
+    int last = -1;
+    for (int i = 0; i < n; ++i) {
+        const int index = r.u16("by-reference position");
+        if (index <= last)
+            malformed(QStringLiteral("by-reference position %1 after %2").arg(index).arg(last));
+        last = index;
+        out.refs.push_back({index, r.value()});
+    }
+    r.end();
+    return out;
+}
+
 Error decodeError(const QByteArray& payload)
 {
     Reader r(payload);
@@ -356,6 +393,7 @@ QString frameKindName(FrameKind kind)
     case FrameKind::Result: return QStringLiteral("result");
     case FrameKind::Error: return QStringLiteral("error");
     case FrameKind::ResultPart: return QStringLiteral("result part");
+    case FrameKind::ResultRefs: return QStringLiteral("result with references");
     }
     return QStringLiteral("kind %1").arg(int(kind));
 }
@@ -427,7 +465,7 @@ std::optional<Frame> FrameDecoder::next()
             throw ERemoteError(
                 QStringLiteral("Unsupported protocol version %1 (expected %2)").arg(version).arg(Version));
         const std::uint8_t kind = h[5];
-        if (kind < std::uint8_t(FrameKind::Hello) || kind > std::uint8_t(FrameKind::ResultPart))
+        if (kind < std::uint8_t(FrameKind::Hello) || kind > std::uint8_t(FrameKind::ResultRefs))
             malformed(QStringLiteral("unknown frame kind %1").arg(kind));
         // Version 2 has only a call taking its answer in parts, and the parts.
         const bool part = kind == std::uint8_t(FrameKind::ResultPart);

@@ -48,8 +48,10 @@ int ServerProcess::start(const QString& program, const QStringList& args, const 
             || m_process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
             out += m_process->readAllStandardOutput();
             const auto m = listening.match(QString::fromUtf8(out));
-            if (m.hasMatch())
+            if (m.hasMatch()) {
+                m_startOutput = QString::fromUtf8(out);
                 return m.captured(1).toInt();
+            }
         }
         if (m_process->state() == QProcess::NotRunning)
             break;
@@ -61,6 +63,8 @@ int ServerProcess::start(const QString& program, const QStringList& args, const 
     throw std::runtime_error(
         QStringLiteral("the server did not start: %1").arg(err.isEmpty() ? QString::fromUtf8(out) : err).toStdString());
 }
+
+QString ServerProcess::startOutput() const { return m_startOutput; }
 
 void ServerProcess::stop()
 {

@@ -22,13 +22,15 @@ public:
     // blocks on a full pipe), and waits until it listens; answers its port. Raises
     // std::runtime_error with the server's error output when it does not start.
     int start(const QString& program, const QStringList& args, const QString& errorPath);
-    void stop();               // waits for the process to end; does nothing when it is not running
-    QProcess* process() const; // null when none was started or after stop()
+    void stop();                 // waits for the process to end; does nothing when it is not running
+    QProcess* process() const;   // null when none was started or after stop()
+    QString startOutput() const; // what the server printed up to its "listening" line
 
     static QString readText(const QString& path); // empty when the file cannot be read
 
 private:
     std::unique_ptr<QProcess> m_process;
+    QString m_startOutput;
 };
 
 } // namespace kvtest

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "kv/testsupport/CallLog.h"
@@ -43,6 +45,7 @@ struct TestUpdateServer::Private {
     std::unique_ptr<QTemporaryDir> dir;
     ServerProcess server;
     int port = 0;
+    QString filesUrl;
 
     QString path(const char* name) const { return dir ? dir->filePath(QString::fromLatin1(name)) : QString(); }
 };
@@ -64,13 +67,34 @@ void TestUpdateServer::start(const TestUpdateServerOptions& options)
                      d->path("calls.log")};
     if (!options.release.isEmpty())
         args << QStringLiteral("--release") << options.release;
+    if (!options.releases.isEmpty()) {
+        QFile f(d->path("releases.txt"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(options.releases.toUtf8()) < 0)
+            throw std::runtime_error("cannot write the release file");
+        args << QStringLiteral("--releases") << f.fileName();
+    }
+    if (!options.files.isEmpty())
+        args << QStringLiteral("--files") << options.files << QStringLiteral("--http-switches")
+             << d->path("switches.txt");
     d->port = d->server.start(exe, args, d->path("server.err"));
+    static const QRegularExpression files(QStringLiteral(R"(files on (http://\S+/))"));
+    d->filesUrl = files.match(d->server.startOutput()).captured(1);
 }
 
 void TestUpdateServer::stop()
 {
     d->server.stop();
     d->port = 0;
+    d->filesUrl.clear();
+}
+
+QString TestUpdateServer::filesUrl() const { return d->filesUrl; }
+
+void TestUpdateServer::setSwitches(const QStringList& lines)
+{
+    QFile f(d->path("switches.txt"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write((lines.join(u'\n') + u'\n').toUtf8()) < 0)
+        throw std::runtime_error("cannot write the host's switches");
 }
 
 QString TestUpdateServer::address() const { return QStringLiteral("127.0.0.1"); }
@@ -78,6 +102,11 @@ QString TestUpdateServer::address() const { return QStringLiteral("127.0.0.1"); 
 int TestUpdateServer::port() const { return d->port; }
 
 QString TestUpdateServer::errorOutput() const { return ServerProcess::readText(d->path("server.err")); }
+
+QList<LoggedCall> TestUpdateServer::loggedCalls() const
+{
+    return parseCallLog(ServerProcess::readText(d->path("calls.log")).split(u'\n', Qt::SkipEmptyParts));
+}
 
 QStringList TestUpdateServer::calls() const
 {

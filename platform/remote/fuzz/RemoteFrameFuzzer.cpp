@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     case kv::wire::FrameKind::Error: kv::wire::decodeError(f->payload); break;
                     case kv::wire::FrameKind::Accept: kv::wire::decodeAccept(f->payload); break;
                     case kv::wire::FrameKind::Refuse: kv::wire::decodeRefuse(f->payload); break;
+                    case kv::wire::FrameKind::ResultRefs: kv::wire::decodeResultRefs(f->payload); break;
                     case kv::wire::FrameKind::ResultPart: break; // a record-set stream, the stream fuzzer's
                     }
                 } catch (const kv::ERemoteError&) {

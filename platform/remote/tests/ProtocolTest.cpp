@@ -20,6 +20,21 @@ TEST(Protocol, TableIsWellFormed)
     }
 }
 
+TEST(Protocol, TheUpdateServersTableIsApart)
+{
+    ASSERT_NE(kv::findUpdateProtocolMethod(u"GetVInfo"), nullptr);
+    EXPECT_EQ(kv::findUpdateProtocolMethod(u"GetVInfo")->argKinds, "WWWWVV");
+    EXPECT_EQ(kv::findUpdateProtocolMethod(u"CheckUpdateStatus")->argKinds, "WWW");
+    EXPECT_EQ(kv::findUpdateProtocolMethod(u"GetDataFromSrvRdt"), nullptr);
+    EXPECT_EQ(kv::findProtocolMethod(u"GetVInfo"), nullptr);
+    static_assert(kv::updateProtocolMethod("GetVInfo").answerKind == 'B');
+    // A by-reference variant is any simple value, never bytes.
+    EXPECT_TRUE(kv::protocolArgFits('V', kv::RemoteValue::null()));
+    EXPECT_TRUE(kv::protocolArgFits('V', kv::RemoteValue::fromText("x")));
+    EXPECT_TRUE(kv::protocolArgFits('V', kv::RemoteValue::fromInt(qint32(1))));
+    EXPECT_FALSE(kv::protocolArgFits('V', kv::RemoteValue::fromBytes("x")));
+}
+
 // The client wrappers' failure kinds: a few methods fail their own way, every other is guarded.
 TEST(Protocol, FailureKindOfEveryMethod)
 {

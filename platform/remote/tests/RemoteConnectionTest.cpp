@@ -20,6 +20,7 @@
 #include "kv/remote/RemoteServer.h"
 #include "kv/remote/RemoteWire.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/Raised.h"
 #include "kv/testsupport/Wait.h"
 
 using kv::RemoteArgs;
@@ -56,6 +57,17 @@ public:
             return RemoteValue::fromBytes(QByteArray(int(args.at(0).intValue()), 'b'));
         if (method == "Count")
             return RemoteValue::fromInt(qint64(args.size()));
+        if (method == "SetRefs" || method == "SetRefsFail") {
+            // Sets each argument position its first argument lists ("2,1"): "set <n>" for text, 32-bit n*10 otherwise.
+            for (const QString& at : args.at(0).text().split(u',', Qt::SkipEmptyParts)) {
+                const int i = at.toInt();
+                setReturnedArg(i, i % 2 ? RemoteValue::fromText(QStringLiteral("set %1").arg(i))
+                                        : RemoteValue::fromInt(qint32(i * 10)));
+            }
+            if (method == "SetRefsFail")
+                throw kv::Exception(QStringLiteral("SetRefsFail refused"));
+            return RemoteValue::fromBool(true);
+        }
         if (method == "Parts") {
             int sent = 0;
             while (sent < args.at(0).intValue()
@@ -258,6 +270,48 @@ TEST_F(RemoteConnectionTest, RoundTripOfEveryValueKind)
     c->close();
     EXPECT_FALSE(c->connected());
     EXPECT_NO_THROW(c->close());
+}
+
+TEST_F(RemoteConnectionTest, ByReferenceArgumentsComeBackInArgumentOrderOnlyWhereSet)
+{
+    auto c = client();
+    c->open();
+    RemoteArgs args{RemoteValue::fromText("2,1"), RemoteValue::null(), RemoteValue::fromText("kept"),
+                    RemoteValue::fromInt(5)};
+    EXPECT_EQ(c->invokeByRef("SetRefs", args), RemoteValue::fromBool(true));
+    EXPECT_EQ(args[0], RemoteValue::fromText("2,1"));
+    EXPECT_EQ(args[1], RemoteValue::fromText("set 1"));
+    EXPECT_EQ(args[2], RemoteValue::fromInt(qint32(20)));
+    EXPECT_EQ(args[2].bits(), 32);
+    EXPECT_EQ(args[3], RemoteValue::fromInt(5));
+    EXPECT_EQ(c->returnedArgs(), (kv::RemoteRefArgs{{1, RemoteValue::fromText("set 1")}, {2, args[2]}}));
+
+    // A call that sets none, and one that fails after setting some, bring none back.
+    RemoteArgs none{RemoteValue::fromText(""), RemoteValue::fromText("x")};
+    EXPECT_EQ(c->invokeByRef("SetRefs", none), RemoteValue::fromBool(true));
+    EXPECT_TRUE(c->returnedArgs().empty());
+    EXPECT_EQ(none[1], RemoteValue::fromText("x"));
+    RemoteArgs failing{RemoteValue::fromText("1"), RemoteValue::fromText("x")};
+    EXPECT_THROW(c->invokeByRef("SetRefsFail", failing), kv::ERemoteError);
+    EXPECT_EQ(failing[1], RemoteValue::fromText("x"));
+    EXPECT_TRUE(c->connected());
+
+    // A plain invoke takes the answer and leaves its arguments alone.
+    EXPECT_EQ(c->invoke("SetRefs", {RemoteValue::fromText("1"), RemoteValue::null()}), RemoteValue::fromBool(true));
+    EXPECT_EQ(c->returnedArgs().size(), 1u);
+    EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromInt(7)}), RemoteValue::fromInt(7));
+    EXPECT_TRUE(c->returnedArgs().empty());
+}
+
+TEST_F(RemoteConnectionTest, ByReferenceArgumentsBeyondTheCallsAreADamagedAnswer)
+{
+    auto c = client();
+    c->open();
+    RemoteArgs args{RemoteValue::fromText("3")};
+    const QString error = kvtest::raisedText([&] { c->invokeByRef("SetRefs", args); });
+    EXPECT_TRUE(error.contains("by-reference argument 4 of 1")) << error.toStdString();
+    EXPECT_FALSE(c->connected());
+    expectServing();
 }
 
 TEST_F(RemoteConnectionTest, ServerErrorAnswerLeavesConnectionOpen)

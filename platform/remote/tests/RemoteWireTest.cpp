@@ -185,6 +185,49 @@ TEST(RemoteWire, OversizedFrameIsRefusedBeforeItsBodyArrives)
     EXPECT_THROW(dec.next(), kv::ERemoteError);
 }
 
+TEST(RemoteWire, AResultWithReferencesCarriesTheSetArgumentsByPosition)
+{
+    const kv::RemoteRefArgs refs{{4, RemoteValue::fromText("http://h/l.inf#sha256=00")},
+                                 {5, RemoteValue::fromInt(qint32(3))}};
+    wire::FrameDecoder dec;
+    dec.append(wire::encodeResultRefs(RemoteValue::fromBool(true), refs));
+    auto f = dec.next();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->kind, wire::FrameKind::ResultRefs);
+    EXPECT_EQ(f->version, wire::Version);
+    const wire::RefResult r = wire::decodeResultRefs(f->payload);
+    EXPECT_EQ(r.value, RemoteValue::fromBool(true));
+    EXPECT_EQ(r.refs, refs);
+    EXPECT_EQ(r.refs[1].value.bits(), 32);
+    // Other answers keep their plain result frame.
+    dec.append(wire::encodeResult(RemoteValue::fromBool(true)));
+    EXPECT_EQ(dec.next()->kind, wire::FrameKind::Result);
+
+    // Positions must ascend, on both sides.
+    EXPECT_THROW(wire::encodeResultRefs(RemoteValue(), {{2, RemoteValue()}, {2, RemoteValue()}}), kv::ERemoteError);
+    EXPECT_THROW(wire::encodeResultRefs(RemoteValue(), {{-1, RemoteValue()}}), kv::ERemoteError);
+    const QByteArray good = bodyOf(wire::encodeResultRefs(RemoteValue(), {{1, RemoteValue()}, {3, RemoteValue()}}));
+    QByteArray descending = good;
+    descending[4] = 4; // the first position (after the null value and the count) becomes 4
+    struct Case {
+        const char* name;
+        QByteArray payload;
+    } cases[] = {
+        {"descending", descending},
+        {"truncated", good.left(good.size() - 1)},
+        {"trailing bytes", good + "z"},
+        {"count beyond the payload", good.left(1) + QByteArray("\0\5", 2) + good.mid(3)},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(wire::decodeResultRefs(c.payload), kv::ERemoteError) << c.name;
+    // A version-2 frame of that kind is refused.
+    QByteArray v2 = wire::encodeResultRefs(RemoteValue(), {});
+    v2[4] = char(wire::PartsVersion);
+    wire::FrameDecoder strict;
+    strict.append(v2);
+    EXPECT_THROW(strict.next(), kv::ERemoteError);
+}
+
 TEST(RemoteWire, PayloadDecodersRefuseDamage)
 {
     const QByteArray call = bodyOf(wire::encodeCall("M", {RemoteValue::fromText("abc"), RemoteValue::fromInt(1)}));

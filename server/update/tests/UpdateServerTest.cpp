@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/Raised.h"
@@ -114,11 +119,13 @@ TEST(UpdateServer, AnUpdateIsDueWhenTheReleaseIsNewerThanTheInstalledVersion)
 TEST(UpdateServer, CallsAreLoggedWithTheirArgumentsInOrder)
 {
     kvtest::TestUpdateServer server;
-    server.start({"2.0"});
+    server.start({"2.0"}); // released to CustomerID 0, SoftTypeCode 0 only
     auto connection = connectTo(server, UpdateGuid, UpdateName);
-    EXPECT_TRUE(check(*connection, "1.0.0.1", "7", "3").boolValue());
+    EXPECT_TRUE(check(*connection, "1.0.0.1", "0", "0").boolValue());
+    EXPECT_FALSE(check(*connection, "1.0.0.1", "7", "3").boolValue());
     EXPECT_FALSE(check(*connection, "2.0", "a,b", "").boolValue());
-    EXPECT_EQ(server.calls(), QStringList({"CheckUpdateStatus(1.0.0.1,7,3)", "CheckUpdateStatus(2.0,a,b,)"}));
+    EXPECT_EQ(server.calls(), QStringList({"CheckUpdateStatus(1.0.0.1,0,0)", "CheckUpdateStatus(1.0.0.1,7,3)",
+                                           "CheckUpdateStatus(2.0,a,b,)"}));
 }
 
 TEST(UpdateServer, AnotherMethodOrOtherArgumentsAnswerAnErrorAndTheConnectionServesOn)
@@ -141,6 +148,118 @@ TEST(UpdateServer, AnotherMethodOrOtherArgumentsAnswerAnErrorAndTheConnectionSer
     const QStringList calls = server.calls();
     ASSERT_EQ(calls.size(), 4);
     EXPECT_EQ(calls[0], "GetDataFromSrvRdt(SELECT 1)");
+}
+
+// A HEAD or GET of the host, answered as status, headers and body.
+struct HttpAnswer {
+    int status = 0;
+    QByteArray headers;
+    QByteArray body;
+};
+
+HttpAnswer http(const QString& url, const QByteArray& method)
+{
+    const QUrl u(url);
+    QTcpSocket s;
+    s.connectToHost(u.host(), quint16(u.port()));
+    EXPECT_TRUE(s.waitForConnected(5000));
+    s.write(method + " " + u.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    QByteArray all;
+    while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(5000))
+        all += s.readAll();
+    all += s.readAll();
+    HttpAnswer a;
+    const qsizetype end = all.indexOf("\r\n\r\n");
+    a.status = all.mid(9, 3).toInt();
+    a.headers = all.left(end);
+    a.body = all.mid(end + 4);
+    return a;
+}
+
+TEST(UpdateServer, GetVInfoSetsTheListAddressWithItsDigestAndARunNumber)
+{
+    QTemporaryDir files;
+    QDir(files.path()).mkpath("r2");
+    QFile list(files.filePath("r2/list.inf"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Version]\r\nVersion=2\r\n");
+    list.close();
+    kvtest::TestUpdateServer server;
+    server.start({QString(), "# customer 7 has its own\n0 0 2 r2/list.inf\n7 3 3\n", files.path()});
+    ASSERT_TRUE(server.filesUrl().startsWith("http://127.0.0.1:")) << server.filesUrl().toStdString();
+    auto connection = connectTo(server, UpdateGuid, UpdateName);
+    EXPECT_TRUE(check(*connection, "1").boolValue());
+    EXPECT_FALSE(check(*connection, "2").boolValue());
+    EXPECT_TRUE(check(*connection, "2", "7", "3").boolValue());
+    EXPECT_FALSE(check(*connection, "1", "8", "3").boolValue()); // no release for that customer
+
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash("[Version]\r\nVersion=2\r\n", QCryptographicHash::Sha256).toHex());
+    for (const int run : {1, 2}) {
+        kv::RemoteArgs args{RemoteValue::fromText("1"), RemoteValue::fromText("0"),
+                            RemoteValue::fromText("0"), RemoteValue::fromText("001122334455"),
+                            RemoteValue::null(),        RemoteValue::null()};
+        EXPECT_TRUE(connection->invokeByRef("GetVInfo", args).boolValue());
+        EXPECT_EQ(args[4].text(), server.filesUrl() + "r2/list.inf#sha256=" + digest);
+        EXPECT_EQ(args[5], RemoteValue::fromInt(qint32(run)));
+    }
+    kv::RemoteArgs none{RemoteValue::fromText("1"), RemoteValue::fromText("7"),   RemoteValue::fromText("3"),
+                        RemoteValue::fromText(""),  RemoteValue::fromText("old"), RemoteValue::fromInt(qint32(0))};
+    EXPECT_FALSE(connection->invokeByRef("GetVInfo", none).boolValue());
+    EXPECT_EQ(none[4].text(), QString()); // a release without a list
+    const QString wrong = kvtest::raisedText([&] {
+        kv::RemoteArgs four{RemoteValue::fromText("1"), RemoteValue::fromText("0"), RemoteValue::fromText("0"),
+                            RemoteValue::fromText("")};
+        connection->invokeByRef("GetVInfo", four);
+    });
+    EXPECT_TRUE(wrong.contains("GetVInfo takes four texts and two variants")) << wrong.toStdString();
+    EXPECT_TRUE(server.calls().contains("GetVInfo(1,0,0,001122334455,null,null)"))
+        << server.calls().join(' ').toStdString();
+}
+
+TEST(UpdateServer, TheHostServesItsFolderWithTheSwitchesOfEachFile)
+{
+    QTemporaryDir files;
+    QFile f(files.filePath("a.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(100'000, 'a'));
+    f.close();
+    kvtest::TestUpdateServer server;
+    server.start({QString(), QString(), files.path()});
+    const QString url = server.filesUrl() + "a.bin";
+    struct Case {
+        const char* switches;
+        QByteArray method;
+        int status;
+        const char* length; // the Content-Length header, nullptr: none
+        qsizetype bodyBytes;
+    };
+    const Case cases[] = {
+        {"", "HEAD", 200, "100000", 0},
+        {"", "GET", 200, "100000", 100'000},
+        {"head404", "HEAD", 404, "0", 0},
+        {"head404", "GET", 200, "100000", 100'000},
+        {"nolength", "HEAD", 200, nullptr, 0},
+        {"get404", "GET", 404, "0", 0},
+        {"short", "GET", 200, "100000", 50'000},
+        {"slow", "GET", 200, "100000", 100'000},
+        {"changed", "GET", 200, "100025", 100'025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.switches) + " " + c.method.toStdString());
+        server.setSwitches({QStringLiteral("a.bin %1").arg(QLatin1String(c.switches))});
+        const HttpAnswer a = http(url, c.method);
+        EXPECT_EQ(a.status, c.status);
+        const auto m = QRegularExpression("Content-Length: (\\d+)").match(QString::fromLatin1(a.headers));
+        EXPECT_EQ(m.hasMatch(), c.length != nullptr);
+        if (c.length) {
+            EXPECT_EQ(m.captured(1), QString::fromLatin1(c.length));
+        }
+        EXPECT_EQ(a.body.size(), c.bodyBytes);
+    }
+    server.setSwitches({});
+    for (const char* path : {"/missing", "/../a.bin", "/%2e%2e/a.bin", "//etc/passwd"})
+        EXPECT_EQ(http(server.filesUrl() + QString::fromLatin1(path).mid(1), "GET").status, 404) << path;
 }
 
 TEST(UpdateServerStart, PortZeroPicksAFreePortAndPrintsIt)
@@ -202,6 +321,8 @@ TEST(UpdateServerStart, RefusesAReleaseThatIsNoDottedNumbersAndAMissingPort)
         {{"--port", "0", "--release", "1..2"}, "invalid release 1..2"},
         {{"--release", "1.0"}, "--port N is required"},
         {{"--port", "70000"}, "invalid port 70000"},
+        {{"--port", "0", "--releases", "/nonexistent/releases.txt"}, "cannot read the release file"},
+        {{"--port", "0", "--files", "/nonexistent/files"}, "no folder /nonexistent/files"},
     };
     for (const Case& c : cases) {
         QProcess p;

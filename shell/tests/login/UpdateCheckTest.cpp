@@ -138,4 +138,18 @@ TEST_F(UpdateCheck, AnUpdateDueStartsTheUpdateClientAndEndsWithoutTouchingTheApp
     EXPECT_TRUE(kvtest::loggedCalls(server).isEmpty());
 }
 
+TEST_F(UpdateCheck, AnUpdateDueWithoutAnUpdateClientToStartLetsTheLoginGoOn)
+{
+    startUpdateServer(QStringLiteral("2.0.0.1"));
+    writeInstalledVersion(QStringLiteral("1.0.0.1"));
+    kv::DialogScript script;
+    login = std::make_unique<TLogin>();
+    EXPECT_EQ(updateServer.calls(), QStringList{QStringLiteral("CheckUpdateStatus(1.0.0.1,0,0)")});
+    EXPECT_FALSE(kv::application().isTerminated());
+    EXPECT_EQ(login->updateConnection(), nullptr);
+    login->show();
+    logIn(QStringLiteral("admin"), QStringLiteral("admin"));
+    EXPECT_EQ(login->modalResult(), kv::mrOk);
+}
+
 } // namespace

@@ -21,4 +21,11 @@ std::optional<bool> networkOverride();
 using NetworkInterfacesSource = std::function<QList<QNetworkInterface::InterfaceFlags>()>;
 void setNetworkInterfacesSource(NetworkInterfacesSource source);
 
+// The six address bytes of the first adapter in the system's order that is not loopback and has a
+// six-byte hardware address; empty when there is none.
+QByteArray firstAdapterAddress();
+
+// Test seam: answers firstAdapterAddress in place of the system (nullopt: ask the system again).
+void setAdapterAddressOverride(std::optional<QByteArray> bytes);
+
 } // namespace kv

@@ -21,8 +21,9 @@ enum class CallFailure { Guarded, Closing, Split, Reconnecting };
 // One remote method of the client's protocol.
 struct ProtocolMethod {
     std::string_view name; // spelled as the client sends it, misspellings included
-    std::string_view
-        argKinds;        // one letter per argument: W text, D data, I 32-bit integer, S 16-bit integer, F 32-bit float
+    // one letter per argument: W text, D data, I 32-bit integer, S 16-bit integer, F 32-bit float,
+    // V a variant passed by reference (sent, and answered back when the server sets it)
+    std::string_view argKinds;
     char answerKind;     // B Boolean, T text, A record set, P data packet (a record set too)
     CallFailure failure; // the client wrapper's
 };
@@ -66,6 +67,31 @@ inline constexpr std::array<ProtocolMethod, 35> protocolMethods = {{
     {"BeginPosBusiness", "WWWW", 'T', CallFailure::Guarded},
     {"EndPosBusiness", "WWWW", 'B', CallFailure::Guarded},
 }};
+
+// The update server's protocol, apart from the application server's: the shell's check and the update
+// client's two calls.
+inline constexpr std::array<ProtocolMethod, 2> updateProtocolMethods = {{
+    {"CheckUpdateStatus", "WWW", 'B', CallFailure::Reconnecting},
+    {"GetVInfo", "WWWWVV", 'B', CallFailure::Reconnecting},
+}};
+
+// The update server's method of that exact spelling, or nullptr.
+inline const ProtocolMethod* findUpdateProtocolMethod(QStringView name)
+{
+    for (const ProtocolMethod& m : updateProtocolMethods)
+        if (name == QLatin1StringView(m.name.data(), qsizetype(m.name.size())))
+            return &m;
+    return nullptr;
+}
+
+// The update server's method of the table by name; a name that is not in it does not compile.
+consteval const ProtocolMethod& updateProtocolMethod(std::string_view name)
+{
+    for (const ProtocolMethod& m : updateProtocolMethods)
+        if (m.name == name)
+            return m;
+    throw "not a method of the update protocol table (kv/remote/Protocol.h)";
+}
 
 // The method of that exact spelling, or nullptr: an unimplemented method of the protocol is told
 // apart from a name no client sends.
@@ -123,6 +149,7 @@ inline bool protocolArgFits(char kind, const RemoteValue& v)
     case 'I': return v.kind() == K::Int && v.bits() == 32;
     case 'S': return v.kind() == K::Int && v.bits() == 16;
     case 'F': return v.kind() == K::Float && v.bits() == 32;
+    case 'V': return v.kind() != K::Bytes && v.kind() != K::RecordSet; // a variant of a simple value
     }
     return false;
 }

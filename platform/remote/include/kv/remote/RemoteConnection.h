@@ -58,6 +58,9 @@ public:
     // text and closes the connection, which stops the server's statement.
     using AnswerPartReceiver = std::function<void(QByteArray part)>;
     RemoteValue invoke(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver);
+    // The same for a method with arguments passed by reference: those the server answers back are
+    // written into args (a position beyond them is a damaged answer, which closes the connection).
+    RemoteValue invokeByRef(const QString& method, RemoteArgs& args);
 
     // invoke() in two steps, so the caller can work while the server answers: send() sends the call
     // (raising what invoke() raises up to then) and answers its ticket; wait() takes the answer as
@@ -68,6 +71,8 @@ public:
     using Ticket = quint64;
     Ticket send(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver = {});
     RemoteValue wait(Ticket ticket);
+    // The by-reference arguments the server answered back to the call last waited for, ascending.
+    const RemoteRefArgs& returnedArgs() const;
     void discard(Ticket ticket) noexcept;
 
 private:

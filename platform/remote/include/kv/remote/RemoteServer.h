@@ -49,9 +49,15 @@ public:
     using AnswerPartSender = std::function<bool(const QByteArray&)>;
     void setAnswerPartSender(AnswerPartSender sender); // set by the server around each call
 
+    // Sets an argument passed by reference (its position among the call's arguments): a call that
+    // sets any is answered with them, in argument order; an error answer drops them.
+    void setReturnedArg(int index, RemoteValue value);
+    RemoteRefArgs takeReturnedArgs(); // the ones set, ascending; taken by the server after each call
+
 private:
     qintptr m_peerSocket = -1;
     AnswerPartSender m_partSender;
+    RemoteRefArgs m_returned;
 };
 
 // Makes the session of a connection whose identity was accepted; peer is "address:port". Throwing

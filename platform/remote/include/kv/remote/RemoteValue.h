@@ -72,4 +72,14 @@ private:
 
 using RemoteArgs = std::vector<RemoteValue>;
 
+// An argument passed by reference that the server answers back: its position among the call's
+// arguments and its new value.
+struct RemoteRefArg {
+    int index = 0;
+    RemoteValue value;
+
+    bool operator==(const RemoteRefArg& o) const = default;
+};
+using RemoteRefArgs = std::vector<RemoteRefArg>;
+
 } // namespace kv

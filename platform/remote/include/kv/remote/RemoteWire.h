@@ -14,7 +14,9 @@
 // The wire format of remote calls. A frame is a 32-bit big-endian length followed by that many bytes:
 // a version byte, a kind byte and the kind's payload. Frames are version 1 but for two of version 2: a
 // call that takes a record-set answer in parts, and each such part (a result-part frame, whose payload
-// is a record-set stream of the next rows); the call's result frame then holds the last part. Payload strings are a
+// is a record-set stream of the next rows); the call's result frame then holds the last part. A call whose
+// by-reference arguments the server sets is answered by a result-with-references frame: the value, then
+// the arguments set, each with its position, in argument order. Payload strings are a
 // 32-bit length and UTF-8; values are a tag byte and the tag's data. Every decode checks every length against what is
 // left and raises kv::ERemoteError on anything malformed; trailing bytes are malformed too.
 namespace kv::wire {
@@ -32,7 +34,8 @@ enum class FrameKind : std::uint8_t {
     Call = 4,
     Result = 5,
     Error = 6,
-    ResultPart = 7
+    ResultPart = 7,
+    ResultRefs = 8
 };
 
 struct Frame {
@@ -51,6 +54,11 @@ struct Call {
     RemoteArgs args;
 };
 
+struct RefResult {
+    RemoteValue value;
+    RemoteRefArgs refs; // positions strictly ascending
+};
+
 struct Error {
     bool fatal = false; // the sender closes the connection after it
     QString message;
@@ -66,6 +74,8 @@ QByteArray encodeResult(const RemoteValue& value);
 std::pair<QByteArray, QByteArray> encodeResultParts(const RemoteValue& value);
 // The head of a result-part frame; the part's bytes follow it.
 QByteArray encodeResultPartHead(qint64 partBytes);
+// Raises ERemoteError for positions that are not strictly ascending or beyond 65535.
+QByteArray encodeResultRefs(const RemoteValue& value, const RemoteRefArgs& refs);
 QByteArray encodeError(const Error& error);
 
 Hello decodeHello(const QByteArray& payload);
@@ -73,6 +83,7 @@ QString decodeAccept(const QByteArray& payload);
 QString decodeRefuse(const QByteArray& payload);
 Call decodeCall(const QByteArray& payload);
 RemoteValue decodeResult(QByteArray payload); // takes a large byte value over without a copy
+RefResult decodeResultRefs(const QByteArray& payload);
 Error decodeError(const QByteArray& payload);
 
 QString frameKindName(FrameKind kind);
