@@ -1,5 +1,6 @@
 #include "kv/framework/StatLevelsUnit.h"
 
+#include <QListWidgetItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@ struct TStatLevels::Private {
     QStackedWidget* stack = nullptr;
     kv::DataSet* ADOQ = nullptr;
     int active = 0;
+    QStringList hidden;
 };
 
 namespace {
@@ -97,7 +99,10 @@ void TStatLevels::setActiveLevel(int level)
     d->active = level;
     d->stack->setCurrentIndex(level - 1);
     ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(level - 1).listName, view(level));
+    HideGridFields(view(level), d->hidden);
 }
+
+void TStatLevels::setHiddenFields(const QStringList& fields) { d->hidden = fields; }
 
 void TStatLevels::closeAll()
 {
@@ -116,6 +121,7 @@ void TStatLevels::open(const QString& sql)
         d->filled[d->active - 1] = true;
         ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
     }
+    HideGridFields(activeView(), d->hidden);
 }
 
 kv::DataGrid* TStatLevels::view(int level) const
@@ -148,9 +154,10 @@ void TStatLevels::clearLayout()
     DeleteListLayout(d->ADOQ, d->levels.at(d->active - 1).listName);
     for (int i = 0; i < grid->columnCount(); ++i)
         grid->setColumnVisible(i, true);
+    HideGridFields(grid, d->hidden);
 }
 
-void TStatLevels::showItems() { ShowGridItems(activeView()); }
+void TStatLevels::showItems() { ShowGridItems(activeView(), d->hidden); }
 
 void TStatLevels::sortRows() { SortGridRows(activeView()); }
 
@@ -178,17 +185,42 @@ void TStatLevels::showPictures()
         pictures(*set);
 }
 
-void ShowGridItems(kv::DataGrid* grid)
+void ShowGridItems(kv::DataGrid* grid) { ShowGridItems(grid, {}); }
+
+namespace {
+
+bool isHiddenField(const QString& field, const QStringList& fields)
+{
+    return fields.contains(field.trimmed(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void ShowGridItems(kv::DataGrid* grid, const QStringList& hiddenFields)
 {
     if (!grid)
         return;
     TFrmShowItem dialog;
-    for (int i = 0; i < grid->columnCount(); ++i)
-        dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+    for (int i = 0; i < grid->columnCount(); ++i) {
+        const bool hidden = isHiddenField(grid->column(i).fieldName, hiddenFields);
+        const int at = dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible && !hidden);
+        if (hidden)
+            dialog.clbox->item(at)->setFlags(dialog.clbox->item(at)->flags() & ~Qt::ItemIsEnabled);
+    }
     if (dialog.showModal() != kv::mrOk)
         return;
     for (int i = 0; i < grid->columnCount(); ++i)
-        grid->setColumnVisible(i, dialog.clbox->isChecked(i));
+        grid->setColumnVisible(i,
+                               dialog.clbox->isChecked(i) && !isHiddenField(grid->column(i).fieldName, hiddenFields));
+}
+
+void HideGridFields(kv::DataGrid* grid, const QStringList& fields)
+{
+    if (!grid || fields.isEmpty())
+        return;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        if (isHiddenField(grid->column(i).fieldName, fields))
+            grid->setColumnVisible(i, false);
 }
 
 void SortGridRows(kv::DataGrid* grid)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -59,6 +60,9 @@ public:
     kv::DataGrid* activeView() const;
     kv::DataSet* activeDataSet() const;
     kv::DataSet* layoutQuery() const; // ADOQ, on the local database
+    // Columns of these fields (any case) stay hidden after every fill and layout, and the column
+    // chooser offers them disabled. None by default.
+    void setHiddenFields(const QStringList& fields);
 
     // The menu's commands on the active view.
     void saveLayout();                          // "保存格式"
@@ -77,6 +81,10 @@ private:
 // The grid commands every statistics frame shares.
 // The column chooser "显示项目": every column's title, ticked when shown; OK applies the ticks.
 void ShowGridItems(kv::DataGrid* grid);
+// The same with the columns of these fields (any case) hidden and their entries disabled.
+void ShowGridItems(kv::DataGrid* grid, const QStringList& hiddenFields);
+// Hides the grid's columns of these fields (any case).
+void HideGridFields(kv::DataGrid* grid, const QStringList& fields);
 // The sort dialog over the columns that show a field; OK orders the grid's set by the ticked rows
 // in their order. No ticked row keeps the order as it is.
 void SortGridRows(kv::DataGrid* grid);

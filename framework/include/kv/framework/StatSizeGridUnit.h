@@ -32,6 +32,7 @@ struct StatSizeGridOptions {
     bool evenClearClause = false;  // " or " between every term of the clear clause
     bool clearKeepsGrid = false;   // "清除格式" leaves the grid as it is until the next run
     int exportRow = 4;             // the sheet row the exported grid starts at
+    int totalColumns = 3;          // the summed columns after the sizes
 };
 
 // One size of the axis: its name, group (GGWZ1) and position (GGWZ2).
@@ -63,6 +64,9 @@ public:
     kv::DataSet* shown() const; // the set of the last run; nullptr before
     kv::DataSet* dataSet(int set) const;
     kv::DataSet* layoutQuery() const;
+    // Columns of these fields (any case) stay hidden after every run and layout, and the column
+    // chooser offers them disabled. None by default.
+    void setHiddenFields(const QStringList& fields);
 
     void titleClick(const QString& fieldName); // descending by the field (then ascending, when it toggles)
     void filterRows();                         // "过滤"
