@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
 #include "kv/tsql/Translator.h"
 
 namespace appbase {
@@ -147,6 +148,21 @@ QString quoteName(const QString& name)
 }
 
 QString sqlLiteral(const QString& text) { return QString::fromStdString(tsql::quoteString(text.toStdString())); }
+
+QString filteredRows(const QString& view, const QString& condition, const QString& alias)
+{
+    QString text = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE 1=1");
+    QString c = condition.trimmed();
+    if (c.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
+        c = c.mid(4);
+    if (!c.isEmpty())
+        text += QStringLiteral(" and (") + c + QLatin1Char(')');
+    const QByteArray utf8 = text.toUtf8();
+    QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return QLatin1Char('(') + sql + QStringLiteral(") ") + alias;
+}
 
 QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
 {
