@@ -192,3 +192,40 @@ FROM (SELECT '012-011' AS FunctionsID, '012-004' AS prefix UNION ALL SELECT '012
      (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '修改' UNION ALL SELECT '003', '取消'
       UNION ALL SELECT '004', '删除' UNION ALL SELECT '005', '审核' UNION ALL SELECT '006', '复审'
       UNION ALL SELECT '007', '查找' UNION ALL SELECT '008', '打印' UNION ALL SELECT '009', '刷新') i;
+
+-- The reports and the two small statistics on the menu with the items their windows test (export
+-- 012-009-001 to 012-012-001, 012-017-001); a posted prepaid sales settlement bill of the agent A01
+-- (numbered outside the counter), a debit card transaction kind that the recharge detail leaves out,
+-- and dealer price adjustments of A01: checked, re-checked, stopped and an older one.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('012-017', '经销商商品调价单统计', '800', 'SettlementModule.dll', 'SpChangePriceStat', 'TSpChangePriceStat', 17, '1'),
+    ('012-019', '应收明细报表', '800', 'SettlementModule.dll', 'JieSuanReport', 'TJieSuanReport', 19, '1'),
+    ('012-020', '应收汇总报表', '800', 'SettlementModule.dll', 'JieSuanHZ_Report', 'TJieSuanHZ_Report', 20, '1'),
+    ('012-021', '应付明细报表', '800', 'SettlementModule.dll', 'JinhuoReport', 'TJinhuoReport', 21, '1'),
+    ('012-022', '应付汇总报表', '800', 'SettlementModule.dll', 'JinHuoHZ_Report', 'TJinHuoHZ_Report', 22, '1'),
+    ('012-023', '商场会员卡充值明细', '800', 'SettlementModule.dll', 'SalerBalancel', 'TSalerBalancel', 23, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('012-017', '012-017-001', '导出EXCEL', '001', '1'),
+    ('012-019', '012-012-001', '导出EXCEL', '001', '1'),
+    ('012-020', '012-010-001', '导出EXCEL', '001', '1'),
+    ('012-021', '012-011-001', '导出EXCEL', '001', '1'),
+    ('012-022', '012-009-001', '导出EXCEL', '001', '1');
+
+INSERT INTO YewuJiesuanList (DJBH, DJRQ, QDDM, DM1, JSLX, StartRQ, EndRQ, SHOULDAMT, PREAMT, ACTUALAMT, ZDR, ZDRQ, Checked, Checker, CheckTime, JiZhang, JiZhangR, JiZhangRQ, Stop, Payment, Remark) VALUES
+    ('YS00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'A01', '0', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 0, 100, -100, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '预收款');
+
+INSERT INTO vip_TranCD (code, ChnName, EngName, SystemUse, ISDebit) VALUES
+    ('D01', '会员卡消费', 'Card payment', '1', '1');
+
+INSERT INTO CutmerSpListPriceAdj (DJBH, DJRQ, ZDR, ZDRQ, Checked, Checker, checkTime, ReChecked, ReChecker, ReCheckTime, Stop, stoper, stopTime, Executed, CustomerID) VALUES
+    ('CUA00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', NULL, NULL, '1', 'A01'),
+    ('CUA00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), NULL, NULL, NULL, NULL, NULL, NULL, '0', 'A01'),
+    ('CUA00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', NULL, NULL, '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', 'A01'),
+    ('CUA00004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', NULL, NULL, '0', NULL, NULL, '1', 'A01');
+INSERT INTO CutmerSpListPriceAdjMx (DJBH, ProductID, ProductName, OutPrice1, OutPrice2, OutPrice3, OutPrice4, isPass, remark) VALUES
+    ('CUA00001', 'A26002', NULL, 120, 110, 100, 115, '1', '春季调价'),
+    ('CUA00001', 'B26001', NULL, 150, 140, 130, 145, '1', ''),
+    ('CUA00002', 'A26002', NULL, 118, 108, 98, 112, '0', '待执行'),
+    ('CUA00003', 'B26001', NULL, 160, 150, 140, 155, '0', '已终止'),
+    ('CUA00004', 'A26002', NULL, 125, 115, 105, 120, '1', '上季');
