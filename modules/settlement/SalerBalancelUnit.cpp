@@ -39,15 +39,8 @@ StatWindowValues windowValues()
     party.caption = QStringLiteral("网点");
     party.typed = true;
     c.boxes = {party};
-    const auto date = [](const char* n, const QString& caption) {
-        StatDateBox box;
-        box.name = name(n);
-        box.caption = caption;
-        box.mayBeBlank = true;
-        box.startsBlank = true;
-        return box;
-    };
-    c.dates = {date(kFromDate, QStringLiteral("单据日期")), date(kToDate, QStringLiteral("至"))};
+    c.dates = {BlankDateBox(name(kFromDate), QStringLiteral("单据日期")),
+               BlankDateBox(name(kToDate), QStringLiteral("至"))};
     c.lookups = {{name(kCode), QStringLiteral("记帐代码"), QStringLiteral("vip_TranCD"),
                   QStringLiteral("SELECT code, ChnName, EngName, SystemUse, ISDebit, SPDM, SPMC FROM vip_TranCD where "
                                  "ISDebit<>'1'"),

@@ -41,15 +41,8 @@ StatWindowValues windowValues(const SettleReportValues& v)
     party.typed = v.partyTyped;
     c.boxes = {party};
     if (v.dates) {
-        const auto date = [](const char* n, const QString& caption) {
-            StatDateBox box;
-            box.name = name(n);
-            box.caption = caption;
-            box.mayBeBlank = true;
-            box.startsBlank = true;
-            return box;
-        };
-        c.dates = {date(kFromDate, QStringLiteral("单据日期")), date(kToDate, QStringLiteral("至"))};
+        c.dates = {BlankDateBox(name(kFromDate), QStringLiteral("单据日期")),
+                   BlankDateBox(name(kToDate), QStringLiteral("至"))};
     }
     return values;
 }
@@ -154,6 +147,16 @@ void TSettleReport::search()
     kv::guard([this] { OpenServerQuery(runStatement(), QString(), *rows()); });
     ShowWaitMessage(QString());
     m_searching = false;
+}
+
+StatDateBox BlankDateBox(const QString& name, const QString& caption)
+{
+    StatDateBox box;
+    box.name = name;
+    box.caption = caption;
+    box.mayBeBlank = true;
+    box.startsBlank = true;
+    return box;
 }
 
 bool PickSuppliers(QWidget* owner, QString& caption, QString& filter)

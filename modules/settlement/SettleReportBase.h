@@ -67,6 +67,9 @@ private:
     bool m_shown = false;
 };
 
+// A date box that starts blank and may be blanked again.
+StatDateBox BlankDateBox(const QString& name, const QString& caption);
+
 // The condition a supplier picker answers, on OK, into PartyFilter with its caption.
 bool PickSuppliers(QWidget* owner, QString& caption, QString& filter);
 // The customer picker of the settlement parties, on OK, into PartyFilter with its caption.

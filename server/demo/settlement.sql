@@ -194,9 +194,8 @@ FROM (SELECT '012-011' AS FunctionsID, '012-004' AS prefix UNION ALL SELECT '012
       UNION ALL SELECT '007', '查找' UNION ALL SELECT '008', '打印' UNION ALL SELECT '009', '刷新') i;
 
 -- The reports and the two small statistics on the menu with the items their windows test (export
--- 012-009-001 to 012-012-001, 012-017-001); a posted prepaid sales settlement bill of the agent A01
--- (numbered outside the counter), a debit card transaction kind that the recharge detail leaves out,
--- and dealer price adjustments of A01: checked, re-checked, stopped and an older one.
+-- 012-009-001 to 012-012-001, 012-017-001); a debit card transaction kind that the recharge detail
+-- leaves out, and dealer price adjustments of A01: checked, re-checked, stopped and an older one.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('012-017', '经销商商品调价单统计', '800', 'SettlementModule.dll', 'SpChangePriceStat', 'TSpChangePriceStat', 17, '1'),
     ('012-019', '应收明细报表', '800', 'SettlementModule.dll', 'JieSuanReport', 'TJieSuanReport', 19, '1'),
@@ -211,9 +210,6 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('012-020', '012-010-001', '导出EXCEL', '001', '1'),
     ('012-021', '012-011-001', '导出EXCEL', '001', '1'),
     ('012-022', '012-009-001', '导出EXCEL', '001', '1');
-
-INSERT INTO YewuJiesuanList (DJBH, DJRQ, QDDM, DM1, JSLX, StartRQ, EndRQ, SHOULDAMT, PREAMT, ACTUALAMT, ZDR, ZDRQ, Checked, Checker, CheckTime, JiZhang, JiZhangR, JiZhangRQ, Stop, Payment, Remark) VALUES
-    ('YS00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'A01', '0', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 0, 100, -100, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '预收款');
 
 INSERT INTO vip_TranCD (code, ChnName, EngName, SystemUse, ISDebit) VALUES
     ('D01', '会员卡消费', 'Card payment', '1', '1');

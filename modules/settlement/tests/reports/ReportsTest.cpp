@@ -213,6 +213,10 @@ TEST(PartyPicker, TheChoicesGiveTheirConditions)
 TEST(Receivables, TheSummaryOpensTheDetailOfAParty)
 {
     SettlementForm s(adminSession(), QStringLiteral("TJieSuanHZ_Report"));
+    // a posted bill of the agent that holds a prepaid amount
+    ASSERT_TRUE(s.update(QStringLiteral(
+        "INSERT INTO YewuJiesuanList (DJBH, DJRQ, QDDM, DM1, JSLX, SHOULDAMT, PREAMT, ACTUALAMT, Checked, JiZhang, Stop) "
+        "VALUES ('YS00001', GETDATE(), '01', 'A01', '0', 0, 100, -100, '1', '1', '0')")));
     run(s);
     kv::DataSet* rows = rowsOf(s);
     ASSERT_TRUE(rows->locate(QStringLiteral("DM1"), QStringLiteral("A01")));
