@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/Field.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
@@ -426,10 +427,18 @@ void declareLines(kv::DataSet& set, bool notices)
           << QStringLiteral("SpProperty2 尺码代码") << QStringLiteral("sx2mc 尺码名称");
     for (const QString& p : pairs)
         set.addDataField(p.section(u' ', 0, 0), kv::FieldType::String, 60, p.section(u' ', 1));
+    // the figures as decimals: the pivot's default layout makes them its data fields
     for (const QString& p :
          {QStringLiteral("SL 数量"), QStringLiteral("BZJ 参考成本价"), QStringLiteral("BZJE 参考成本金额"),
-          QStringLiteral("DJ 批次成本价"), QStringLiteral("JE 批次成本金额")})
-        set.addDataField(p.section(u' ', 0, 0), kv::FieldType::Float, 0, p.section(u' ', 1));
+          QStringLiteral("DJ 批次成本价"), QStringLiteral("JE 批次成本金额")}) {
+        kv::FieldDef def;
+        def.name = p.section(u' ', 0, 0);
+        def.displayLabel = p.section(u' ', 1);
+        def.type = kv::FieldType::Decimal;
+        def.precision = 18;
+        def.scale = def.name == u"SL" ? 0 : 2;
+        set.addField(def);
+    }
     for (const QString& p :
          {QStringLiteral("dldm 大类代码"), QStringLiteral("dlmc 大类名称"), QStringLiteral("SX8DM 未定义代码"),
           QStringLiteral("JGMC 未定义"), QStringLiteral("SX7DM 样品分类代码"), QStringLiteral("SX7MC 样品分类"),

@@ -1025,7 +1025,9 @@ const TBDSearchVariant& ProductionSearchVariant()
 {
     static const TBDSearchVariant variant = [] {
         TBDSearchVariant v = ProductionSearchVariantBase();
-        v.firstPicker = PickProcessor;
+        v.firstPicker = [](QWidget* owner, QString& caption, QString& condition) {
+            return PickProcessor(owner, caption, condition);
+        };
         return v;
     }();
     return variant;

@@ -195,7 +195,7 @@ FROM (SELECT '012-011' AS FunctionsID, '012-004' AS prefix UNION ALL SELECT '012
 
 -- The reports and the two small statistics on the menu with the items their windows test (export
 -- 012-009-001 to 012-012-001, 012-017-001); a debit card transaction kind that the recharge detail
--- leaves out, and dealer price adjustments of A01: checked, re-checked, stopped and an older one.
+-- leaves out.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('012-017', '经销商商品调价单统计', '800', 'SettlementModule.dll', 'SpChangePriceStat', 'TSpChangePriceStat', 17, '1'),
     ('012-019', '应收明细报表', '800', 'SettlementModule.dll', 'JieSuanReport', 'TJieSuanReport', 19, '1'),
@@ -213,15 +213,3 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
 
 INSERT INTO vip_TranCD (code, ChnName, EngName, SystemUse, ISDebit) VALUES
     ('D01', '会员卡消费', 'Card payment', '1', '1');
-
-INSERT INTO CutmerSpListPriceAdj (DJBH, DJRQ, ZDR, ZDRQ, Checked, Checker, checkTime, ReChecked, ReChecker, ReCheckTime, Stop, stoper, stopTime, Executed, CustomerID) VALUES
-    ('CUA00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', NULL, NULL, '1', 'A01'),
-    ('CUA00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), NULL, NULL, NULL, NULL, NULL, NULL, '0', 'A01'),
-    ('CUA00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', NULL, NULL, '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', 'A01'),
-    ('CUA00004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', NULL, NULL, '0', NULL, NULL, '1', 'A01');
-INSERT INTO CutmerSpListPriceAdjMx (DJBH, ProductID, ProductName, OutPrice1, OutPrice2, OutPrice3, OutPrice4, isPass, remark) VALUES
-    ('CUA00001', 'A26002', NULL, 120, 110, 100, 115, '1', '春季调价'),
-    ('CUA00001', 'B26001', NULL, 150, 140, 130, 145, '1', ''),
-    ('CUA00002', 'A26002', NULL, 118, 108, 98, 112, '0', '待执行'),
-    ('CUA00003', 'B26001', NULL, 160, 150, 140, 155, '0', '已终止'),
-    ('CUA00004', 'A26002', NULL, 125, 115, 105, 120, '1', '上季');

@@ -113,6 +113,23 @@ QString pickAndSearch(SettlementForm& s, const std::function<void(QWidget*)>& st
     return lastSent(s, "exec ST_GET_JIESUAN_HZ_SALE");
 }
 
+// Dealer price adjustments of A01: checked and re-checked, checked, stopped, and an older one.
+const QStringList kAdjustments = {
+    QStringLiteral(
+        R"sql(INSERT INTO CutmerSpListPriceAdj (DJBH, DJRQ, ZDR, ZDRQ, Checked, Checker, checkTime, ReChecked, ReChecker, ReCheckTime, Stop, stoper, stopTime, Executed, CustomerID) VALUES
+    ('CUA00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', NULL, NULL, '1', 'A01'),
+    ('CUA00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), NULL, NULL, NULL, NULL, NULL, NULL, '0', 'A01'),
+    ('CUA00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', NULL, NULL, '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', 'A01'),
+    ('CUA00004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', NULL, NULL, '0', NULL, NULL, '1', 'A01'))sql"),
+    QStringLiteral(
+        R"sql(INSERT INTO CutmerSpListPriceAdjMx (DJBH, ProductID, ProductName, OutPrice1, OutPrice2, OutPrice3, OutPrice4, isPass, remark) VALUES
+    ('CUA00001', 'A26002', NULL, 120, 110, 100, 115, '1', '春季调价'),
+    ('CUA00001', 'B26001', NULL, 150, 140, 130, 145, '1', ''),
+    ('CUA00002', 'A26002', NULL, 118, 108, 98, 112, '0', '待执行'),
+    ('CUA00003', 'B26001', NULL, 160, 150, 140, 155, '0', '已终止'),
+    ('CUA00004', 'A26002', NULL, 125, 115, 105, 120, '1', '上季'))sql"),
+};
+
 } // namespace
 
 // The picker's choices and the condition each gives the report's statement.
@@ -327,7 +344,7 @@ TEST(Payables, TheDetailLimitsOnlyItsFirstSearch)
 // erased with Backspace drops its condition.
 TEST(PriceAdjustments, TheDefaultRunAndTheClearedPickers)
 {
-    SettlementForm s(adminSession(), QStringLiteral("TSpChangePriceStat"));
+    SettlementForm s(adminSession(kAdjustments), QStringLiteral("TSpChangePriceStat"));
     ASSERT_NE(s.form, nullptr);
     EXPECT_EQ(s.form->caption(), u8("经销商商品调价单统计"));
     const QDate today = QDate::currentDate();
