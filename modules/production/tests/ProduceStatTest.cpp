@@ -75,23 +75,9 @@ public:
     {
         return kv::widgetByName<kv::DataGrid>(form, QStringLiteral("cxGrid1DBTableView%1").arg(level));
     }
-    // The processor picker driven by steps once its type tree is filled.
     void pickProcessor(const std::function<void(QWidget*)>& steps)
     {
-        auto filled = std::make_shared<std::function<void(QWidget*)>>();
-        *filled = [steps, weak = std::weak_ptr(filled)](QWidget* dlg) {
-            if (kv::widgetByName<kv::CheckTree>(dlg, u"tv1")->topLevelItemCount() > 0) {
-                steps(dlg);
-                return;
-            }
-            QTimer::singleShot(0, dlg, [dlg, weak] {
-                if (auto again = weak.lock())
-                    (*again)(dlg);
-            });
-        };
-        m_pickers.push_back(filled);
-        session->dialogs().onModal(QStringLiteral("ReportProcessorSelect"), *filled);
-        clickEditButton(form, u"cxButtonEdit1");
+        m_pickers.pick(*session, form, u"cxButtonEdit1", steps);
     }
     // The column chooser's entries: the title, then "+" ticked or "-", then "x" when disabled.
     QStringList chooserEntries(const char* menuItem)
@@ -112,7 +98,7 @@ public:
     kv::Form* form = nullptr;
 
 private:
-    std::vector<std::shared_ptr<std::function<void(QWidget*)>>> m_pickers;
+    ProcessorPicks m_pickers;
 };
 
 QStringList visibleFields(kv::DataGrid* grid)

@@ -2,12 +2,15 @@
 
 // Steps of the production form tests: sessions of the demo company changed by statements, the open
 // dialogs of a name, the rows of a data set as text.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QDate>
 #include <QStringList>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
@@ -16,6 +19,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/widgets/CheckTree.h"
 
 namespace producesteps {
 
@@ -44,6 +48,34 @@ inline std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, 
 
 // A press on the dialog's button of that name.
 inline void click(QWidget* dlg, QStringView name) { kv::widgetByName<QAbstractButton>(dlg, name)->click(); }
+
+// The processor pickers a test drives: each shown one runs its steps once its type tree is filled
+// (the tree's read lets events run); the steps are kept while the test runs.
+class ProcessorPicks {
+public:
+    // The picker of the box's ellipsis driven by the steps.
+    void pick(kvtest::ClientSession& session, QWidget* form, QStringView box,
+              const std::function<void(QWidget*)>& steps)
+    {
+        auto filled = std::make_shared<std::function<void(QWidget*)>>();
+        *filled = [steps, weak = std::weak_ptr(filled)](QWidget* dlg) {
+            if (kv::widgetByName<kv::CheckTree>(dlg, u"tv1")->topLevelItemCount() > 0) {
+                steps(dlg);
+                return;
+            }
+            QTimer::singleShot(0, dlg, [dlg, weak] {
+                if (auto again = weak.lock())
+                    (*again)(dlg);
+            });
+        };
+        m_kept.push_back(filled);
+        session.dialogs().onModal(QStringLiteral("ReportProcessorSelect"), *filled);
+        clickEditButton(form, box);
+    }
+
+private:
+    std::vector<std::shared_ptr<std::function<void(QWidget*)>>> m_kept;
+};
 
 // The visible forms of that object name.
 inline QList<kv::Form*> openDialogs(const char* name)
