@@ -261,7 +261,7 @@ TDocumentStatWindow::TDocumentStatWindow(const DocumentStatValues& values)
             QStringList money;
             for (const char* m : kMoney)
                 money << QLatin1String(m);
-            cxGrid1->setLockedColumns(money);
+            cxGrid1->setHiddenFields(money);
         }
     }
     const auto menuName = [&values](int i, const char* fallback) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -30,6 +31,7 @@ struct TStatCondition::Private {
     QVector<QDateEdit*> dates;
     QVector<kv::ButtonEdit*> boxes;
     QVector<QString> fragments; // per box
+    QHash<QString, TStatCondition::Chooser> choosers;
     QVector<kv::DBLookupCombo*> prices;
     QVector<kv::DataSet*> priceLists;
     QVector<QCheckBox*> checks;
@@ -280,6 +282,15 @@ void TStatCondition::pick(const QString& name)
     if (i < 0)
         return;
     const StatPickerBox& v = d->values.boxes.at(i);
+    if (const auto own = d->choosers.constFind(name); own != d->choosers.constEnd()) {
+        QString caption;
+        QString fragment;
+        if (!(*own)(this, caption, fragment))
+            return;
+        d->boxes.at(i)->setText(caption);
+        d->fragments[i] = fragment;
+        return;
+    }
     std::unique_ptr<TPickerForm> picker;
     if (v.picker == StatPicker::None)
         return;
@@ -301,6 +312,8 @@ void TStatCondition::pick(const QString& name)
     const QString fragment = picker->ResultCondition.trimmed();
     d->fragments[i] = fragment.isEmpty() ? QString() : v.prefix + fragment;
 }
+
+void TStatCondition::setChooser(const QString& box, const Chooser& chooser) { d->choosers.insert(box, chooser); }
 
 QString TStatCondition::choiceText(const QString& name) const
 {

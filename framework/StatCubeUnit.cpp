@@ -130,7 +130,9 @@ void TStatCube::fetchData()
 
 void TStatCube::saveLayout() { SaveCubeLayout(d->cube, d->ADOQ, d->listName); }
 
-void TStatCube::setupFields() { SetupCubeFields(d->cube, QStringLiteral("0"), true); }
+void TStatCube::setupFields() { setupFields(QStringLiteral("0"), true); }
+
+void TStatCube::setupFields(const QString& mode, bool allowMoney) { SetupCubeFields(d->cube, mode, allowMoney); }
 
 void TStatCube::clearLayout(bool reload)
 {

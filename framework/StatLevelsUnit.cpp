@@ -31,12 +31,7 @@ struct TStatLevels::Private {
     QStringList locked;
     bool layoutEveryRun = false;
 
-    void hideLocked(kv::DataGrid* grid) const
-    {
-        for (int i = 0; grid && i < grid->columnCount(); ++i)
-            if (locked.contains(grid->column(i).fieldName, Qt::CaseInsensitive))
-                grid->setColumnVisible(i, false);
-    }
+    void hideLocked(kv::DataGrid* grid) const { HideGridFields(grid, locked); }
 };
 
 namespace {
@@ -114,7 +109,10 @@ void TStatLevels::setActiveLevel(int level)
     d->active = level;
     d->stack->setCurrentIndex(level - 1);
     ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(level - 1).listName, view(level));
+    d->hideLocked(view(level));
 }
+
+void TStatLevels::setHiddenFields(const QStringList& fields) { d->locked = fields; }
 
 void TStatLevels::closeAll()
 {
@@ -154,8 +152,6 @@ void TStatLevels::open(const std::function<void(kv::DataSet&)>& fill)
 void TStatLevels::setKeepsOtherSets(bool keeps) { d->keepsOthers = keeps; }
 
 void TStatLevels::setColumnsRequired(bool required) { d->columnsRequired = required; }
-
-void TStatLevels::setLockedColumns(const QStringList& fields) { d->locked = fields; }
 
 void TStatLevels::setDetailOpen(const QVector<int>& levels, const std::function<void(const QString&)>& open)
 {
@@ -256,6 +252,15 @@ void TStatLevels::showPictures()
         pictures(*set);
 }
 
+namespace {
+
+bool isListedField(const QString& field, const QStringList& fields)
+{
+    return fields.contains(field.trimmed(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 void ShowGridItems(kv::DataGrid* grid, const QStringList& locked)
 {
     if (!grid)
@@ -263,15 +268,26 @@ void ShowGridItems(kv::DataGrid* grid, const QStringList& locked)
     TFrmShowItem dialog;
     for (int i = 0; i < grid->columnCount(); ++i) {
         const int entry = dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
-        if (locked.contains(grid->column(i).fieldName, Qt::CaseInsensitive)) {
+        if (isListedField(grid->column(i).fieldName, locked)) {
             QListWidgetItem* item = dialog.clbox->item(entry);
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
         }
     }
     if (dialog.showModal() != kv::mrOk)
         return;
+    // a locked column keeps what it shows
     for (int i = 0; i < grid->columnCount(); ++i)
-        grid->setColumnVisible(i, dialog.clbox->isChecked(i));
+        if (!isListedField(grid->column(i).fieldName, locked))
+            grid->setColumnVisible(i, dialog.clbox->isChecked(i));
+}
+
+void HideGridFields(kv::DataGrid* grid, const QStringList& fields)
+{
+    if (!grid || fields.isEmpty())
+        return;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        if (isListedField(grid->column(i).fieldName, fields))
+            grid->setColumnVisible(i, false);
 }
 
 void SortGridRows(kv::DataGrid* grid)

@@ -23,6 +23,7 @@ struct TStatSizeGrid::Private {
     kv::DataSet* axis = nullptr; // cds_ExportToExcel
     kv::DataSet* ADOQ = nullptr;
     int shown = -1;
+    QStringList hidden;
 };
 
 QStringList SizeColumnTitles(const QVector<StatSize>& sizes, int groups, int positions)
@@ -125,15 +126,19 @@ void TStatSizeGrid::run(int set, const QString& sql)
     const QStringList titles = SizeColumnTitles(sizes, groups, positions);
     for (int h = 1; h <= titles.size() && fixed + h - 1 < fields; ++h)
         addSummed(data->field(fixed + h - 1).name(), titles.at(h - 1), 25);
-    const int totals = d->options.totalsAfterSizes ? std::min(fixed + StatSizePositions, fields) : fields - 3;
-    for (int i = std::max(fixed, totals); i < fields && i < std::max(fixed, totals) + 3; ++i)
+    const int count = d->options.totalColumns;
+    const int totals = d->options.totalsAfterSizes ? std::min(fixed + StatSizePositions, fields) : fields - count;
+    for (int i = std::max(fixed, totals); i < fields && i < std::max(fixed, totals) + count; ++i)
         addSummed(data->field(i).name(), data->field(i).displayLabel(), 80);
 
     grid->setDataSet(data);
     d->shown = set;
     applyLayout(d->sets.at(set).listName);
+    HideGridFields(grid, d->hidden);
     grid->setFooterRowCount(1);
 }
+
+void TStatSizeGrid::setHiddenFields(const QStringList& fields) { d->hidden = fields; }
 
 void TStatSizeGrid::applyLayout(const QString& listName)
 {
@@ -181,7 +186,7 @@ void TStatSizeGrid::cancelFilter() { CancelGridFilter(shown()); }
 void TStatSizeGrid::showItems()
 {
     if (shown())
-        ShowGridItems(d->grid);
+        ShowGridItems(d->grid, d->hidden);
 }
 
 void TStatSizeGrid::sortRows()
@@ -221,6 +226,7 @@ void TStatSizeGrid::clearLayouts()
         return;
     for (int i = 0; i < d->grid->columnCount(); ++i)
         d->grid->setColumnVisible(i, true);
+    HideGridFields(d->grid, d->hidden);
 }
 
 void TStatSizeGrid::exportExcel(const QString& title, const QStringList& lines)

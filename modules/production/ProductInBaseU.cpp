@@ -1026,15 +1026,7 @@ const TBDSearchVariant& ProductionSearchVariant()
     static const TBDSearchVariant variant = [] {
         TBDSearchVariant v = ProductionSearchVariantBase();
         v.firstPicker = [](QWidget* owner, QString& caption, QString& condition) {
-            TReportProcessorSelect picker(owner);
-            if (picker.showModal() != kv::mrOk)
-                return false;
-            caption = picker.ProcessorCaption;
-            condition = picker.ProcessorCondition.isEmpty()
-                            ? QString()
-                            : QStringLiteral(" and dm1 in (select ProcessorCode from VWM_Processor where 1=1 ")
-                                  + picker.ProcessorCondition + u')';
-            return true;
+            return PickProcessor(owner, caption, condition);
         };
         return v;
     }();

@@ -450,3 +450,16 @@ bool TReportProcessorSelect::closeQuery()
     m_mayClose = true;
     return may;
 }
+
+bool PickProcessor(QWidget* owner, QString& caption, QString& condition)
+{
+    TReportProcessorSelect picker(owner);
+    if (picker.showModal() != kv::mrOk)
+        return false;
+    caption = picker.ProcessorCaption;
+    condition = picker.ProcessorCondition.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" and dm1 in (select ProcessorCode from VWM_Processor where 1=1 ")
+                          + picker.ProcessorCondition + u')';
+    return true;
+}

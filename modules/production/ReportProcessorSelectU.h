@@ -20,6 +20,13 @@ class DataSet;
 // from several types into a second list. After OK the caller reads ProcessorCondition (a condition over
 // VWM_Processor beginning " and ", empty for no restriction) and ProcessorCaption. Modal; made and
 // freed by its caller.
+class TReportProcessorSelect;
+
+// The picker shown modally: on OK (true) its caption and the condition on a document's DM1,
+// " and dm1 in (select ProcessorCode from VWM_Processor where 1=1 <condition>)", empty when the
+// choice limits nothing.
+bool PickProcessor(QWidget* owner, QString& caption, QString& condition);
+
 class TReportProcessorSelect : public kv::Form {
     Q_OBJECT
 public:

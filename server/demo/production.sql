@@ -261,3 +261,40 @@ INSERT INTO P_ProduceRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProp
 
 UPDATE P_ProduceRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days')
 WHERE DJBH = 'PO90001';
+
+-- The statistics and analyses on the menu with their items (001 the export, 002 the costs): group 92
+-- holds both, group 93 the export only. Two older receipts, not yet accepted, spread the lines over
+-- months.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('208-001', '生产入库通知统计', '450', 'ProductionInModule.dll', 'ProduceInStorageNoticeSta', 'TProduceInStorageNoticeSta', 5, '1'),
+    ('208-002', '生产入库通知扩展统计', '450', 'ProductionInModule.dll', 'ProduceNoticeExpStat', 'TProduceNoticeExpStat', 6, '1'),
+    ('208-003', '生产入库统计', '450', 'ProductionInModule.dll', 'ProduceInStorageSta', 'TProduceInStorageSta', 7, '1'),
+    ('208-004', '生产入库扩展统计', '450', 'ProductionInModule.dll', 'ProduceStorExpStat', 'TProduceStorExpStat', 8, '1'),
+    ('014-801', '生产入库通知数据分析', '450', 'ProductionInModule.dll', 'ProduceNoticeDataAnalyse', 'TProduceNoticeDataAnalyse', 9, '1'),
+    ('014-802', '生产入库数据分析', '450', 'ProductionInModule.dll', 'ProduceInStorDataAnalyse', 'TProduceInStorDataAnalyse', 10, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT f.FunctionsID, f.FunctionsID || '-' || i.code, i.name, i.code, '1'
+FROM (SELECT '208-001' AS FunctionsID UNION ALL SELECT '208-002' UNION ALL SELECT '208-003' UNION ALL SELECT '208-004'
+      UNION ALL SELECT '014-801' UNION ALL SELECT '014-802') f,
+     (SELECT '001' AS code, '导出EXCEL' AS name UNION ALL SELECT '002', '价格') i;
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT g.GroupID, f.FunctionsID, '1', '1'
+FROM (SELECT '92' AS GroupID UNION ALL SELECT '93') g
+JOIN ModuleFunctions f ON f.FunctionsID IN ('208-001', '208-002', '208-003', '208-004', '014-801', '014-802');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT g.GroupID, i.FunctionsItemID, '1', '1'
+FROM (SELECT '92' AS GroupID UNION ALL SELECT '93') g
+JOIN ModuleFunctionsItems i ON i.FunctionsID IN ('208-001', '208-002', '208-003', '208-004', '014-801', '014-802')
+WHERE NOT (g.GroupID = '93' AND i.ItemPositionCode = '002');
+
+INSERT INTO P_ProduceInStorage (DJBH, DJRQ, DJGL, NoticeID, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Spare8, Remark) VALUES
+    ('PE90101', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-70 days'), '', '', '01', 'JG03', 'CK993', 4, 240, 260, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-70 days'), 0, '上季补货'),
+    ('PE90102', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-100 days'), '', '', '01', 'JG01', 'CK993', 3, 240, 255, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-100 days'), 0, '');
+
+INSERT INTO P_ProduceInStorageMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PE90101', 1, 1, 'A26002', '01', 'S', 1, 0, 0, 0, 60, 1, 60, 65, 65),
+    ('PE90101', 2, 2, 'A26002', '01', 'M', 3, 0, 0, 0, 60, 1, 180, 65, 195),
+    ('PE90102', 1, 1, 'B26001', '02', 'L', 3, 0, 0, 0, 80, 1, 240, 85, 255);

@@ -192,3 +192,24 @@ FROM (SELECT '012-011' AS FunctionsID, '012-004' AS prefix UNION ALL SELECT '012
      (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '修改' UNION ALL SELECT '003', '取消'
       UNION ALL SELECT '004', '删除' UNION ALL SELECT '005', '审核' UNION ALL SELECT '006', '复审'
       UNION ALL SELECT '007', '查找' UNION ALL SELECT '008', '打印' UNION ALL SELECT '009', '刷新') i;
+
+-- The reports and the two small statistics on the menu with the items their windows test (export
+-- 012-009-001 to 012-012-001, 012-017-001); a debit card transaction kind that the recharge detail
+-- leaves out.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('012-017', '经销商商品调价单统计', '800', 'SettlementModule.dll', 'SpChangePriceStat', 'TSpChangePriceStat', 17, '1'),
+    ('012-019', '应收明细报表', '800', 'SettlementModule.dll', 'JieSuanReport', 'TJieSuanReport', 19, '1'),
+    ('012-020', '应收汇总报表', '800', 'SettlementModule.dll', 'JieSuanHZ_Report', 'TJieSuanHZ_Report', 20, '1'),
+    ('012-021', '应付明细报表', '800', 'SettlementModule.dll', 'JinhuoReport', 'TJinhuoReport', 21, '1'),
+    ('012-022', '应付汇总报表', '800', 'SettlementModule.dll', 'JinHuoHZ_Report', 'TJinHuoHZ_Report', 22, '1'),
+    ('012-023', '商场会员卡充值明细', '800', 'SettlementModule.dll', 'SalerBalancel', 'TSalerBalancel', 23, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('012-017', '012-017-001', '导出EXCEL', '001', '1'),
+    ('012-019', '012-012-001', '导出EXCEL', '001', '1'),
+    ('012-020', '012-010-001', '导出EXCEL', '001', '1'),
+    ('012-021', '012-011-001', '导出EXCEL', '001', '1'),
+    ('012-022', '012-009-001', '导出EXCEL', '001', '1');
+
+INSERT INTO vip_TranCD (code, ChnName, EngName, SystemUse, ISDebit) VALUES
+    ('D01', '会员卡消费', 'Card payment', '1', '1');

@@ -550,3 +550,63 @@ JOIN P_ProduceRetListMX l ON l.DJBH = h.DJBH
 LEFT JOIN SpList s ON s.ProductID = l.ProductID
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
+
+-- The lines of the four production documents in one shape for the statistics and analyses: Kind is
+-- the number prefix (PM, PB notices; PE receipts; PO returns). A return counts as confirmed when it
+-- is sent. The states are numbers so that "Stop<>1" and "isnull(Stop,0)<>1" read alike.
+CREATE VIEW VWP_ProduceStatLines AS
+SELECT d.Kind, d.DJBH, d.DJRQ, d.CheckTime, d.Checker, d.YJWG, d.OrderID, d.NoticeID, d.DJGL, d.ZDR, d.ZDRQ,
+       d.DM1, pr.ProcessorName AS DM1MC, d.DM2, st.StorageName AS DM2MC, d.ProductID, s.ProductName,
+       s.ProductName AS Spmc, s.SpProperty1 AS SPLB, c1.GGMC AS LBMC, d.SpProperty1, g1.GGMC AS SX1MC,
+       d.SpProperty2, g2.GGMC AS SX2MC, g2.GGWZ1, g2.GGWZ2, d.SL, d.BZJ, d.BZJE, d.DJ, d.ZK, d.JE,
+       CAST(COALESCE(d.Checked, 0) AS INTEGER) AS Checked, CAST(COALESCE(d.Acception, 0) AS INTEGER) AS Acception,
+       d.AccTime, d.Accepter, CAST(COALESCE(d.Stop, 0) AS INTEGER) AS Stop, d.Expr5,
+       s.SpProperty1 AS dldm, c1.GGMC AS dlmc, s.SpProperty8 AS SX8DM, c8.GGMC AS JGMC, s.SpProperty7 AS SX7DM,
+       c7.GGMC AS SX7MC, s.SpProperty6 AS SX6DM, c6.GGMC AS SX6MC, c5.GGMC AS SX5MC, s.SpProperty5 AS SX5DM,
+       s.SpProperty3 AS nfdm, c3.GGMC AS nfmc, s.SpProperty2 AS jjdm, c2.GGMC AS jjmc, s.SpProperty9 AS ppdm,
+       c9.GGMC AS ppmc
+FROM (
+    SELECT 'PM' AS Kind, h.DJBH, h.DJRQ, h.CheckTime, h.Checker, h.YJWG, h.OrderID, h.NoticeID, h.DJGL, h.ZDR,
+           h.ZDRQ, h.DM1, h.DM2, h.Checked, h.Acception, h.AccTime, h.Accepter, h.Stop, h.Remark AS Expr5,
+           l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.BZJ, l.BZJE, l.DJ, l.ZK, l.JE
+    FROM P_ProduceStorNotList h JOIN P_ProduceStorNotListMX l ON l.DJBH = h.DJBH
+    UNION ALL
+    SELECT 'PB', h.DJBH, h.DJRQ, h.CheckTime, h.Checker, NULL, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.DM1,
+           h.DM2, h.Checked, h.Acception, h.AccTime, h.Accepter, h.Stop, h.Remark, l.ProductID, l.SpProperty1,
+           l.SpProperty2, l.SL, l.BZJ, l.BZJE, l.DJ, l.ZK, l.JE
+    FROM P_ProduceRetNotList h JOIN P_ProduceRetNotListMX l ON l.DJBH = h.DJBH
+    UNION ALL
+    SELECT 'PE', h.DJBH, h.DJRQ, h.CheckTime, h.Checker, NULL, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.DM1,
+           h.DM2, h.Checked, h.Acception, h.AccTime, h.Accepter, h.Stop, h.Remark, l.ProductID, l.SpProperty1,
+           l.SpProperty2, l.SL, l.BZJ, l.BZJE, l.DJ, l.ZK, l.JE
+    FROM P_ProduceInStorage h JOIN P_ProduceInStorageMX l ON l.DJBH = h.DJBH
+    UNION ALL
+    SELECT 'PO', h.DJBH, h.DJRQ, h.CheckTime, h.Checker, NULL, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.DM1,
+           h.DM2, h.Checked, h.Send, h.SendTime, h.Sender, h.Stop, h.Remark, l.ProductID, l.SpProperty1,
+           l.SpProperty2, l.SL, l.BZJ, l.BZJE, l.DJ, l.ZK, l.JE
+    FROM P_ProduceRetList h JOIN P_ProduceRetListMX l ON l.DJBH = h.DJBH
+) d
+LEFT JOIN M_Processor pr ON pr.ProcessorCode = d.DM1
+LEFT JOIN StorageList st ON st.StorageID = d.DM2
+LEFT JOIN SpList s ON s.ProductID = d.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = d.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = d.SpProperty2
+LEFT JOIN SpProperty1 c1 ON c1.GGDM = s.SpProperty1
+LEFT JOIN SpProperty2 c2 ON c2.GGDM = s.SpProperty2
+LEFT JOIN SpProperty3 c3 ON c3.GGDM = s.SpProperty3
+LEFT JOIN SpProperty5 c5 ON c5.GGDM = s.SpProperty5
+LEFT JOIN SpProperty6 c6 ON c6.GGDM = s.SpProperty6
+LEFT JOIN SpProperty7 c7 ON c7.GGDM = s.SpProperty7
+LEFT JOIN SpProperty8 c8 ON c8.GGDM = s.SpProperty8
+LEFT JOIN SpProperty9 c9 ON c9.GGDM = s.SpProperty9;
+
+-- The statistics' views by the documents they cover (Stm_GetQueryDataFromServer reads the same lines
+-- by these names and by the four document views' names).
+CREATE VIEW VWP_ProduceNotice AS SELECT * FROM VWP_ProduceStatLines WHERE Kind IN ('PM', 'PB');
+CREATE VIEW VWP_ProduceInOutStor AS SELECT * FROM VWP_ProduceStatLines WHERE Kind IN ('PE', 'PO');
+CREATE VIEW VWP_ProduceNoticeListExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind IN ('PM', 'PB');
+CREATE VIEW VWP_ProduceStorNotListExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind = 'PM';
+CREATE VIEW VWP_ProduceRetNotListExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind = 'PB';
+CREATE VIEW VWP_ProduceInOutStorExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind IN ('PE', 'PO');
+CREATE VIEW VWP_ProduceInStorageExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind = 'PE';
+CREATE VIEW VWP_ProduceRetListExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind = 'PO';

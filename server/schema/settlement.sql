@@ -639,3 +639,28 @@ BEGIN
     SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM FinAdjustmentListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
     WHERE rowid = NEW.rowid;
 END;
+
+-- The dealer price adjustments' lines with their header and the dealer's name for the adjustment
+-- statistics; the states as numbers so that "Stop<>1" reads an unset state as not stopped.
+CREATE VIEW VW_CutmerSpListPriceAdj AS
+SELECT h.DJBH, h.DJRQ, h.ZDR, h.ZDRQ, h.Checker, h.checkTime, h.ReChecker, h.ReCheckTime, h.stoper, h.stopTime,
+       h.executer, h.executTime, h.CustomerID, c.CustomerName, l.ProductID, COALESCE(l.ProductName, s.ProductName)
+       AS ProductName, l.OutPrice1, l.OutPrice2, l.OutPrice3, l.OutPrice4, l.isPass, l.remark,
+       CAST(COALESCE(h.Checked, 0) AS INTEGER) AS Checked, CAST(COALESCE(h.ReChecked, 0) AS INTEGER) AS ReChecked,
+       CAST(COALESCE(h.Stop, 0) AS INTEGER) AS Stop
+FROM CutmerSpListPriceAdj h
+JOIN CutmerSpListPriceAdjMx l ON l.DJBH = h.DJBH
+LEFT JOIN CustomerList c ON c.CustomerID = h.CustomerID
+LEFT JOIN SpList s ON s.ProductID = l.ProductID;
+
+-- The member-card batch recharge lines with their header and the transaction kind's name; the
+-- line's own remark, control flag, end date and ticket number carry a 1.
+CREATE VIEW VW_CardBatchRechargeBalance AS
+SELECT M.Account, M.UserName, M.CardNo, M.Transcode, T.ChnName, M.Amount, M.Opid, M.Remark AS Remark1,
+       M.ControlDataIF AS ControlDataIF1, M.EndDate AS EndDate1, M.BillNo AS BillNo1, R.BatchRecID, R.CreateTime,
+       R.CreateOp, R.DM1, R.Checked, R.CheckR, R.CheckTime, R.RechargeID, R.RechargeR, R.RechargeTime, R.Stoped,
+       R.StopR, R.StopTime, R.Remark, R.BillNo, R.ControlDataIF, R.EndDate, M.BatchMXBH,
+       M.BatchRecID AS BatchRecID1, M.BatchNo, M.CreateTime AS CreateTime1
+FROM CardBatchRechargeMX M
+JOIN CardBatchRecharge R ON R.BatchRecID = M.BatchRecID
+LEFT JOIN vip_TranCD T ON T.code = M.Transcode;

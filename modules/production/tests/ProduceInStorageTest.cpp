@@ -33,27 +33,17 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "ProduceSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString s(const char* text) { return QString::fromUtf8(text); }
-
-QString today() { return QDate::currentDate().toString(Qt::ISODate); }
+using namespace producesteps;
 
 // The demo's checked notices with open lines: PM90002 (C26001 brown 40 on its lines 1 and 3, 12 and
 // 4), PM90003 (B26001 white L 3, of which the accepted receipt PE90001 took 2 into CK992).
 const QString kNotice = QStringLiteral("PM90002");
 const QString kAccepted = QStringLiteral("PE90001");
-
-QList<kv::Form*> openDialogs(const char* name)
-{
-    QList<kv::Form*> open;
-    for (kv::Form* form : kv::Form::forms())
-        if (form->objectName() == QLatin1String(name) && form->isVisible())
-            open << form;
-    return open;
-}
 
 void doubleClickRow(QWidget* dialog, int row, QStringView name)
 {
@@ -61,30 +51,6 @@ void doubleClickRow(QWidget* dialog, int row, QStringView name)
     const QRect cell = grid->visualRect(grid->model()->index(row, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-// The rows of a data set, the fields joined by "|", numbers as whole numbers.
-QStringList rowsOf(kv::DataSet* set, const char* fields)
-{
-    QStringList rows;
-    for (int r = 0; set && set->isActive() && r < set->recordCount(); ++r) {
-        QStringList cells;
-        for (const QString& f : s(fields).split(u'|')) {
-            const QVariant v = set->valueAt(r, set->fieldByName(f).index());
-            cells << (v.typeId() == QMetaType::Double ? QString::number(qint64(v.toDouble())) : v.toString().trimmed());
-        }
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
-
-// The current row's fields joined by "|".
-std::string current(kv::DataSet* set, const char* fields)
-{
-    QStringList cells;
-    for (const QString& f : s(fields).split(u'|'))
-        cells << set->fieldByName(f).asString().trimmed();
-    return cells.join(u'|').toStdString();
 }
 
 // Types the code into the scan edit and presses Enter.
@@ -111,15 +77,7 @@ protected:
     {
         form = nullptr;
         session.reset();
-        session = std::make_unique<kvtest::ClientSession>(adminSession(fixtures));
-        if (!changes.isEmpty()) {
-            auto connection = session->server().connect();
-            for (const QString& sql : changes)
-                kvtest::query(*connection, sql);
-        }
-        if (user != u"ADMIN")
-            session->logInAgain(user, QStringLiteral("1234"));
-        session->loadModule(QStringLiteral("ProductionInModule"));
+        session = startSession(user, changes, fixtures);
         voices.reset();
         voices = std::make_unique<kvtest::RecordedVoices>(installedVoices);
         form = session->openForm(QStringLiteral("TP_ProduceInStorage"));

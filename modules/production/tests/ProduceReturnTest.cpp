@@ -29,13 +29,12 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ProduceSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString s(const char* text) { return QString::fromUtf8(text); }
-
-QString today() { return QDate::currentDate().toString(Qt::ISODate); }
+using namespace producesteps;
 
 // The demo's return road: the accepted receipt PE90091 (A26002 black S 10, B26001 white M 6) into
 // CK993, its checked return notice PB90001 (A26002 black S 5, 2 returned by the sent return
@@ -58,38 +57,6 @@ QString noticeRecompute(const QString& notice)
         .arg(notice);
 }
 
-QList<kv::Form*> openDialogs(const char* name)
-{
-    QList<kv::Form*> open;
-    for (kv::Form* form : kv::Form::forms())
-        if (form->objectName() == QLatin1String(name) && form->isVisible())
-            open << form;
-    return open;
-}
-
-// The rows of a data set, the fields joined by "|", numbers as whole numbers.
-QStringList rowsOf(kv::DataSet* set, const char* fields)
-{
-    QStringList rows;
-    for (int r = 0; set && set->isActive() && r < set->recordCount(); ++r) {
-        QStringList cells;
-        for (const QString& f : s(fields).split(u'|')) {
-            const QVariant v = set->valueAt(r, set->fieldByName(f).index());
-            cells << (v.typeId() == QMetaType::Double ? QString::number(qint64(v.toDouble())) : v.toString().trimmed());
-        }
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
-
-std::string current(kv::DataSet* set, const char* fields)
-{
-    QStringList cells;
-    for (const QString& f : s(fields).split(u'|'))
-        cells << set->fieldByName(f).asString().trimmed();
-    return cells.join(u'|').toStdString();
-}
-
 class Returns : public ::testing::Test {
 protected:
     // A session of the operator on the demo changed by the statements; the form of that class open.
@@ -99,15 +66,7 @@ protected:
     {
         form = nullptr;
         session.reset();
-        session = std::make_unique<kvtest::ClientSession>(adminSession(fixtures));
-        if (!changes.isEmpty()) {
-            auto connection = session->server().connect();
-            for (const QString& sql : changes)
-                kvtest::query(*connection, sql);
-        }
-        if (user != u"ADMIN")
-            session->logInAgain(user, QStringLiteral("1234"));
-        session->loadModule(QStringLiteral("ProductionInModule"));
+        session = startSession(user, changes, fixtures);
         form = session->openForm(QString::fromLatin1(className));
         return form;
     }

@@ -25,6 +25,8 @@
 #include "kv/widgets/CheckTree.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ProduceSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -101,24 +103,10 @@ protected:
         kv::clickButton(search, u"RzBitBtn1");
         return lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select * from "));
     }
-    // The processor picker on the search window, driven by steps once its type tree is filled (the
-    // tree's read lets events run); the processor edit's text after.
+    // The processor picker on the search window driven by steps; the processor edit's text after.
     QString pick(const std::function<void(QWidget*)>& steps)
     {
-        auto filled = std::make_shared<std::function<void(QWidget*)>>();
-        *filled = [steps, weak = std::weak_ptr(filled)](QWidget* dlg) {
-            if (kv::widgetByName<kv::CheckTree>(dlg, u"tv1")->topLevelItemCount() > 0) {
-                steps(dlg);
-                return;
-            }
-            QTimer::singleShot(0, dlg, [dlg, weak] {
-                if (auto again = weak.lock())
-                    (*again)(dlg);
-            });
-        };
-        m_pickers.push_back(filled);
-        session->dialogs().onModal(QStringLiteral("ReportProcessorSelect"), *filled);
-        clickEditButton(search, u"cxButtonEdit1");
+        m_pickers.pick(*session, search, u"cxButtonEdit1", steps);
         return kv::widgetByName<QLineEdit>(search, u"cxButtonEdit1")->text();
     }
 
@@ -128,7 +116,7 @@ protected:
 
 private:
     QString m_user;
-    std::vector<std::shared_ptr<std::function<void(QWidget*)>>> m_pickers;
+    producesteps::ProcessorPicks m_pickers;
 };
 
 QString scope(const char* user)

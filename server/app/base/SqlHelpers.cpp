@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
 #include "kv/tsql/Translator.h"
 
 namespace appbase {
@@ -168,6 +169,21 @@ QString areaLevels(sqlite3* db, int& deepest)
                           "FROM lv WHERE instr(rest, ';') > 0) SELECT lv.StorageID, %1 FROM lv LEFT JOIN VW_Area1 x "
                           "ON x.QYDM = lv.code GROUP BY lv.StorageID")
         .arg(names.join(QStringLiteral(", ")));
+}
+
+QString filteredRows(const QString& view, const QString& condition, const QString& alias)
+{
+    QString text = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE 1=1");
+    QString c = condition.trimmed();
+    if (c.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
+        c = c.mid(4);
+    if (!c.isEmpty())
+        text += QStringLiteral(" and (") + c + QLatin1Char(')');
+    const QByteArray utf8 = text.toUtf8();
+    QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return QLatin1Char('(') + sql + QStringLiteral(") ") + alias;
 }
 
 QString dayOf(sqlite3* db, const QString& procedure, const QString& text)

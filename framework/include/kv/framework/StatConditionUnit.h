@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -135,6 +136,10 @@ public:
     int option(const QString& option) const;         // the chosen radio button, from 0
     void pick(const QString& box);                   // the box's ellipsis: its picker in multiple-choice mode
     QString lookupKey(const QString& lookup) const;  // the chosen key, trimmed; empty when none
+    // A box whose ellipsis opens a picker of the form's own: on OK (true) the box shows the caption and
+    // keeps the fragment as it comes; a cancelled picker changes nothing.
+    using Chooser = std::function<bool(QWidget* owner, QString& caption, QString& fragment)>;
+    void setChooser(const QString& box, const Chooser& chooser);
 
     QDateEdit* date(const QString& name) const;
     kv::ButtonEdit* box(const QString& name) const;

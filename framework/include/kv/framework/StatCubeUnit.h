@@ -66,8 +66,10 @@ public:
     void deleteLayout(const StatCubeLayout& table);
     // Feeds the pivot from the result set: refresh with the automatic refresh off.
     void refresh();
-    void saveLayout();             // "保存格式"
-    void setupFields();            // "显示格式"
+    void saveLayout();  // "保存格式"
+    void setupFields(); // "显示格式"
+    // The same in the mode; the money fields offered only when allowed.
+    void setupFields(const QString& mode, bool allowMoney);
     void clearLayout(bool reload); // "清除格式"; reload: the default layout at once
     // "导出EXCEL": the view under the title and header lines (the table's first row follows them).
     void exportExcel(const QString& title, const QStringList& lines);

@@ -65,6 +65,9 @@ public:
     kv::DataGrid* activeView() const;
     kv::DataSet* activeDataSet() const;
     kv::DataSet* layoutQuery() const; // ADOQ, on the local database
+    // Columns of these fields (any case) stay hidden after every fill and layout, and the column
+    // chooser offers them disabled. None by default.
+    void setHiddenFields(const QStringList& fields);
 
     // The menu's commands on the active view.
     void saveLayout();                               // "保存格式"
@@ -81,7 +84,6 @@ public:
     // Settings; the defaults keep the frame as above.
     void setKeepsOtherSets(bool keeps);            // a fill leaves the other levels' rows
     void setColumnsRequired(bool required);        // an answer lacking a level's column fails the fill
-    void setLockedColumns(const QStringList& fds); // hidden after each fill and clear; fixed in the chooser
     // A double-click on a row of a listed level (all when empty) whose set has a DJBH hands the
     // trimmed number to open, once the click is handled.
     void setDetailOpen(const QVector<int>& levels, const std::function<void(const QString&)>& open);
@@ -102,6 +104,8 @@ void ShowGridItems(kv::DataGrid* grid, const QStringList& locked = {});
 void FilterGridRows(kv::DataGrid* grid);
 // "取消过滤": every row again.
 void CancelGridFilter(kv::DataSet* set);
+// Hides the grid's columns of these fields (any case).
+void HideGridFields(kv::DataGrid* grid, const QStringList& fields);
 // The sort dialog over the columns that show a field; OK orders the grid's set by the ticked rows
 // in their order. No ticked row keeps the order as it is.
 void SortGridRows(kv::DataGrid* grid);

@@ -33,6 +33,7 @@ struct StatSizeGridOptions {
     bool clearKeepsGrid = false;   // "清除格式" leaves the grid as it is until the next run
     bool clearShownList = false;   // "清除格式" deletes the shown set's list alone (DeleteListLayout)
     int exportRow = 4;             // the sheet row the exported grid starts at
+    int totalColumns = 3;          // the summed columns after the sizes
 };
 
 // One size of the axis: its name, group (GGWZ1) and position (GGWZ2).
@@ -64,6 +65,9 @@ public:
     kv::DataSet* shown() const; // the set of the last run; nullptr before
     kv::DataSet* dataSet(int set) const;
     kv::DataSet* layoutQuery() const;
+    // Columns of these fields (any case) stay hidden after every run and layout, and the column
+    // chooser offers them disabled. None by default.
+    void setHiddenFields(const QStringList& fields);
 
     void titleClick(const QString& fieldName); // descending by the field (then ascending, when it toggles)
     void filterRows();                         // "过滤"

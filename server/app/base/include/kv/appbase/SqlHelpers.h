@@ -71,6 +71,10 @@ QString quoteName(const QString& name);
 // 'text' with inner single quotes doubled: a value written into a statement's text.
 QString sqlLiteral(const QString& text);
 
+// "(SELECT * FROM view WHERE 1=1 and (condition)) alias" in the database's SQL: the rows of a view
+// that a T-SQL condition over its columns lets through, sent with or without its leading "and".
+QString filteredRows(const QString& view, const QString& condition, const QString& alias = QStringLiteral("v"));
+
 // The day of a date text, "yyyy-mm-dd", read as T-SQL reads it: a text that is no date fails with
 // the conversion error, and the refusal names the procedure when no day comes back.
 QString dayOf(sqlite3* db, const QString& procedure, const QString& text);
