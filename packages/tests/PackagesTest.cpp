@@ -6,7 +6,14 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
 #include "BaseDataUnit.h"
+#include "BasicsPack/DMServerUnit.h"
+#include "BasicsPack/LoginUnit.h"
+#include "BasicsPack/MainUnit.h"
 #include "DataPersistentUnit.h"
 #include "PackageEntry.h"
 #include "kv/data/DataSet.h"
@@ -19,6 +26,8 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/ProgramFolder.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/PropertyGrid.h"
 
@@ -154,6 +163,72 @@ TEST(Packages, LoadBaseDataFillsTheCacheTablesOnceAndWritesTheirFiles)
     EXPECT_TRUE(persistent->LoadBaseData());
     EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromServer")).size() - before, 23);
     persistent->_Release();
+    delete BaseData(); // the next test starts without it
+}
+
+TEST(Packages, EarlyLoginChecksTheOperatorThenLoadsTheCacheTablesOnce)
+{
+    kvtest::TestServerOptions serverOptions = kvtest::ClientSessionOptions::demoServer();
+    serverOptions.logCalls = true;
+    kvtest::TestServer server;
+    server.start(serverOptions);
+    kvtest::ProgramFolder folder;
+    folder.writeDataDat(server.address(), server.port());
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/BasicsPack.so"),
+                folder.filePath(QStringLiteral("BasicsPack.so")));
+    kv::setProgramDirOverride(folder.path());
+    kv::DialogScript dialogs;
+    dialogs.answer(kv::mrOk, QStringLiteral("密码错误请重新输入！"));
+    const auto sent = [&](const char* method) { return kvtest::sentFirstArgs(server, QLatin1String(method)); };
+    BasicsPack::TDMServer* module = nullptr;
+    int pressesDuringLoad = 0;
+
+    BasicsPack::Tmain::loginRunner() = [&](BasicsPack::TLogin& login) {
+        login.edtQD->setText(QStringLiteral("000"));
+        login.edtUser->setText(QStringLiteral("ADMIN"));
+        login.edtPwd->setText(QStringLiteral("WRONG"));
+        login.imgLogin->click();
+        EXPECT_EQ(login.modalResult(), kv::mrNone);
+        EXPECT_FALSE(login.edtPwd->isHidden());
+        EXPECT_TRUE(login.imgLogin->isEnabled());
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("密码错误请重新输入！")});
+        EXPECT_TRUE(sent("GetDataFromServer").isEmpty());
+        module = login.dataModule();
+        login.edtPwd->setText(QStringLiteral("ADMIN"));
+        QTimer::singleShot(0, &login, [&] {
+            ++pressesDuringLoad;
+            emit login.edtPwd->returnPressed();
+        });
+        login.imgLogin->click();
+        EXPECT_EQ(login.modalResult(), kv::mrOk);
+        EXPECT_EQ(login.dataModule(), module);
+        return login.modalResult();
+    };
+    auto* mainWindow = new BasicsPack::Tmain;
+    EXPECT_EQ(pressesDuringLoad, 1);
+    EXPECT_TRUE(mainWindow->packageLoaded());
+    EXPECT_EQ(sent("GetDataFromSrvRdt").filter(QStringLiteral("st_CheckUserLoginNew")).size(), 2);
+    const QStringList loads = sent("GetDataFromServer");
+    ASSERT_EQ(loads.size(), 23);
+    EXPECT_EQ(loads.first(), QStringLiteral("select * from SpList "));
+    for (kv::DataSet* table : BaseData()->memoryTables())
+        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("CacheData/") + table->objectName() + QStringLiteral(".dat"))))
+            << table->objectName().toStdString();
+
+    mainWindow->N1->trigger();
+    kv::Form* catalogue = nullptr;
+    for (kv::Form* form : kv::Form::forms())
+        if (form->caption() == QStringLiteral("商品目录"))
+            catalogue = form;
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_TRUE(catalogue->isVisible());
+    delete catalogue;
+    delete mainWindow; // unloads the package
+    EXPECT_FALSE(registered("TShangPinList"));
+    delete module;
+    delete BaseData();
+    BasicsPack::Tmain::loginRunner() = [](BasicsPack::TLogin& login) { return login.showModal(); };
+    kv::setProgramDirOverride(QString());
 }
 
 } // namespace
