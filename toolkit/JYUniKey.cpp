@@ -49,17 +49,6 @@ std::minstd_rand& generator()
 
 int draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(generator()); }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
-
 } // namespace
 
 void SetAdapterReader(TAdapterReader reader) { g_reader = reader; }
@@ -79,7 +68,7 @@ std::string UniKey(const std::string& address)
         return {};
     int digits[16] = {};
     for (int i = 0; i < 12; ++i)
-        digits[i] = hexValue(address[static_cast<size_t>(i)]);
+        digits[i] = JYStrTools::HexToInt(address[static_cast<size_t>(i)]);
     for (int i = 12; i < 16; ++i)
         digits[i] = digits[draw(12)];
     // Days since 30 December 1899 with the time as fraction.
@@ -90,7 +79,7 @@ std::string UniKey(const std::string& address)
     std::snprintf(time, sizeof time, "%016llX", static_cast<unsigned long long>(std::llround(days * 1e10)));
     std::string key(16, '0');
     for (int i = 0; i < 16; ++i) {
-        digits[i] += hexValue(time[i]);
+        digits[i] += JYStrTools::HexToInt(time[i]);
         digits[i] += draw(30);
         key[static_cast<size_t>(i)] = kSymbols[digits[i]];
     }
