@@ -15,6 +15,6 @@ inline constexpr char PackageFinalizeName[] = "Finalize";
 
 } // namespace kv
 
-#define KV_PACKAGE_ENTRY_POINTS(initialize, finalize)                                                                 \
-    extern "C" __attribute__((visibility("default"))) void Initialize() { initialize(); }                             \
+#define KV_PACKAGE_ENTRY_POINTS(initialize, finalize)                                                                  \
+    extern "C" __attribute__((visibility("default"))) void Initialize() { initialize(); }                              \
     extern "C" __attribute__((visibility("default"))) void Finalize() { finalize(); }

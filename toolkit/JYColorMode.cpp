@@ -122,8 +122,8 @@ void HSVtoRGB(Extended h, Extended s, Extended v, Extended& r, Extended& g, Exte
 
 TColor RGB(int32_t red, int32_t green, int32_t blue)
 {
-    return (static_cast<TColor>(blue) & 255) * 65536 + (static_cast<TColor>(green) & 255) * 256 +
-           (static_cast<TColor>(red) & 255);
+    return (static_cast<TColor>(blue) & 255) * 65536 + (static_cast<TColor>(green) & 255) * 256
+           + (static_cast<TColor>(red) & 255);
 }
 
 TRGBMode RGB(TColor color)

@@ -130,7 +130,10 @@ void TMemoryOperation::SetSize(int32_t size)
     m_size = size;
 }
 
-void TMemoryOperation::SetPosition(int32_t position) { m_position = position >= 0 && position <= m_size ? position : 0; }
+void TMemoryOperation::SetPosition(int32_t position)
+{
+    m_position = position >= 0 && position <= m_size ? position : 0;
+}
 
 void TMemoryOperation::Assign(const TMemoryOperation& source)
 {

@@ -1,12 +1,12 @@
 #include "kv/jytools/JYUniKey.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-
 #include <cmath>
 #include <cstdio>
 #include <random>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 
 #include "kv/jytools/JYStrTools.h"
 
@@ -73,8 +73,8 @@ std::string UniKey(const std::string& address)
         digits[i] = digits[draw(12)];
     // Days since 30 December 1899 with the time as fraction.
     const QDateTime now = QDateTime::currentDateTime();
-    const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
-                        static_cast<double>(now.time().msecsSinceStartOfDay()) / 86400000.0;
+    const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(now.date()))
+                        + static_cast<double>(now.time().msecsSinceStartOfDay()) / 86400000.0;
     char time[24];
     std::snprintf(time, sizeof time, "%016llX", static_cast<unsigned long long>(std::llround(days * 1e10)));
     std::string key(16, '0');

@@ -156,8 +156,8 @@ bool Variant::toBool() const { return m_type == varBoolean ? m_int != 0 : toDoub
 
 bool Variant::operator==(const Variant& other) const
 {
-    if (m_type != other.m_type || m_int != other.m_int || m_real != other.m_real || m_text != other.m_text ||
-        m_lowBound != other.m_lowBound || arrayLength() != other.arrayLength())
+    if (m_type != other.m_type || m_int != other.m_int || m_real != other.m_real || m_text != other.m_text
+        || m_lowBound != other.m_lowBound || arrayLength() != other.arrayLength())
         return false;
     for (int i = 0; i < arrayLength(); ++i)
         if (!((*m_elements)[static_cast<size_t>(i)] == (*other.m_elements)[static_cast<size_t>(i)]))

@@ -1,5 +1,7 @@
 #include "kv/jytools/jyDrawTools.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <QPolygon>
 #include <QScreen>
 #include <QWidget>
-
-#include <cstdio>
 
 #include "kv/jytools/JYTypes.h"
 #include "kv/rtlcore/Encoding.h"
@@ -68,8 +68,8 @@ std::string companion(const std::string& fileName)
 {
     const QFileInfo info(QString::fromLocal8Bit(fileName.c_str()));
     const QString name = info.suffix().isEmpty() ? info.filePath() + QStringLiteral(".bmp")
-                                                 : info.filePath().left(info.filePath().size() - info.suffix().size()) +
-                                                       QStringLiteral("bmp");
+                                                 : info.filePath().left(info.filePath().size() - info.suffix().size())
+                                                       + QStringLiteral("bmp");
     return name.toLocal8Bit().toStdString();
 }
 

@@ -1,8 +1,8 @@
 #include "kv/jytools/jyIniTools.h"
 
-#include <QFile>
-
 #include <cstring>
+
+#include <QFile>
 
 #include "kv/jytools/JYMemTools.h"
 #include "kv/jytools/JYStrTools.h"
@@ -124,8 +124,8 @@ void TJYIniFile::LoadFromFile(const std::string& fileName)
         const std::string line = JYStrTools::Trim(rawLine.toStdString(), 0);
         if (line.empty())
             continue;
-        if (JYStrTools::At(":", line, 1) > 0 && JYStrTools::At("[%", line, 1) > 0 && JYStrTools::At("%]", line, 1) > 0 &&
-            JYStrTools::GetAtRight(":", upper(line), 1) == "[%ROOTKEY%]") {
+        if (JYStrTools::At(":", line, 1) > 0 && JYStrTools::At("[%", line, 1) > 0 && JYStrTools::At("%]", line, 1) > 0
+            && JYStrTools::GetAtRight(":", upper(line), 1) == "[%ROOTKEY%]") {
             SetRootKey(JYStrTools::Trim(JYStrTools::GetAtLeft(":", line, 1), 0));
         } else if (line == "[%") {
             AppendKey();
@@ -138,8 +138,7 @@ void TJYIniFile::LoadFromFile(const std::string& fileName)
             if (!section)
                 continue;
             pJYTreeNode node = m_tree->Add(section->Node->Key.str());
-            node->Data =
-                newPair(JYStrTools::GetAtLeft(":", line, 1), JYStrTools::GetAtRight(":", line, 1));
+            node->Data = newPair(JYStrTools::GetAtLeft(":", line, 1), JYStrTools::GetAtRight(":", line, 1));
         }
     }
 }
@@ -258,8 +257,8 @@ bool TJYIniFile::FindKeyIndex(int position, pJYTreeNode& node) const
     if (!root || position <= 0)
         return false;
     m_find = FindState{position, 0, nullptr, false};
-    m_tree->EnumTreeNodeLink(root, [this](pJYTreeNode each) { EnumNodeForFind(each); },
-                             true);
+    m_tree->EnumTreeNodeLink(
+        root, [this](pJYTreeNode each) { EnumNodeForFind(each); }, true);
     if (!m_find.found)
         return false;
     node = m_find.found;
@@ -283,8 +282,8 @@ void TJYIniFile::OpenFirstKey()
 void TJYIniFile::OpenPrevKey()
 {
     pJYTreeNode node = nullptr;
-    if (!rootKeyLink() || !m_itemKeyOpen || !m_tree->FindNode(m_itemKey.str(), node) ||
-        !m_tree->FindPrevNode(m_itemKey.str(), node))
+    if (!rootKeyLink() || !m_itemKeyOpen || !m_tree->FindNode(m_itemKey.str(), node)
+        || !m_tree->FindPrevNode(m_itemKey.str(), node))
         node = nullptr;
     openItem(node);
 }
@@ -292,8 +291,8 @@ void TJYIniFile::OpenPrevKey()
 void TJYIniFile::OpenNextKey()
 {
     pJYTreeNode node = nullptr;
-    if (!rootKeyLink() || !m_itemKeyOpen || !m_tree->FindNode(m_itemKey.str(), node) ||
-        !m_tree->FindNextNode(m_itemKey.str(), node))
+    if (!rootKeyLink() || !m_itemKeyOpen || !m_tree->FindNode(m_itemKey.str(), node)
+        || !m_tree->FindNextNode(m_itemKey.str(), node))
         node = nullptr;
     openItem(node);
 }
@@ -301,8 +300,8 @@ void TJYIniFile::OpenNextKey()
 void TJYIniFile::OpenLastKey()
 {
     pJYTreeNode node = nullptr;
-    if (!rootKeyLink() || !m_itemKeyOpen || !m_tree->FindNode(m_itemKey.str(), node) ||
-        !m_tree->FindLastNode(m_itemKey.str(), node))
+    if (!rootKeyLink() || !m_itemKeyOpen || !m_tree->FindNode(m_itemKey.str(), node)
+        || !m_tree->FindLastNode(m_itemKey.str(), node))
         node = nullptr;
     openItem(node);
 }

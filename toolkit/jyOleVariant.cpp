@@ -50,8 +50,8 @@ const char* typeName(uint16_t type)
 int32_t toInteger(const jyTools::Variant& value)
 {
     const auto refuse = [&]() -> int32_t {
-        jyTools::raise(std::string("Could not convert variant of type (") + typeName(value.type()) +
-                       ") into type (Integer)");
+        jyTools::raise(std::string("Could not convert variant of type (") + typeName(value.type())
+                       + ") into type (Integer)");
     };
     if (value.isEmpty())
         return 0;

@@ -1,9 +1,9 @@
 #include "kv/jytools/jyStore.h"
 
-#include <QFile>
-
 #include <cstring>
 #include <typeinfo>
+
+#include <QFile>
 
 #include "kv/jytools/JYTypes.h"
 
@@ -83,10 +83,7 @@ void TJYCustomStore::SaveToFile(const std::string& fileName) const
     SaveToStream(file);
 }
 
-TJYFileStore::TJYFileStore() : m_data(std::make_unique<QBuffer>())
-{
-    m_data->open(QIODevice::ReadWrite);
-}
+TJYFileStore::TJYFileStore() : m_data(std::make_unique<QBuffer>()) { m_data->open(QIODevice::ReadWrite); }
 
 bool TJYFileStore::GetEmpty() const { return m_data->size() == 0; }
 
@@ -111,8 +108,9 @@ void TJYFileStore::LoadFromStream(QIODevice& stream)
 {
     const QByteArray header = readExactly(stream, kHeaderSize);
     const TFileFlag flag = GetFlag().substr(0, 3);
-    if (static_cast<unsigned char>(header[0]) != flag.size() || header.mid(1, 3).left(static_cast<int>(flag.size())) !=
-                                                                     QByteArray(flag.data(), static_cast<int>(flag.size())))
+    if (static_cast<unsigned char>(header[0]) != flag.size()
+        || header.mid(1, 3).left(static_cast<int>(flag.size()))
+               != QByteArray(flag.data(), static_cast<int>(flag.size())))
         return;
     uint64_t length = 0;
     for (int i = 0; i < 8; ++i)

@@ -317,7 +317,10 @@ void TJYTreeNodes::EnumTreeNode(const std::string& key, const TEnumTreeNodeProc&
         EnumTreeNodeLink(link, callback, recursive);
 }
 
-void TJYTreeNodes::EnumAllTreeNode(const TEnumTreeNodeProc& callback) const { EnumTreeNodeLink(m_root, callback, true); }
+void TJYTreeNodes::EnumAllTreeNode(const TEnumTreeNodeProc& callback) const
+{
+    EnumTreeNodeLink(m_root, callback, true);
+}
 
 void TJYTreeNodes::GetTreeNodeList(std::vector<pJYTreeNode>& list) const
 {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "BaseDataUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/DataPersistentUnit.h"
@@ -11,6 +10,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ProgressBar.h"
+
+#include "BaseDataUnit.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ bool TDataPersistent::LoadBaseData()
             table->close();
             table->clearFields();
             table->loadFrom(cdsTemp);
-            kv::saveRecordSet(*table->recordSet(), folder + QLatin1Char('/') + table->objectName() + QStringLiteral(".dat"),
+            kv::saveRecordSet(*table->recordSet(),
+                              folder + QLatin1Char('/') + table->objectName() + QStringLiteral(".dat"),
                               kv::StreamOptions{false, false});
             ++loaded;
             if (m_progress)

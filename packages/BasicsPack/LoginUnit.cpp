@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DMServerUnit.h"
-#include "DataPersistentUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/framework/md5.h"
@@ -17,6 +15,9 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ProgressBar.h"
+
+#include "DMServerUnit.h"
+#include "DataPersistentUnit.h"
 
 namespace BasicsPack {
 

@@ -4,13 +4,14 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "LoginUnit.h"
-#include "PackageEntry.h"
 #include "kv/os/Library.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/ProgramDir.h"
+
+#include "LoginUnit.h"
+#include "PackageEntry.h"
 
 namespace BasicsPack {
 

@@ -53,33 +53,47 @@ const FieldSpec kHeader[] = {
     {"RKEnd", S, 1, "入库完成"},    {"Remark", S, 200, "备注"},
 };
 
-const char* const kSet2[] = {"DJBH",  "DJRQ", "DJGL",  "QDDM", "DM1",  "DM1KW", "DM2",  "DM2KW",
-                             "DM3",   "DM3KW", "DM4",  "DM4KW", "DM5", "DM5KW", "Manager"};
-const char* const kSet4[] = {"Acception", "Accepter", "AccTime",  "Send",     "Sender",     "SendTime",
-                             "Executed",  "Executer", "ExecuteTime", "Stop",  "Stoper",     "StopTime",
-                             "Notice",    "NoticeEnd", "NoticeTime", "RKEnd", "Remark",     "Checked",
-                             "Checker",   "CheckTime", "SL",       "SL1",     "SL2",        "SL3",
-                             "JE",        "JE1",      "JE2",      "JE3",      "BZJE",       "SJJE"};
+const char* const kSet2[] = {"DJBH", "DJRQ",  "DJGL", "QDDM",  "DM1", "DM1KW", "DM2",    "DM2KW",
+                             "DM3",  "DM3KW", "DM4",  "DM4KW", "DM5", "DM5KW", "Manager"};
+const char* const kSet4[] = {"Acception", "Accepter",  "AccTime",     "Send",  "Sender", "SendTime",
+                             "Executed",  "Executer",  "ExecuteTime", "Stop",  "Stoper", "StopTime",
+                             "Notice",    "NoticeEnd", "NoticeTime",  "RKEnd", "Remark", "Checked",
+                             "Checker",   "CheckTime", "SL",          "SL1",   "SL2",    "SL3",
+                             "JE",        "JE1",       "JE2",         "JE3",   "BZJE",   "SJJE"};
 // Set 4 labels its numbered quantities and amounts with digits.
 const std::pair<const char*, const char*> kSet4Labels[] = {{"SL1", "数量1"}, {"SL2", "数量2"}, {"SL3", "数量3"},
                                                            {"JE1", "金额1"}, {"JE2", "金额2"}, {"JE3", "金额3"}};
 
 const FieldSpec kLines[] = {
-    {"DJBH", S, 20, "单据编号"},       {"MXBH", S, 20, "明细编号"},       {"SPXH", S, 20, "商品序号"},
-    {"ProductID", S, 6, "货品代码"},   {"SpProperty1", S, 6, "商品属性一"}, {"SpProperty2", S, 6, "商品属性二"},
-    {"SL", N, 0, "数量"},              {"SL1", N, 0, "数量一"},           {"SL2", N, 0, "数量二"},
-    {"SL3", N, 0, "数量三"},           {"DJ", N, 0, "单价"},              {"ZK", N, 0, "折扣"},
-    {"VIP", S, 20, "VIP卡号"},         {"LQJE", N, 0, "礼券金额"},        {"BCJE", N, 0, "补差金额"},
-    {"Remark", S, 200, "备注"},        {"CXCL", S, 200, "促消金额"},      {"YYY1", S, 10, "营业员一"},
-    {"YYY2", S, 10, "营业员二"},       {"YYY3", S, 10, "营业员三"},       {"YYY4", S, 10, "营业员四"},
+    {"DJBH", S, 20, "单据编号"},
+    {"MXBH", S, 20, "明细编号"},
+    {"SPXH", S, 20, "商品序号"},
+    {"ProductID", S, 6, "货品代码"},
+    {"SpProperty1", S, 6, "商品属性一"},
+    {"SpProperty2", S, 6, "商品属性二"},
+    {"SL", N, 0, "数量"},
+    {"SL1", N, 0, "数量一"},
+    {"SL2", N, 0, "数量二"},
+    {"SL3", N, 0, "数量三"},
+    {"DJ", N, 0, "单价"},
+    {"ZK", N, 0, "折扣"},
+    {"VIP", S, 20, "VIP卡号"},
+    {"LQJE", N, 0, "礼券金额"},
+    {"BCJE", N, 0, "补差金额"},
+    {"Remark", S, 200, "备注"},
+    {"CXCL", S, 200, "促消金额"},
+    {"YYY1", S, 10, "营业员一"},
+    {"YYY2", S, 10, "营业员二"},
+    {"YYY3", S, 10, "营业员三"},
+    {"YYY4", S, 10, "营业员四"},
 };
 
-const char* const kInspector1[] = {"DJBH", "DJGL", "DJRQ",  "QDDM", "DM1",  "DM1KW", "DM2",    "DM2KW",
-                                   "DM3",  "DM3KW", "DM4", "DM4KW", "DM5", "DM5KW", "Manager"};
-const char* const kInspector2[] = {"Acception", "Accepter", "AccTime",    "Executed", "Executer",  "ExecuteTime",
-                                   "Notice",    "NoticeEnd", "NoticeTime", "Send",    "Sender",    "SendTime",
-                                   "Stop",      "Stoper",   "StopTime",   "Checked",  "Checker",   "CheckTime",
-                                   "SJJE",      "BZJE",     "JE",         "SL",       "RKEnd",     "Remark"};
+const char* const kInspector1[] = {"DJBH", "DJGL",  "DJRQ", "QDDM",  "DM1", "DM1KW", "DM2",    "DM2KW",
+                                   "DM3",  "DM3KW", "DM4",  "DM4KW", "DM5", "DM5KW", "Manager"};
+const char* const kInspector2[] = {"Acception", "Accepter",  "AccTime",    "Executed", "Executer", "ExecuteTime",
+                                   "Notice",    "NoticeEnd", "NoticeTime", "Send",     "Sender",   "SendTime",
+                                   "Stop",      "Stoper",    "StopTime",   "Checked",  "Checker",  "CheckTime",
+                                   "SJJE",      "BZJE",      "JE",         "SL",       "RKEnd",    "Remark"};
 
 void declare(kv::DataSet& set, const FieldSpec& spec, const char* label = nullptr)
 {
@@ -262,6 +276,7 @@ TProductStockOrder::TProductStockOrder(QWidget* owner) : kv::Form(owner)
     RzSizePanel1->addWidget(Panel1);
     RzSizePanel1->setSizes({213, 870 - 213 - 7});
     RzSizePanel1->setStretchFactor(1, 1);
+    show(); // an MDI child is visible when created
 }
 
 TProductStockOrder::~TProductStockOrder() = default;

@@ -66,12 +66,12 @@ public:
     kv::PropertyGrid* wwDataInspector2 = nullptr;
 
     TADOConnection ADOConnection1;
-    QString ADOTable1 = QStringLiteral("PurchaseOrder");    // through ADOConnection1
-    QString ADOTable2 = QStringLiteral("PurchaseOrderMX");  // through ADOConnection1
-    kv::DataSet* ClientDataSet1 = nullptr; // provider DataSetProvider1 (ADOTable1)
-    kv::DataSet* ClientDataSet2 = nullptr; // provider DataSetProvider1
-    kv::DataSet* ClientDataSet3 = nullptr; // provider DataSetProvider2 (ADOTable2)
-    kv::DataSet* ClientDataSet4 = nullptr; // provider DataSetProvider1
+    QString ADOTable1 = QStringLiteral("PurchaseOrder");   // through ADOConnection1
+    QString ADOTable2 = QStringLiteral("PurchaseOrderMX"); // through ADOConnection1
+    kv::DataSet* ClientDataSet1 = nullptr;                 // provider DataSetProvider1 (ADOTable1)
+    kv::DataSet* ClientDataSet2 = nullptr;                 // provider DataSetProvider1
+    kv::DataSet* ClientDataSet3 = nullptr;                 // provider DataSetProvider2 (ADOTable2)
+    kv::DataSet* ClientDataSet4 = nullptr;                 // provider DataSetProvider1
 };
 
 // The unit's initialisation and finalisation: the first registers the class, the last unregisters it.

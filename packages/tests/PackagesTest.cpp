@@ -2,20 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
-#include "BaseDataUnit.h"
-#include "BasicsPack/DMServerUnit.h"
-#include "BasicsPack/LoginUnit.h"
-#include "BasicsPack/MainUnit.h"
-#include "DataPersistentUnit.h"
-#include "PackageEntry.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/os/Library.h"
@@ -31,6 +24,13 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/PropertyGrid.h"
 
+#include "BaseDataUnit.h"
+#include "BasicsPack/DMServerUnit.h"
+#include "BasicsPack/LoginUnit.h"
+#include "BasicsPack/MainUnit.h"
+#include "DataPersistentUnit.h"
+#include "PackageEntry.h"
+
 namespace {
 
 struct Package {
@@ -40,8 +40,8 @@ struct Package {
 
 Package package(const char* name)
 {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name) +
-                         QStringLiteral(".so");
+    const QString path =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".so");
     QString error;
     void* library = kv::loadLibrary(path, &error);
     if (!library)
@@ -95,7 +95,7 @@ TEST(Packages, PurchaseOrderBrowserOpensEmptyInAnMdiWindow)
     area.show();
     auto* form = qobject_cast<kv::Form*>(kv::findClass(QStringLiteral("TProductStockOrder")).factory());
     ASSERT_NE(form, nullptr);
-    form->show();
+    EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isEmbedded());
     EXPECT_EQ(form->caption(), QStringLiteral("商品采购订单"));
     auto* grid1 = kv::widgetByName<kv::DataGrid>(form, u"DBGrid1");
@@ -140,7 +140,8 @@ TEST(Packages, LoadBaseDataFillsTheCacheTablesOnceAndWritesTheirFiles)
     kvtest::ClientSessionOptions options;
     options.server.logCalls = true;
     kvtest::ClientSession session(options);
-    const int before = static_cast<int>(kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromServer")).size());
+    const int before =
+        static_cast<int>(kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromServer")).size());
     auto* persistent = new TDataPersistent;
     persistent->_AddRef();
     kv::DataSet cdsTemp(QStringLiteral("CDS_temp"));
@@ -155,7 +156,8 @@ TEST(Packages, LoadBaseDataFillsTheCacheTablesOnceAndWritesTheirFiles)
     for (kv::DataSet* table : tables) {
         EXPECT_TRUE(table->isActive()) << table->objectName().toStdString();
         EXPECT_GT(table->fieldCount(), 0) << table->objectName().toStdString();
-        const QString file = kv::programDir() + QStringLiteral("/CacheData/") + table->objectName() + QStringLiteral(".dat");
+        const QString file =
+            kv::programDir() + QStringLiteral("/CacheData/") + table->objectName() + QStringLiteral(".dat");
         ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
         EXPECT_EQ(kv::loadRecordSet(file).rowCount(), table->recordCount()) << file.toStdString();
     }
@@ -212,7 +214,8 @@ TEST(Packages, EarlyLoginChecksTheOperatorThenLoadsTheCacheTablesOnce)
     ASSERT_EQ(loads.size(), 23);
     EXPECT_EQ(loads.first(), QStringLiteral("select * from SpList "));
     for (kv::DataSet* table : BaseData()->memoryTables())
-        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("CacheData/") + table->objectName() + QStringLiteral(".dat"))))
+        EXPECT_TRUE(
+            QFile::exists(folder.filePath(QStringLiteral("CacheData/") + table->objectName() + QStringLiteral(".dat"))))
             << table->objectName().toStdString();
 
     mainWindow->N1->trigger();

@@ -1,11 +1,11 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-
-#include <cmath>
 
 #include "kv/jytools/JYColorMode.h"
 #include "kv/jytools/jyDrawTools.h"
@@ -130,9 +130,9 @@ TEST(jyDrawTools, RectangleArithmetic)
     EXPECT_EQ(RectToStr({1, 2, 3, 4}), "Left:1, Top:2, Right:3, Bottom:4");
     const TRect base{0, 0, 100, 50};
     const std::pair<int, TRect> crops[] = {
-        {aeLeftTop, {10, 5, 100, 50}},      {aeLeftCenter, {10, 5, 100, 55}},  {aeLeftBottom, {10, 0, 100, 45}},
-        {aeTopCenter, {10, 5, 110, 50}},    {aeAllCenter, {10, 5, 110, 55}},   {aeBottomCenter, {10, 0, 110, 45}},
-        {aeRightTop, {0, 5, 90, 50}},       {aeRightCenter, {0, 5, 90, 55}},   {aeRightBottom, {0, 0, 90, 45}},
+        {aeLeftTop, {10, 5, 100, 50}},   {aeLeftCenter, {10, 5, 100, 55}}, {aeLeftBottom, {10, 0, 100, 45}},
+        {aeTopCenter, {10, 5, 110, 50}}, {aeAllCenter, {10, 5, 110, 55}},  {aeBottomCenter, {10, 0, 110, 45}},
+        {aeRightTop, {0, 5, 90, 50}},    {aeRightCenter, {0, 5, 90, 55}},  {aeRightBottom, {0, 0, 90, 45}},
         {42, {0, 0, 100, 50}},
     };
     for (const auto& [alignment, expected] : crops)
@@ -148,7 +148,10 @@ QImage canvasImage(int width, int height)
     return image;
 }
 
-bool isColour(const QImage& image, int x, int y, QRgb colour) { return (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); }
+bool isColour(const QImage& image, int x, int y, QRgb colour)
+{
+    return (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+}
 
 TEST(jyDrawTools, TriangleByPixels)
 {
@@ -173,10 +176,10 @@ TEST(jyDrawTools, BordersAndPattern)
     }
     const QRgb shadow = jyDrawTools::ToQColor(jyDrawTools::clBtnShadow).rgb();
     const QRgb light = jyDrawTools::ToQColor(jyDrawTools::clBtnHighlight).rgb();
-    EXPECT_TRUE(isColour(image, 2, 5, shadow));  // left edge
-    EXPECT_TRUE(isColour(image, 5, 2, shadow));  // top edge
-    EXPECT_TRUE(isColour(image, 12, 5, light));  // right edge
-    EXPECT_TRUE(isColour(image, 5, 12, light));  // bottom edge
+    EXPECT_TRUE(isColour(image, 2, 5, shadow)); // left edge
+    EXPECT_TRUE(isColour(image, 5, 2, shadow)); // top edge
+    EXPECT_TRUE(isColour(image, 12, 5, light)); // right edge
+    EXPECT_TRUE(isColour(image, 5, 12, light)); // bottom edge
     EXPECT_TRUE(isColour(image, 6, 6, qRgb(0, 0, 255)));
     EXPECT_TRUE(isColour(image, 13, 13, qRgb(255, 255, 255)));
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "kv/jytools/JYMemBank.h"
 #include "kv/jytools/JYMemTools.h"

@@ -1,9 +1,9 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-
-#include <set>
 
 #include "kv/jytools/JYUniKey.h"
 #include "kv/jytools/jyIniTools.h"
@@ -247,8 +247,9 @@ TEST(JYIniTools, FiveLineFileLoadsAndSavesBackByteForByte)
 {
     const QByteArray content = "Shop:[%RootKey%]\r\n[%\r\n  Code:001\r\n  Name:Main\r\n%]\r\n";
     EXPECT_EQ(roundTrip(content, "jyini-five.ini"), content);
-    const QByteArray two = "Shop:[%RootKey%]\r\n[%\r\n  a:1\r\n%]\r\n[%\r\n  b:2\r\n%]\r\n\r\nMall:[%RootKey%]\r\n[%\r\n"
-                           "  c:3\r\n%]\r\n";
+    const QByteArray two =
+        "Shop:[%RootKey%]\r\n[%\r\n  a:1\r\n%]\r\n[%\r\n  b:2\r\n%]\r\n\r\nMall:[%RootKey%]\r\n[%\r\n"
+        "  c:3\r\n%]\r\n";
     EXPECT_EQ(roundTrip(two, "jyini-two.ini"), two);
 }
 
@@ -275,8 +276,9 @@ TEST(JYIniTools, LineKinds)
     EXPECT_EQ(ini.GetValue("//Note"), "");
     ini.SaveToFile(path.toStdString());
     file.open(QIODevice::ReadOnly);
-    EXPECT_EQ(file.readAll(), QByteArray("shop:[%RootKey%]\r\n[%\r\n  Name : Main\r\n  Url:a:b\r\n  Shop: [%RootKey%]\r\n"
-                                         "  Code:001\r\n%]\r\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("shop:[%RootKey%]\r\n[%\r\n  Name : Main\r\n  Url:a:b\r\n  Shop: [%RootKey%]\r\n"
+                         "  Code:001\r\n%]\r\n"));
     file.close();
 
     file.open(QIODevice::WriteOnly);
@@ -329,8 +331,10 @@ TEST(JYIniTools, ValuesAndErrors)
     ini.SaveToFile(path.toStdString());
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    EXPECT_EQ(file.readAll(),
-              QByteArray("Shop:[%RootKey%]\r\n[%\r\n%]\r\n[%\r\n  Other:x\r\n%]\r\n\r\nMall:[%RootKey%]\r\n[%\r\n  m:1\r\n%]\r\n"));
+    EXPECT_EQ(
+        file.readAll(),
+        QByteArray(
+            "Shop:[%RootKey%]\r\n[%\r\n%]\r\n[%\r\n  Other:x\r\n%]\r\n\r\nMall:[%RootKey%]\r\n[%\r\n  m:1\r\n%]\r\n"));
     file.close();
     ini.DeleteRootKey("shop");
     ini.SaveToFile(path.toStdString());

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+// The interface's own operation names begin with an underscore and a capital.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
 namespace jyTools {
 
 // Status codes of interface operations.
@@ -46,3 +51,6 @@ private:
 };
 
 } // namespace jyTools
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

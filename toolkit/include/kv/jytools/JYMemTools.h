@@ -7,6 +7,11 @@
 
 // Zero-filled memory blocks read and written through a position, arrays of fixed-size elements in
 // such a block, and the raw-block allocator of the package's own records.
+// The interface's own operation names begin with an underscore and a capital.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
 namespace JYMemTools {
 
 using TMemorySize = uint32_t;
@@ -120,6 +125,9 @@ using TInt64Bank = TTypedBank<int64_t>;
 using TPointerBank = TTypedBank<void*>;
 
 } // namespace JYMemTools
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 // The earlier cut of the same classes, interfaces and routines.
 namespace JYArrayTools {

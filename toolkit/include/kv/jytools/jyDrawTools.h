@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QImage>
-#include <QPainter>
-
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include <QImage>
+#include <QPainter>
 
 #include "kv/jytools/JYGeometry.h"
 

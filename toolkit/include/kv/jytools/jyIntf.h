@@ -5,6 +5,11 @@
 #include "kv/jytools/JYInterface.h"
 
 // An object handed out as an interface that its references do not free while it is locked.
+// The interface's own operation names begin with an underscore and a capital.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
 namespace jyIntf {
 
 class ISafeInterface : public virtual jyTools::IInterface {
@@ -31,3 +36,6 @@ private:
 };
 
 } // namespace jyIntf
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

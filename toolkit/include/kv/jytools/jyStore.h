@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QBuffer>
-#include <QRect>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <QBuffer>
+#include <QRect>
 
 // Containers of binary data that stream themselves: change and progress events, loading and saving
 // through files and streams, comparison by content.
