@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -129,6 +130,21 @@ TEST(Packages, PurchaseOrderBrowserOpensEmptyInAnMdiWindow)
     }
     EXPECT_EQ(form->findChild<kv::DataSet*>(QStringLiteral("ClientDataSet1"))->fieldDefs().size(), 47u);
     EXPECT_EQ(form->findChild<kv::DataSet*>(QStringLiteral("ClientDataSet4"))->fieldDefs().size(), 30u);
+    // The inspector follows its record once a set is opened.
+    auto* header = form->findChild<kv::DataSet*>(QStringLiteral("ClientDataSet2"));
+    header->createDataSet();
+    header->append();
+    header->fieldByName(u"DJBH").setValue(QStringLiteral("CG0001"));
+    header->fieldByName(u"Manager").setValue(QStringLiteral("Li"));
+    header->post();
+    EXPECT_EQ(inspector1->valueAt(0), QStringLiteral("CG0001"));
+    EXPECT_EQ(inspector1->valueAt(14), QStringLiteral("Li"));
+    inspector1->setCurrentCell(0, 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(inspector1, &enter);
+    EXPECT_EQ(inspector1->currentRow(), 1);
+    header->close();
+    EXPECT_TRUE(inspector1->valueAt(0).isEmpty());
     (void)form->grab();
     delete form;
     kv::Application::instance()->setMdiHost(nullptr);
