@@ -5,6 +5,7 @@
 
 #include "kv/jytools/JYDateTools.h"
 #include "kv/jytools/JYStrTools.h"
+#include "kv/jytools/JYTypes.h"
 
 namespace jyTools {
 
@@ -49,6 +50,23 @@ Variant Variant::Array(int dimensions)
     v.m_type = varArray;
     v.m_int = dimensions;
     return v;
+}
+
+Variant Variant::VarArray(std::vector<Variant> elements, int lowBound)
+{
+    Variant v;
+    v.m_type = varArray | varVariant;
+    v.m_int = 1;
+    v.m_lowBound = lowBound;
+    v.m_elements = std::make_shared<const std::vector<Variant>>(std::move(elements));
+    return v;
+}
+
+const Variant& Variant::element(int index) const
+{
+    if (!m_elements || index < m_lowBound || index > arrayHighBound())
+        raise("Variant or safe array index out of bounds");
+    return (*m_elements)[static_cast<size_t>(index - m_lowBound)];
 }
 
 Variant Variant::OfType(uint16_t type)
@@ -138,7 +156,13 @@ bool Variant::toBool() const { return m_type == varBoolean ? m_int != 0 : toDoub
 
 bool Variant::operator==(const Variant& other) const
 {
-    return m_type == other.m_type && m_int == other.m_int && m_real == other.m_real && m_text == other.m_text;
+    if (m_type != other.m_type || m_int != other.m_int || m_real != other.m_real || m_text != other.m_text
+        || m_lowBound != other.m_lowBound || arrayLength() != other.arrayLength())
+        return false;
+    for (int i = 0; i < arrayLength(); ++i)
+        if (!((*m_elements)[static_cast<size_t>(i)] == (*other.m_elements)[static_cast<size_t>(i)]))
+            return false;
+    return true;
 }
 
 } // namespace jyTools

@@ -202,7 +202,9 @@ QString workstationOf(const QString& peer)
 
 QList<kv::RemoteIdentity> acceptedIdentities()
 {
-    return {{QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}"), QStringLiteral("KVService.uAppCenter")}};
+    // The second is the early data module's.
+    return {{QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}"), QStringLiteral("KVService.uAppCenter")},
+            {QStringLiteral("{40705CB4-6B46-4DF8-B847-2A9ACF6389B8}"), QStringLiteral("KVService.RDMKVServer")}};
 }
 
 namespace {

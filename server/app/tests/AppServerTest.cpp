@@ -325,8 +325,8 @@ TEST_F(AppServerTest, WrongIdentityIsRefusedAtOpen)
     kv::RemoteConnection c;
     c.setAddress(server->address());
     c.setPort(server->port());
-    c.setServerGuid("{40705CB4-6B46-4DF8-B847-2A9ACF6389B8}");
-    c.setServerName("KVService.RDMKVServer");
+    c.setServerGuid("{0C6E2F8A-1D3B-4E5F-9A7B-8C9D0E1F2A3B}");
+    c.setServerName("KVService.RDMUnknown");
     try {
         c.open();
         FAIL() << "accepted";

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace jyTools {
 
@@ -57,6 +59,8 @@ public:
     static Variant StrArg(std::string value);
     // An array without an element type, of that many dimensions.
     static Variant Array(int dimensions);
+    // A one-dimensional array of variants (element type varVariant) from the lower bound on.
+    static Variant VarArray(std::vector<Variant> elements, int lowBound = 0);
     // A value of a type the package does not hold (dispatch, error, unknown, decimal ...).
     static Variant OfType(uint16_t type);
 
@@ -64,7 +68,13 @@ public:
     bool isNull() const { return m_type == varNull; }
     bool isEmpty() const { return m_type == varEmpty; }
     bool isString() const { return m_type == varString || m_type == varOleStr || m_type == varStrArg; }
-    int arrayDimensions() const { return m_type == varArray ? static_cast<int>(m_int) : 0; }
+    int arrayDimensions() const { return (m_type & varArray) ? static_cast<int>(m_int) : 0; }
+    bool isArray() const { return (m_type & varArray) != 0; }
+    int arrayLowBound() const { return m_lowBound; }
+    int arrayHighBound() const { return m_lowBound + arrayLength() - 1; }
+    int arrayLength() const { return m_elements ? static_cast<int>(m_elements->size()) : 0; }
+    // The element at that index of the bounds; outside them the array index error.
+    const Variant& element(int index) const;
 
     // The run-time's text conversion: numbers in decimal (general format, 15 significant digits),
     // currency with up to four decimals, dates in the short date format "yyyy-mm-dd" (with the
@@ -80,6 +90,8 @@ private:
     int64_t m_int = 0;
     double m_real = 0;
     std::string m_text;
+    std::shared_ptr<const std::vector<Variant>> m_elements;
+    int m_lowBound = 0;
 };
 
 // A number in general format with up to 15 significant digits ("0.1", "25", "1E20").
