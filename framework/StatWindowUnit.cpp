@@ -96,7 +96,7 @@ void TStatWindow::runWaiting(const std::function<void()>& run)
 {
     m_running = true;
     try {
-        ShowWaitMessage(QStringLiteral("系统正在检索数据，请稍等！"));
+        ShowWaitMessage(m_values.waitText);
         run();
         ShowWaitMessage(QString());
     } catch (...) {
