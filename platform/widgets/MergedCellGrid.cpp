@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "kv/excel/BiffWriter.h"
+#include "kv/excel/XlsFile.h"
 
 namespace kv {
 
@@ -646,29 +646,25 @@ bool MergedCellGrid::saveToXls(const QString& path) const
 {
     if (m_rows > excel::XlsMaxRows || m_columns > excel::XlsMaxColumns)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     try {
-        excel::BiffWriter writer(file);
-        writer.writeBof();
-        for (int r = 0; r < m_rows; ++r)
-            for (int c = 0; c < m_columns; ++c) {
-                const QString text = cell(r, c);
-                if (text.isEmpty())
-                    continue;
-                bool number = false;
-                const double value = text.trimmed().toDouble(&number);
-                if (number)
-                    writer.writeNumberAt(r, c, value);
-                else
-                    writer.writeLabelAt(r, c, text);
-            }
-        writer.writeEof();
+        excel::saveXlsWorkbook(path, QStringLiteral("Sheet1"), [this](excel::BiffWriter& writer) {
+            for (int r = 0; r < m_rows; ++r)
+                for (int c = 0; c < m_columns; ++c) {
+                    const QString text = cell(r, c);
+                    if (text.isEmpty())
+                        continue;
+                    bool number = false;
+                    const double value = text.trimmed().toDouble(&number);
+                    if (number)
+                        writer.writeNumberAt(r, c, value);
+                    else
+                        writer.writeLabelAt(r, c, text);
+                }
+        });
     } catch (const std::exception&) {
         return false;
     }
-    return file.error() == QFileDevice::NoError;
+    return true;
 }
 
 } // namespace kv

@@ -88,8 +88,8 @@ public:
     int leftColumn() const;
     void setLeftColumn(int column);
 
-    // Every cell's text into a sheet file through the BIFF writer (a number as a number); false when
-    // the file cannot be written or the grid does not fit a sheet.
+    // Every cell's text into an .xls workbook of one sheet "Sheet1" (a number as a number; grid row r
+    // is sheet row r + 1); false when the file cannot be written or the grid does not fit a sheet.
     bool saveToXls(const QString& path) const;
 
     // Geometry, in viewport coordinates: where the cell (or its merge) shows; an empty rectangle for a
