@@ -5,18 +5,9 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/CheckListBox.h"
-
-namespace {
-
-// A code in quotes, its own quotes doubled.
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-} // namespace
 
 TFrmAreaSel::TFrmAreaSel() : TOkCancelDialog(QStringLiteral("FrmAreaSel"), QStringLiteral("区域选择"))
 {
@@ -68,7 +59,7 @@ void TFrmAreaSel::SX1Click()
     for (const QString& entry : SX1->checkedTexts()) {
         const QString item = entry.trimmed();
         const qsizetype dash = item.indexOf(QLatin1Char('-'));
-        codes << quoted(dash < 0 ? item : item.left(dash));
+        codes << quotedSql(dash < 0 ? item : item.left(dash));
         names << QLatin1Char('\'') + (dash < 0 ? QString() : item.mid(dash + 1)) + QLatin1Char('\'');
     }
     CodeList = codes.join(QLatin1Char(','));

@@ -11,6 +11,7 @@
 #include "kv/excel/Workbook.h"
 #include "kv/excel/Worksheet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -96,16 +97,28 @@ StatChoice bandChoice(const char* name, const char* caption, std::initializer_li
     return c;
 }
 
+BandGridValues bandWindow(const char* formName, const char* caption, const char* exportRight)
+{
+    BandGridValues v;
+    v.window.formName = QString::fromLatin1(formName);
+    v.window.caption = QString::fromUtf8(caption);
+    v.window.exportRight = QString::fromLatin1(exportRight);
+    v.window.menuCaption = QStringLiteral("操作");
+    v.window.failureText = true;
+    v.window.waitText = QStringLiteral("ddd");
+    v.window.condition.dates = {bandDate(kBandStart, "日期", true), bandDate(kBandEnd, "至", false)};
+    return v;
+}
+
 QString MallScope(kv::DataSet& query, const MallScopeTexts& texts)
 {
     kv::MainWindow* main = kv::mainWindow();
     const QString user = main ? main->UserCode : QString();
-    const auto doubled = [](QString text) { return text.replace(QLatin1Char('\''), QStringLiteral("''")); };
-    OpenServerQuery(QStringLiteral("select ULDM empCode from UserList where uldm='") + doubled(user)
+    OpenServerQuery(QStringLiteral("select ULDM empCode from UserList where uldm='") + doubledQuotes(user)
                         + QStringLiteral("' and isnull(OPeration,0)=1"),
                     QString(), query);
     if (!query.isEmpty())
-        return texts.salesman.arg(doubled(query.fieldByName("empCode").asString().trimmed()));
+        return texts.salesman.arg(doubledQuotes(query.fieldByName("empCode").asString().trimmed()));
     QString scope;
     QString urlb;
     QString uldm = user;
@@ -119,7 +132,7 @@ QString MallScope(kv::DataSet& query, const MallScopeTexts& texts)
     }
     if (scope == u"1" && urlb == u"1")
         return {};
-    return texts.warehouses.arg(doubled(uldm));
+    return texts.warehouses.arg(doubledQuotes(uldm));
 }
 
 TBandGridForm::TBandGridForm(const BandGridValues& values) : TStatWindow(values.window), m_values(values)
@@ -153,6 +166,11 @@ bool TBandGridForm::refuse(QWidget* control, const QString& message)
 
 void TBandGridForm::RzBitBtn1Click()
 {
+    // a click let through while this run lets messages pass does nothing
+    if (m_busy)
+        return;
+    m_busy = true;
+    const auto done = qScopeGuard([this] { m_busy = false; });
     if (kv::Application* app = kv::Application::instance())
         app->processMessages();
     if (!checkInputs())
@@ -162,6 +180,10 @@ void TBandGridForm::RzBitBtn1Click()
             ShowResult();
     });
 }
+
+QString TBandGridForm::startDate() const { return Condition->dateText(QString::fromLatin1(kBandStart)); }
+
+QString TBandGridForm::endDate() const { return Condition->dateText(QString::fromLatin1(kBandEnd)); }
 
 void TBandGridForm::ShowResult()
 {

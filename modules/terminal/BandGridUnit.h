@@ -99,6 +99,13 @@ struct BandGridValues {
     std::function<int(int)> width; // of field i's column
 };
 
+// The date boxes every member has, from and to.
+constexpr char kBandStart[] = "RzDateTimeEdit1";
+constexpr char kBandEnd[] = "RzDateTimeEdit2";
+// A member's window: its form name, caption and export right, the menu "操作", the run's wait text
+// "ddd" with the failure's text, the two date boxes (from one month back).
+BandGridValues bandWindow(const char* formName, const char* caption, const char* exportRight);
+
 // The band-grid analyses: the record set, sorted by two key fields, becomes two levels of
 // collapsible groups, each headed by a node row with its totals and ratios recomputed from them; a
 // one-row sum grid follows under the grid; the header bands come from the member's caption table.
@@ -127,6 +134,8 @@ public:
     // A run's end: no row clears the data rows and the sums and keeps the header; else AddData.
     void ShowResult();
     void EXCEL1Click();
+    QString startDate() const; // "yyyy-mm-dd"; empty when blank
+    QString endDate() const;
 
     void RzBitBtn1Click() final;
 
@@ -161,4 +170,5 @@ private:
     QVector<bool> m_dateOf; // per field: rq_star or rq_end
     QVector<bool> m_quantity;
     QVector<kv::Field> m_fields;
+    bool m_busy = false;
 };

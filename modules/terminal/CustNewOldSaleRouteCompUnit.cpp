@@ -11,6 +11,7 @@
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
@@ -21,24 +22,9 @@
 
 namespace {
 
-const char kStart[] = "RzDateTimeEdit1";
-const char kEnd[] = "RzDateTimeEdit2";
-
-QString q(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
 BandGridValues formValues()
 {
-    BandGridValues v;
-    v.window.formName = QStringLiteral("FrmCustNewOldSaleRouteComp");
-    v.window.caption = QStringLiteral("商场新老商品销售及库存对比情况");
-    v.window.exportRight = QStringLiteral("205-006-001");
-    v.window.menuCaption = QStringLiteral("操作");
-    v.window.failureText = true;
-    v.window.waitText = QStringLiteral("ddd");
-    v.window.condition.dates = {bandDate(kStart, "日期", true), bandDate(kEnd, "至", false)};
+    BandGridValues v = bandWindow("FrmCustNewOldSaleRouteComp", "商场新老商品销售及库存对比情况", "205-006-001");
     v.window.condition.choices = {bandChoice("cxComboBox1", "验收", {"全部", "未验收", "已验收"})};
     v.headerRows = 2;
     v.textColumns = 4;
@@ -225,10 +211,10 @@ void TFrmCustNewOldSaleRouteComp::chk1Click()
 
 bool TFrmCustNewOldSaleRouteComp::checkInputs()
 {
-    if (Condition->dateText(QString::fromLatin1(kStart)).isEmpty())
-        return refuse(Condition->date(QString::fromLatin1(kStart)), QStringLiteral("日期不能为空，请输入!"));
-    if (Condition->dateText(QString::fromLatin1(kEnd)).isEmpty())
-        return refuse(Condition->date(QString::fromLatin1(kEnd)), QStringLiteral("日期不能为空，请输入!"));
+    if (startDate().isEmpty())
+        return refuse(Condition->date(QString::fromLatin1(kBandStart)), QStringLiteral("日期不能为空，请输入!"));
+    if (endDate().isEmpty())
+        return refuse(Condition->date(QString::fromLatin1(kBandEnd)), QStringLiteral("日期不能为空，请输入!"));
     if (cxButtonEdit4->text().trimmed().isEmpty())
         return refuse(cxButtonEdit4, QStringLiteral("商品属性1不能为空，请输入!"));
     if (cxButtonEdit5->text().trimmed().isEmpty())
@@ -249,15 +235,16 @@ bool TFrmCustNewOldSaleRouteComp::fetch()
     const QString scope = MallScope(*ADOQ, texts);
     const QString mall = cxButtonEdit2->text().trimmed().isEmpty() ? QString() : MallFilter;
     const QString mode = CheckBox1->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
-    const QString start = Condition->dateText(QString::fromLatin1(kStart));
-    const QString end = Condition->dateText(QString::fromLatin1(kEnd));
+    const QString start = startDate();
+    const QString end = endDate();
     const QString period =
         QStringLiteral(" and djrq>='") + start + QStringLiteral("'") + QStringLiteral(" and djrq<='") + end + u'\'';
-    const QString sql = QStringLiteral("exec st_CustNewOldSaleRouteComp ") + q(Property1Filter + period)
-                        + QLatin1Char(',') + q(Property2Filter + period) + QLatin1Char(',') + q(Property3Filter)
-                        + QLatin1Char(',') + q(mall) + QLatin1Char(',') + q(AreaList) + QStringLiteral(",'") + end
-                        + QStringLiteral("','") + mode + QStringLiteral("',") + q(cxComboBox2->keyValue().trimmed())
-                        + QStringLiteral(",'',") + q(scope);
+    const QString sql = QStringLiteral("exec st_CustNewOldSaleRouteComp ") + quotedSql(Property1Filter + period)
+                        + QLatin1Char(',') + quotedSql(Property2Filter + period) + QLatin1Char(',')
+                        + quotedSql(Property3Filter) + QLatin1Char(',') + quotedSql(mall) + QLatin1Char(',')
+                        + quotedSql(AreaList) + QStringLiteral(",'") + end + QStringLiteral("','") + mode
+                        + QStringLiteral("',") + quotedSql(cxComboBox2->keyValue().trimmed()) + QStringLiteral(",'',")
+                        + quotedSql(scope);
     OpenServerQuery(sql, QString(), *CDS_Main);
     return true;
 }

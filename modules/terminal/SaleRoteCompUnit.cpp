@@ -10,6 +10,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -23,25 +24,9 @@
 
 namespace {
 
-const char kStart[] = "RzDateTimeEdit1";
-const char kEnd[] = "RzDateTimeEdit2";
-
-// q(x): x in quotes, its own quotes doubled.
-QString q(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
 BandGridValues formValues()
 {
-    BandGridValues v;
-    v.window.formName = QStringLiteral("FrmSaleRoteComp");
-    v.window.caption = QStringLiteral("进销存综合数据分析");
-    v.window.exportRight = QStringLiteral("205-008-001");
-    v.window.menuCaption = QStringLiteral("操作");
-    v.window.failureText = true;
-    v.window.waitText = QStringLiteral("ddd");
-    v.window.condition.dates = {bandDate(kStart, "日期", true), bandDate(kEnd, "至", false)};
+    BandGridValues v = bandWindow("FrmSaleRoteComp", "进销存综合数据分析", "205-008-001");
     v.window.condition.choices = {bandChoice("cxComboBox1", "销、配状态", {"确认状态", "全部状态"}),
                                   bandChoice("cxComboBox2", "挂牌金额", {"售价1", "售价2", "售价3", "售价4"})};
     v.headerRows = 3;
@@ -194,11 +179,11 @@ bool TFrmSaleRoteComp::checkInputs()
         return refuse(cxButtonEdit2, QStringLiteral("主区域不能为空，请输入！"));
     if (cxButtonEdit4->text().trimmed().isEmpty())
         return refuse(cxButtonEdit4, QStringLiteral("主仓库不能为空，请输入！"));
-    if (Condition->dateText(QString::fromLatin1(kStart)).isEmpty())
-        return refuse(Condition->date(QString::fromLatin1(kStart)), QStringLiteral("起始日期不能为空，请输入！"));
-    if (Condition->dateText(QString::fromLatin1(kEnd)).isEmpty())
-        return refuse(Condition->date(QString::fromLatin1(kEnd)), QStringLiteral("结束日期不能为空，请输入！"));
-    Condition->orderDates(QString::fromLatin1(kStart), QString::fromLatin1(kEnd));
+    if (startDate().isEmpty())
+        return refuse(Condition->date(QString::fromLatin1(kBandStart)), QStringLiteral("起始日期不能为空，请输入！"));
+    if (endDate().isEmpty())
+        return refuse(Condition->date(QString::fromLatin1(kBandEnd)), QStringLiteral("结束日期不能为空，请输入！"));
+    Condition->orderDates(QString::fromLatin1(kBandStart), QString::fromLatin1(kBandEnd));
     return true;
 }
 
@@ -209,11 +194,11 @@ bool TFrmSaleRoteComp::fetch()
     PriceNumber = QString::number(Condition->choice(QStringLiteral("cxComboBox2"))->currentIndex() + 1);
     if (cxButtonEdit5->text().trimmed().isEmpty())
         ProductFilter.clear();
-    const QString head = QStringLiteral("exec st_saleRoteComp ") + q(state) + QStringLiteral(",'")
-                         + Condition->dateText(QString::fromLatin1(kStart)) + QStringLiteral("','")
-                         + Condition->dateText(QString::fromLatin1(kEnd)) + QStringLiteral("',");
-    const QString tail = QLatin1Char(',') + q(AreaFilter) + QLatin1Char(',') + q(OtherAreaFilter) + QLatin1Char(',')
-                         + q(WarehouseFilter) + QLatin1Char(',') + q(ProductFilter) + QStringLiteral(",''");
+    const QString head = QStringLiteral("exec st_saleRoteComp ") + quotedSql(state) + QStringLiteral(",'") + startDate()
+                         + QStringLiteral("','") + endDate() + QStringLiteral("',");
+    const QString tail = QLatin1Char(',') + quotedSql(AreaFilter) + QLatin1Char(',') + quotedSql(OtherAreaFilter)
+                         + QLatin1Char(',') + quotedSql(WarehouseFilter) + QLatin1Char(',') + quotedSql(ProductFilter)
+                         + QStringLiteral(",''");
     for (const QString& step : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), PriceNumber})
         if (!CallUpDateTableSTR(head + QLatin1Char('\'') + step + QLatin1Char('\'') + tail, QStringLiteral("0"))) {
             kv::messageDlg(QStringLiteral("数据获取错误，请重试！"), kv::MessageKind::Error);

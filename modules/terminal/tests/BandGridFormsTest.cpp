@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -218,6 +219,8 @@ TEST(SaleRoteComp, TheFourCallsTheRowsAndTheStock)
     clickEditButton(w.form, u"cxButtonEdit2");
     EXPECT_EQ(kv::editText(w.form, u"cxButtonEdit2"), s("'华北商场区'"));
     chooseItem(w.form, u"cxComboBox2", s("售价2"));
+    // a second click while the run lets messages pass sends nothing
+    QTimer::singleShot(0, w.form, [&w] { w.run(); });
     w.run();
     sent = w.calls(kRun);
     ASSERT_EQ(sent.size(), 8);
@@ -234,7 +237,7 @@ TEST(SaleRoteComp, TheFourCallsTheRowsAndTheStock)
     ASSERT_GT(w.rows->recordCount(), 0);
     bool classNode = false;
     for (int r = 3; r < w.grid->rowCount(); ++r)
-        classNode = classNode || (w.grid->isNode(r) && w.grid->cell(r, w.column("lbmc")) == s("上衣_合计"));
+        classNode = classNode || (w.grid->isNode(r) && w.grid->cell(r, w.column("lbmc")) == s("商场上衣_合计"));
     EXPECT_TRUE(classNode);
     const int row = w.detailRow("productid", QStringLiteral("ZM7001"), "GG1DM", QStringLiteral("01"));
     ASSERT_GE(row, 0);
@@ -260,6 +263,12 @@ TEST(SaleRoteComp, TheFourCallsTheRowsAndTheStock)
             hj += kv::MergedCellGrid::cellNumber(w.grid->cell(r, w.column("hj_kc")));
     EXPECT_EQ(w.sums->cell(0, w.column("hj_kc")), text(hj));
     EXPECT_EQ(w.sums->cell(0, 0), s("合计"));
+    // 收缩 leaves the node rows alone, 扩展 every row
+    w.form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    EXPECT_FALSE(w.grid->isRowShown(row));
+    EXPECT_TRUE(w.grid->isRowShown(3));
+    w.form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    EXPECT_TRUE(w.grid->isRowShown(row));
 
     // all states: the sent but unaccepted delivery counts
     chooseItem(w.form, u"cxComboBox1", s("全部状态"));
