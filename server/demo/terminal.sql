@@ -272,7 +272,7 @@ FROM POSRetListMX WHERE DJBH LIKE 'ZTTK09%';
 
 -- The malls of the band-grid analyses: twelve of the brand's own shops (SC04 of kind 7, SC08 of kind
 -- 8) in three areas, four each, of ABC classes A and B, with their warehouses SK01 to SK12 and the
--- malls' central warehouse SKZ1; six products over two classes of their own, two seasons and two price classes in
+-- malls' central warehouse SKZ1; six products in two classes (外套, 长裤), two seasons and two price classes in
 -- two colours. Stock: a checked adjustment into SKZ1 and its deliveries to every mall, accepted by
 -- UPDATE, except the delivery to SK12, which is sent but not accepted. Sales: 144 bills over the last
 -- two months, accepted by UPDATE. TS01 is the salesman of SC01 to SC04; TS02 manages SK01 and SK02.
@@ -280,10 +280,6 @@ INSERT INTO Area (QYDM, QYMC) VALUES
     ('M1', '华北商场区'),
     ('M2', '华中商场区'),
     ('M3', '西南商场区');
-
-INSERT INTO SpProperty1 (GGDM, GGMC) VALUES
-    ('MA', '商场上衣'),
-    ('MB', '商场裤装');
 
 INSERT INTO SpProperty8 (GGDM, GGMC) VALUES
     ('02', '特价品');
@@ -306,12 +302,12 @@ SELECT 'SC' || printf('%02d', i), '演示商场' || printf('%02d', i), CASE i WH
 FROM n;
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty8, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
-    ('ZM7001', '商场演示衬衫', '件', 'MA', '01', '01', 50, 52, 100, 90, 80, 95, 40, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('ZM7002', '商场演示夹克', '件', 'MA', '02', '01', 90, 92, 200, 180, 160, 190, 80, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('ZM7003', '商场演示T恤', '件', 'MA', '01', '02', 30, 32, 60, 55, 50, 58, 25, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('ZM7004', '商场演示短裤', '条', 'MB', '01', '01', 40, 42, 80, 72, 64, 76, 35, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('ZM7005', '商场演示棉裤', '条', 'MB', '02', '01', 70, 72, 150, 135, 120, 142, 60, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('ZM7006', '商场演示特价裤', '条', 'MB', '02', '02', 35, 36, 70, 63, 56, 66, 30, '0', '系统管理员', '2026-01-01 00:00:00');
+    ('ZM7001', '商场演示衬衫', '件', '04', '01', '01', 50, 52, 100, 90, 80, 95, 40, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7002', '商场演示夹克', '件', '04', '02', '01', 90, 92, 200, 180, 160, 190, 80, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7003', '商场演示T恤', '件', '04', '01', '02', 30, 32, 60, 55, 50, 58, 25, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7004', '商场演示短裤', '条', '05', '01', '01', 40, 42, 80, 72, 64, 76, 35, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7005', '商场演示棉裤', '条', '05', '02', '01', 70, 72, 150, 135, 120, 142, 60, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7006', '商场演示特价裤', '条', '05', '02', '02', 35, 36, 70, 63, 56, 66, 30, '0', '系统管理员', '2026-01-01 00:00:00');
 
 INSERT INTO SpGuige1 (SPDM, GGDM)
 SELECT ProductID, '01' FROM SpList WHERE ProductID LIKE 'ZM700%'

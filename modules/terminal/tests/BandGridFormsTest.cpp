@@ -237,7 +237,7 @@ TEST(SaleRoteComp, TheFourCallsTheRowsAndTheStock)
     ASSERT_GT(w.rows->recordCount(), 0);
     bool classNode = false;
     for (int r = 3; r < w.grid->rowCount(); ++r)
-        classNode = classNode || (w.grid->isNode(r) && w.grid->cell(r, w.column("lbmc")) == s("商场上衣_合计"));
+        classNode = classNode || (w.grid->isNode(r) && w.grid->cell(r, w.column("lbmc")) == s("外套_合计"));
     EXPECT_TRUE(classNode);
     const int row = w.detailRow("productid", QStringLiteral("ZM7001"), "GG1DM", QStringLiteral("01"));
     ASSERT_GE(row, 0);
