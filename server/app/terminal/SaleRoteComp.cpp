@@ -208,8 +208,11 @@ void movementStep(sqlite3* db, const QString& start, const QString& end, bool pe
                        "HAVING sl IS NOT NULL OR sl1 IS NOT NULL OR sl4 IS NOT NULL")
             .arg(movements(pending), productCondition(chosen, "m.ProductID"));
     addSums(db, {QStringLiteral("sl"), QStringLiteral("sl1"), QStringLiteral("sl4")}, select, start, end);
-    run(db, QStringLiteral("UPDATE Temp_jxc001 AS t SET rq_star = (SELECT MIN(substr(RQ, 1, 10)) FROM CKJXCMX j "
-                           "WHERE j.ProductID = t.productid AND j.SpProperty1 = t.GG1DM AND j.SCol IN (3, 7))"));
+    run(db, QStringLiteral("DROP TABLE IF EXISTS temp.jxc_rq"));
+    run(db, QStringLiteral("CREATE TEMP TABLE jxc_rq AS SELECT ProductID AS p, SpProperty1 AS c, MIN(substr(RQ, 1, 10)) "
+                           "AS d FROM CKJXCMX WHERE SCol IN (3, 7) GROUP BY ProductID, SpProperty1"));
+    run(db, QStringLiteral("UPDATE Temp_jxc001 AS t SET rq_star = r.d FROM temp.jxc_rq r WHERE r.p = t.productid AND "
+                           "r.c = t.GG1DM"));
 }
 
 // Step 'c': sales (S12 less S11) of the main and the other areas in the period and in the two
