@@ -209,8 +209,9 @@ void movementStep(sqlite3* db, const QString& start, const QString& end, bool pe
             .arg(movements(pending), productCondition(chosen, "m.ProductID"));
     addSums(db, {QStringLiteral("sl"), QStringLiteral("sl1"), QStringLiteral("sl4")}, select, start, end);
     run(db, QStringLiteral("DROP TABLE IF EXISTS temp.jxc_rq"));
-    run(db, QStringLiteral("CREATE TEMP TABLE jxc_rq AS SELECT ProductID AS p, SpProperty1 AS c, MIN(substr(RQ, 1, 10)) "
-                           "AS d FROM CKJXCMX WHERE SCol IN (3, 7) GROUP BY ProductID, SpProperty1"));
+    run(db,
+        QStringLiteral("CREATE TEMP TABLE jxc_rq AS SELECT ProductID AS p, SpProperty1 AS c, MIN(substr(RQ, 1, 10)) "
+                       "AS d FROM CKJXCMX WHERE SCol IN (3, 7) GROUP BY ProductID, SpProperty1"));
     run(db, QStringLiteral("UPDATE Temp_jxc001 AS t SET rq_star = r.d FROM temp.jxc_rq r WHERE r.p = t.productid AND "
                            "r.c = t.GG1DM"));
 }
