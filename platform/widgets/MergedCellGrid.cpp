@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "kv/excel/BiffWriter.h"
+#include "kv/excel/XlsFile.h"
 
 namespace kv {
 
@@ -35,11 +35,17 @@ void MergedCellGrid::resizeCells(int rows, int columns)
 {
     rows = std::max(rows, 0);
     columns = std::max(columns, 0);
-    QVector<QString> cells(static_cast<qsizetype>(rows) * columns);
-    for (int r = 0; r < std::min(rows, m_rows); ++r)
-        for (int c = 0; c < std::min(columns, m_columns); ++c)
-            cells[static_cast<qsizetype>(r) * columns + c] = m_cells[static_cast<qsizetype>(r) * m_columns + c];
-    m_cells = std::move(cells);
+    const bool shrinks = rows < m_rows || columns < m_columns;
+    if (columns == m_columns) {
+        // rows are stored one after the other: only the tail changes
+        m_cells.resize(static_cast<qsizetype>(rows) * columns);
+    } else {
+        QVector<QString> cells(static_cast<qsizetype>(rows) * columns);
+        for (int r = 0; r < std::min(rows, m_rows); ++r)
+            for (int c = 0; c < std::min(columns, m_columns); ++c)
+                cells[static_cast<qsizetype>(r) * columns + c] = m_cells[static_cast<qsizetype>(r) * m_columns + c];
+        m_cells = std::move(cells);
+    }
     m_widths.resize(columns, m_defaultWidth);
     m_heights.resize(rows, m_defaultHeight);
     for (int c = m_columns; c < columns; ++c)
@@ -50,7 +56,8 @@ void MergedCellGrid::resizeCells(int rows, int columns)
     m_columns = columns;
     m_fixedRows = std::min(m_fixedRows, m_rows);
     m_fixedColumns = std::min(m_fixedColumns, m_columns);
-    dropOutside();
+    if (shrinks)
+        dropOutside();
     updateScrollBars();
     syncTotal();
     viewport()->update();
@@ -68,7 +75,8 @@ void MergedCellGrid::dropOutside()
     for (const QRect& m : std::as_const(merges))
         mergeCells(m.y(), m.x(), m.height(), m.width());
     for (auto it = m_nodes.begin(); it != m_nodes.end();)
-        if (it.key() >= m_rows) {
+        if (it.key() >= m_rows - 1) {
+            // a head row without a row left under it heads nothing
             m_collapsed.remove(it.key());
             it = m_nodes.erase(it);
         } else {
@@ -104,6 +112,47 @@ void MergedCellGrid::clear()
     m_nodes.clear();
     m_collapsed.clear();
     updateScrollBars();
+    viewport()->update();
+}
+
+void MergedCellGrid::addRow() { resizeCells(m_rows + 1, m_columns); }
+
+void MergedCellGrid::clearRows(int row, int count)
+{
+    const int first = std::max(row, 0);
+    const int last = std::min(row + count, m_rows) - 1;
+    if (last < first)
+        return;
+    std::fill(m_cells.begin() + static_cast<qsizetype>(first) * m_columns,
+              m_cells.begin() + static_cast<qsizetype>(last + 1) * m_columns, QString());
+    QVector<QRect> merges;
+    for (const QRect& m : std::as_const(m_merges))
+        if (m.bottom() < first || m.top() > last)
+            merges << m;
+    if (merges.size() != m_merges.size()) {
+        m_merges.clear();
+        m_mergeOf.clear();
+        for (const QRect& m : std::as_const(merges))
+            mergeCells(m.y(), m.x(), m.height(), m.width());
+    }
+    for (auto it = m_nodes.begin(); it != m_nodes.end();)
+        if (it.key() >= first && it.key() <= last) {
+            m_collapsed.remove(it.key());
+            it = m_nodes.erase(it);
+        } else {
+            ++it;
+        }
+    updateScrollBars();
+    viewport()->update();
+}
+
+void MergedCellGrid::clearColumns(int column, int count)
+{
+    const int first = std::max(column, 0);
+    const int last = std::min(column + count, m_columns) - 1;
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = first; c <= last; ++c)
+            m_cells[static_cast<qsizetype>(r) * m_columns + c].clear();
     viewport()->update();
 }
 
@@ -311,6 +360,27 @@ void MergedCellGrid::setFollowedOffset(int offset)
 {
     m_offsetX = offset;
     viewport()->update();
+}
+
+int MergedCellGrid::leftColumn() const
+{
+    const int fixed = fixedWidth();
+    for (int c = m_fixedColumns; c < m_columns; ++c)
+        if (columnX(c) + m_widths[c] > fixed)
+            return c;
+    return m_fixedColumns;
+}
+
+void MergedCellGrid::setLeftColumn(int column)
+{
+    int offset = 0;
+    for (int c = m_fixedColumns; c < std::min(column, m_columns); ++c)
+        offset += m_widths[c];
+    if (m_followed) {
+        setFollowedOffset(offset);
+        return;
+    }
+    horizontalScrollBar()->setValue(offset); // clamped to its range; scrollContentsBy follows
 }
 
 // ---- geometry
@@ -576,29 +646,25 @@ bool MergedCellGrid::saveToXls(const QString& path) const
 {
     if (m_rows > excel::XlsMaxRows || m_columns > excel::XlsMaxColumns)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     try {
-        excel::BiffWriter writer(file);
-        writer.writeBof();
-        for (int r = 0; r < m_rows; ++r)
-            for (int c = 0; c < m_columns; ++c) {
-                const QString text = cell(r, c);
-                if (text.isEmpty())
-                    continue;
-                bool number = false;
-                const double value = text.trimmed().toDouble(&number);
-                if (number)
-                    writer.writeNumberAt(r, c, value);
-                else
-                    writer.writeLabelAt(r, c, text);
-            }
-        writer.writeEof();
+        excel::saveXlsWorkbook(path, QStringLiteral("Sheet1"), [this](excel::BiffWriter& writer) {
+            for (int r = 0; r < m_rows; ++r)
+                for (int c = 0; c < m_columns; ++c) {
+                    const QString text = cell(r, c);
+                    if (text.isEmpty())
+                        continue;
+                    bool number = false;
+                    const double value = text.trimmed().toDouble(&number);
+                    if (number)
+                        writer.writeNumberAt(r, c, value);
+                    else
+                        writer.writeLabelAt(r, c, text);
+                }
+        });
     } catch (const std::exception&) {
         return false;
     }
-    return file.error() == QFileDevice::NoError;
+    return true;
 }
 
 } // namespace kv

@@ -269,3 +269,124 @@ FROM n;
 INSERT INTO POSEachRetList (DJBH, XPH, CloseID, JE)
 SELECT DJBH, Spare3, CASE WHEN CAST(substr(DJBH, 7) AS INT) % 2 = 0 THEN '02' ELSE '01' END, JE
 FROM POSRetListMX WHERE DJBH LIKE 'ZTTK09%';
+
+-- The malls of the band-grid analyses: twelve of the brand's own shops (SC04 of kind 7, SC08 of kind
+-- 8) in three areas, four each, of ABC classes A and B, with their warehouses SK01 to SK12 and the
+-- malls' central warehouse SKZ1; six products in two classes (外套, 长裤), two seasons and two price classes in
+-- two colours. Stock: a checked adjustment into SKZ1 and its deliveries to every mall, accepted by
+-- UPDATE, except the delivery to SK12, which is sent but not accepted. Sales: 144 bills over the last
+-- two months, accepted by UPDATE. TS01 is the salesman of SC01 to SC04; TS02 manages SK01 and SK02.
+INSERT INTO Area (QYDM, QYMC) VALUES
+    ('M1', '华北商场区'),
+    ('M2', '华中商场区'),
+    ('M3', '西南商场区');
+
+INSERT INTO SpProperty8 (GGDM, GGMC) VALUES
+    ('02', '特价品');
+
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+SELECT 'SK' || printf('%02d', i), '商场' || printf('%02d', i) || '店仓', '8', '01', 'SC' || printf('%02d', i),
+       'M' || ((i - 1) / 4 + 1), '02', 'SKZ1', '0', '1', '1', 'OutPrice1', 1, 1
+FROM n;
+
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('SKZ1', '商场总仓', '2', '01', 'SC01', 'M1', '01', 'SKZ1', '0', '1', '1', 'OutPrice1', 1, 1);
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, ABCCode, EmpCode, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+SELECT 'SC' || printf('%02d', i), '演示商场' || printf('%02d', i), CASE i WHEN 4 THEN '7' WHEN 8 THEN '8' ELSE '3' END,
+       '01', '', 'SKZ1', 'SK' || printf('%02d', i), 'M' || ((i - 1) / 4 + 1), '02', CASE WHEN i % 2 = 1 THEN 'A' ELSE 'B' END,
+       CASE WHEN i <= 4 THEN 'TS01' ELSE '' END, 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1',
+       '1', '0', 0
+FROM n;
+
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty8, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
+    ('ZM7001', '商场演示衬衫', '件', '04', '01', '01', 50, 52, 100, 90, 80, 95, 40, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7002', '商场演示夹克', '件', '04', '02', '01', 90, 92, 200, 180, 160, 190, 80, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7003', '商场演示T恤', '件', '04', '01', '02', 30, 32, 60, 55, 50, 58, 25, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7004', '商场演示短裤', '条', '05', '01', '01', 40, 42, 80, 72, 64, 76, 35, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7005', '商场演示棉裤', '条', '05', '02', '01', 70, 72, 150, 135, 120, 142, 60, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('ZM7006', '商场演示特价裤', '条', '05', '02', '02', 35, 36, 70, 63, 56, 66, 30, '0', '系统管理员', '2026-01-01 00:00:00');
+
+INSERT INTO SpGuige1 (SPDM, GGDM)
+SELECT ProductID, '01' FROM SpList WHERE ProductID LIKE 'ZM700%'
+UNION ALL SELECT ProductID, '02' FROM SpList WHERE ProductID LIKE 'ZM700%';
+
+INSERT INTO SpGuige2 (SPDM, GGDM)
+SELECT ProductID, 'M' FROM SpList WHERE ProductID LIKE 'ZM700%';
+
+INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
+    ('SASKZ100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-70 days'), '01', 'SKZ1', 0, 0, 0, '1', '系统管理员',
+     strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-70 days'), '0', '0', '系统管理员',
+     strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-70 days'), '商场期初库存');
+
+INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE)
+SELECT 'SASKZ100001', ROW_NUMBER() OVER (ORDER BY p.ProductID, g.GGDM), ROW_NUMBER() OVER (ORDER BY p.ProductID, g.GGDM),
+       p.ProductID, g.GGDM, 'M', 200, p.OutPrice1, 1, 200 * p.OutPrice1, p.OutPrice1, 200 * p.OutPrice1
+FROM SpList p JOIN (SELECT '01' AS GGDM UNION ALL SELECT '02') g WHERE p.ProductID LIKE 'ZM700%';
+
+-- One delivery per mall 65 days back: three of each product in colour 01, two in colour 02.
+INSERT INTO PeihuoStoList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, Notice, NoticeEnd, IFDiff)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+SELECT 'PSSK' || printf('%02d', i) || '00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-65 days'), '', '01',
+       'SK' || printf('%02d', i), 'SKZ1', 'OutPrice1', 1, 30, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-65 days'), '1', '0', '0', '0', '0', '0', '0', '0'
+FROM n;
+
+INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE)
+SELECT h.DJBH, ROW_NUMBER() OVER (PARTITION BY h.DJBH ORDER BY p.ProductID, g.GGDM),
+       ROW_NUMBER() OVER (PARTITION BY h.DJBH ORDER BY p.ProductID, g.GGDM), p.ProductID, g.GGDM, 'M',
+       CASE g.GGDM WHEN '01' THEN 3 ELSE 2 END, 0, 0, 0, p.OutPrice1, 1, CASE g.GGDM WHEN '01' THEN 3 ELSE 2 END * p.OutPrice1,
+       p.OutPrice1, CASE g.GGDM WHEN '01' THEN 3 ELSE 2 END * p.OutPrice1
+FROM PeihuoStoList h JOIN SpList p JOIN (SELECT '01' AS GGDM UNION ALL SELECT '02') g
+WHERE h.DJBH LIKE 'PSSK%' AND p.ProductID LIKE 'ZM700%';
+
+UPDATE PeihuoStoList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-65 days')
+WHERE DJBH LIKE 'PSSK%';
+UPDATE PeihuoStoList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-64 days')
+WHERE DJBH LIKE 'PSSK%' AND DJBH <> 'PSSK1200001';
+
+-- 144 sales: bill i at mall 1 + i % 12, 1 + i % 59 days back, one line of product 1 + i % 6 in colour
+-- 01 (or 02 every third bill), one or two pieces at the first sale price.
+INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 144)
+SELECT 'ZXSK' || printf('%05d', i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (1 + i % 59) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (1 + i % 59) || ' days'), '01',
+       'SK' || printf('%02d', 1 + i % 12), 'SK' || printf('%02d', 1 + i % 12), 'OutPrice1', 0, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (1 + i % 59) || ' days'), '0', '0', '商场零售'
+FROM n;
+
+INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 144)
+SELECT 'ZXSK' || printf('%05d', i), 1, 1, p.ProductID, CASE WHEN i % 3 = 0 THEN '02' ELSE '01' END, 'M', 1 + i % 2,
+       p.OutPrice1, 1, (1 + i % 2) * p.OutPrice1, p.OutPrice1, (1 + i % 2) * p.OutPrice1, p.CostPrice
+FROM n JOIN SpList p ON p.ProductID = 'ZM700' || (1 + i % 6);
+
+UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ, SL = A.SL, JE = A.JE, BZJE = A.BZJE
+FROM (SELECT DJBH, SUM(SL) AS SL, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSSellListMX WHERE DJBH LIKE 'ZXSK%' GROUP BY DJBH) A
+WHERE POSSellList.DJBH = A.DJBH;
+
+INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
+    ('TS01', '商场业务员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'SC01', '1', '1', '''98''', '''终端主管''', '01', '1', ''),
+    ('TS02', '商场仓管员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'SC01', '1', '1', '''98''', '''终端主管''', '01', '0', '');
+
+INSERT INTO UserListMX (ULDM, CKDM) VALUES
+    ('TS02', 'SK01'),
+    ('TS02', 'SK02');
+
+-- The two band-grid analyses on the menu with their export items for group 98.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('205-006', '商场新老商品销售及库存对比情况', '205', 'TillSales.dll', 'FrmCustNewOldSaleRouteComp', 'TFrmCustNewOldSaleRouteComp', 6, '1'),
+    ('205-008', '进销存综合数据分析', '205', 'TillSales.dll', 'FrmSaleRoteComp', 'TFrmSaleRoteComp', 8, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('205-006', '205-006-001', '导出', '001', '1'),
+    ('205-008', '205-008-001', '导出', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('98', '205-006', '1', '1'),
+    ('98', '205-008', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-006', '205-008');

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -85,7 +87,13 @@ TEST(POSConsignment, ListByBillCountAndWarehouses)
             changes << c.change;
         auto session = startSession(s(c.user), changes);
         Bill bill(*session);
-        EXPECT_EQ(bill.listed(), c.numbers);
+        // the demo malls' bills of the week are listed too where every warehouse is
+        QStringList listed = bill.listed();
+        const bool malls = std::any_of(listed.cbegin(), listed.cend(),
+                                       [](const QString& n) { return n.startsWith(QStringLiteral("ZXSK")); });
+        EXPECT_EQ(malls, c.user == QLatin1String("T003") && c.days == 7);
+        listed.removeIf([](const QString& n) { return n.startsWith(QStringLiteral("ZXSK")); });
+        EXPECT_EQ(listed, c.numbers);
         const QDate from = c.days == 0 ? QDate::currentDate() : GetServerDate().addDays(-c.days);
         EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
                                        QStringLiteral(" select * from POSSellList where")),

@@ -165,4 +165,96 @@ TEST(MergedCellGrid, TheSheetFileHoldsEveryTextAndNumber)
     EXPECT_FALSE(g.grid.saveToXls(dir.filePath(QStringLiteral("no/such/folder/grid.xls"))));
 }
 
+TEST(MergedCellGrid, ANodeInsideANodeHidesWithItAndKeepsItsOwnState)
+{
+    SmallGrid g;
+    g.grid.addNode(5, 7);
+    g.grid.addNode(2, 7); // the outer node over the one heading 2 .. 4 is now a new node at 2
+    g.grid.addNode(3, 4);
+    EXPECT_EQ(g.grid.nodeCount(), 3);
+    g.grid.collapse(3);
+    EXPECT_FALSE(g.grid.isRowShown(4));
+    g.grid.collapse(2);
+    for (int r = 3; r <= 7; ++r)
+        EXPECT_FALSE(g.grid.isRowShown(r)) << r;
+    g.grid.expand(2);
+    EXPECT_TRUE(g.grid.isRowShown(3));
+    EXPECT_FALSE(g.grid.isRowShown(4)); // the inner node stays collapsed
+    EXPECT_TRUE(g.grid.isRowShown(6));
+    g.grid.collapseAll();
+    EXPECT_TRUE(g.grid.isRowShown(2));
+    EXPECT_FALSE(g.grid.isRowShown(5));
+    g.grid.expandAll();
+    for (int r = 0; r < g.grid.rowCount(); ++r)
+        EXPECT_TRUE(g.grid.isRowShown(r)) << r;
+}
+
+TEST(MergedCellGrid, ClearingRowsOrColumnsEmptiesThemAndKeepsTheRest)
+{
+    SmallGrid g;
+    for (int r = 0; r < g.grid.rowCount(); ++r)
+        for (int c = 0; c < g.grid.columnCount(); ++c)
+            g.grid.setCell(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    g.grid.mergeCells(6, 1, 1, 2);
+    g.grid.addNode(5, 7);
+    g.grid.clearRows(2, 4);
+    EXPECT_EQ(g.grid.rowCount(), 8);
+    EXPECT_EQ(g.grid.cell(1, 3), QStringLiteral("1.3"));
+    EXPECT_EQ(g.grid.cell(2, 0), QString());
+    EXPECT_EQ(g.grid.cell(5, 3), QString());
+    EXPECT_EQ(g.grid.cell(6, 0), QStringLiteral("6.0"));
+    EXPECT_FALSE(g.grid.isNode(2));
+    EXPECT_FALSE(g.grid.isNode(5));
+    EXPECT_EQ(g.grid.mergedRect(6, 2), QRect(1, 6, 2, 1)); // outside the cleared rows
+    EXPECT_EQ(g.grid.mergedRect(0, 0), QRect(0, 0, 1, 2));
+    g.grid.clearRows(6, 99);
+    EXPECT_EQ(g.grid.mergedRect(6, 2), QRect(2, 6, 1, 1));
+    EXPECT_EQ(g.grid.cell(7, 3), QString());
+
+    g.grid.clearColumns(1, g.grid.allColumnCount() - 1);
+    EXPECT_EQ(g.grid.allColumnCount(), 4);
+    EXPECT_EQ(g.grid.cell(0, 0), QStringLiteral("0.0"));
+    EXPECT_EQ(g.grid.cell(0, 1), QString());
+    EXPECT_EQ(g.grid.cell(1, 3), QString());
+    EXPECT_EQ(g.grid.mergedRect(0, 2), QRect(1, 0, 3, 1)); // merges stay
+}
+
+TEST(MergedCellGrid, AddedRowsKeepTheTextsAndAShrinkDropsANodeWithNothingUnderIt)
+{
+    SmallGrid g;
+    g.grid.setCell(7, 3, QStringLiteral("x"));
+    g.grid.addRow();
+    EXPECT_EQ(g.grid.rowCount(), 9);
+    EXPECT_EQ(g.grid.cell(7, 3), QStringLiteral("x"));
+    EXPECT_EQ(g.grid.cell(8, 3), QString());
+    EXPECT_EQ(g.grid.rowHeight(8), 20);
+    EXPECT_EQ(g.grid.mergedRect(1, 0), QRect(0, 0, 1, 2));
+    g.grid.setRowCount(3);
+    EXPECT_FALSE(g.grid.isNode(2));
+    EXPECT_EQ(g.grid.nodeCount(), 0);
+}
+
+TEST(MergedCellGrid, TheLeftColumnFollowsTheScrollingAndScrollsTheTotalGrid)
+{
+    MergedCellGrid grid;
+    MergedCellGrid total;
+    grid.resize(300, 200);
+    grid.setRowCount(3);
+    grid.setColumnCount(20);
+    grid.setFixedColumns(2);
+    for (int c = 0; c < 20; ++c)
+        grid.setColumnWidth(c, 50);
+    grid.setTotalGrid(&total);
+    grid.show();
+    EXPECT_EQ(grid.leftColumn(), 2);
+    grid.horizontalScrollBar()->setValue(120);
+    EXPECT_EQ(grid.leftColumn(), 4); // column 4 is partly shown
+    grid.setLeftColumn(6);
+    EXPECT_EQ(grid.horizontalOffset(), 200);
+    EXPECT_EQ(grid.leftColumn(), 6);
+    EXPECT_EQ(total.leftColumn(), 6);
+    total.setLeftColumn(3);
+    EXPECT_EQ(total.leftColumn(), 3);
+}
+
 } // namespace

@@ -18,7 +18,18 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "TerminalSql_p.h"
+
 namespace appterminal {
+
+QString translatedSelect(const QString& tsqlText)
+{
+    const QByteArray utf8 = tsqlText.toUtf8();
+    QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return sql;
+}
 
 namespace {
 
@@ -46,11 +57,7 @@ QString filteredRows(const QString& view, const QStringList& conditions, const Q
     for (const QString& c : conditions)
         if (!c.trimmed().isEmpty())
             text += QStringLiteral(" and ") + c;
-    const QByteArray utf8 = text.toUtf8();
-    QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
-        sql.chop(1);
-    return QLatin1Char('(') + sql + QStringLiteral(") ") + alias;
+    return QLatin1Char('(') + translatedSelect(text) + QStringLiteral(") ") + alias;
 }
 
 // A condition text sent without its leading " and": the condition as it is; with it: without it.

@@ -151,7 +151,8 @@ TEST(Channels, TheFindJoinsEveryTickedCondition)
         return codes;
     };
     EXPECT_EQ(lookupCodes(u"LookupRoute"), all) << "the cached channels";
-    EXPECT_EQ(lookupCodes(u"LookupArea"), (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+    EXPECT_EQ(lookupCodes(u"LookupArea"), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("M1"),
+                                                       QStringLiteral("M2"), QStringLiteral("M3")}));
     EXPECT_EQ(lookupCodes(u"LookupClass"), (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
 
     struct Case {

@@ -125,7 +125,7 @@ TEST_F(AreaTest, TypeAndAreaCodesStayApart)
         kv::clickButton(form, u"BtnCancel");
     }
     EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM AreaType")), QStringLiteral("3"));
-    EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM Area")), QStringLiteral("2"));
+    EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM Area")), QStringLiteral("5")); // 01, 02, M1-M3
 }
 
 TEST_F(AreaTest, TheAreaTreeListsTheAreasAtAndBelowANodeByItsPathPrefix)
@@ -141,8 +141,8 @@ TEST_F(AreaTest, TheAreaTreeListsTheAreasAtAndBelowANodeByItsPathPrefix)
         const char* areas;
     };
     const Case cases[] = {
-        {"T0", "01,02,03,04"}, // the first node: every area
-        {"T1", "01,04"},       // a type: its areas and those of the types below it
+        {"T0", "01,02,03,04,M1,M2,M3"}, // the first node: every area
+        {"T1", "01,04"},                // a type: its areas and those of the types below it
         {"T2", "02"},
         {"02", "02"}, // an area node: that area
     };
@@ -186,7 +186,7 @@ TEST_F(AreaTest, DeleteSendsTheCodeQuotedAndCancelReturnsToTheEarlierRow)
     EXPECT_TRUE(bar->buttonByName(QStringLiteral("BtnCancel"))->isEnabled());
     session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
     kv::clickButton(form, u"BtnCancel");
-    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->rowCount(), 5); // 01, 02 and the malls' M1 to M3
     EXPECT_EQ(grid->currentRow(), 1);
 }
 

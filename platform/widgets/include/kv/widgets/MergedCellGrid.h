@@ -35,6 +35,12 @@ public:
     int fixedColumns() const { return m_fixedColumns; }
     // Every text, merge and node goes; sizes, widths and alignments stay.
     void clear();
+    void addRow(); // an empty row at the bottom
+    // Empties count rows from row (their texts, the merges within them and the nodes they head) or
+    // the texts of count columns from column; the sizes stay.
+    void clearRows(int row, int count);
+    void clearColumns(int column, int count);
+    int allColumnCount() const { return m_columns; } // every column, shown or not
 
     QString cell(int row, int column) const; // empty outside the grid
     void setCell(int row, int column, const QString& text);
@@ -56,7 +62,8 @@ public:
     QRect mergedRect(int row, int column) const;
     int mergeCount() const { return m_merges.size(); }
 
-    // Nodes: headRow heads the rows after it up to lastRow; collapsing hides those rows.
+    // Nodes: headRow heads the rows after it up to lastRow; collapsing hides those rows. A node may
+    // lie inside another: collapsing the outer one hides the inner one's rows too.
     void addNode(int headRow, int lastRow);
     bool isNode(int row) const { return m_nodes.contains(row); }
     int nodeCount() const { return m_nodes.size(); }
@@ -77,9 +84,12 @@ public:
     void setTotalGrid(MergedCellGrid* total);
     MergedCellGrid* totalGrid() const { return m_total.data(); }
     int horizontalOffset() const { return m_offsetX; } // pixels the scrolling columns are moved left
+    // The first scrolling column shown right of the fixed columns; setting it scrolls there.
+    int leftColumn() const;
+    void setLeftColumn(int column);
 
-    // Every cell's text into a sheet file through the BIFF writer (a number as a number); false when
-    // the file cannot be written or the grid does not fit a sheet.
+    // Every cell's text into an .xls workbook of one sheet "Sheet1" (a number as a number; grid row r
+    // is sheet row r + 1); false when the file cannot be written or the grid does not fit a sheet.
     bool saveToXls(const QString& path) const;
 
     // Geometry, in viewport coordinates: where the cell (or its merge) shows; an empty rectangle for a
