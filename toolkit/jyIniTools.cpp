@@ -26,7 +26,7 @@ char* newText(const std::string& text)
     if (text.empty())
         return nullptr;
     auto* block = static_cast<char*>(JYMemTools::MemCreate(static_cast<JYMemTools::TMemorySize>(text.size() + 1)));
-    std::memcpy(block, text.data(), text.size());
+    std::memcpy(block, text.c_str(), text.size() + 1);
     return block;
 }
 

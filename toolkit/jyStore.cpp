@@ -1,6 +1,6 @@
 #include "kv/jytools/jyStore.h"
 
-#include <cstring>
+#include <algorithm>
 #include <typeinfo>
 
 #include <QFile>
@@ -92,13 +92,13 @@ void TJYFileStore::SaveToStream(QIODevice& stream) const
     char header[kHeaderSize] = {};
     const TFileFlag flag = GetFlag().substr(0, 3);
     header[0] = static_cast<char>(flag.size());
-    std::memcpy(header + 1, flag.data(), flag.size());
+    std::copy(flag.begin(), flag.end(), header + 1);
     const int64_t length = m_data->size();
     for (int i = 0; i < 8; ++i)
         header[8 + i] = static_cast<char>((static_cast<uint64_t>(length) >> (8 * i)) & 0xFF);
     const std::string comment = m_comment.substr(0, kCommentSize);
     header[16] = static_cast<char>(comment.size());
-    std::memcpy(header + 17, comment.data(), comment.size());
+    std::copy(comment.begin(), comment.end(), header + 17);
     stream.write(header, kHeaderSize);
     stream.write(m_data->data().constData(), length);
     m_data->seek(0);

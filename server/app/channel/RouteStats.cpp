@@ -341,7 +341,7 @@ void answerShipments(tsql::ProcedureCall& call, const QString& sql, int numbers)
 {
     Statement st(call.session.db(), sql.toUtf8().toStdString());
     std::vector<std::optional<kv::FieldType>> hints(1, kv::FieldType::String);
-    hints.resize(size_t(1 + numbers), kv::FieldType::Float);
+    hints.resize(size_t(1) + size_t(numbers), kv::FieldType::Float);
     if (call.sink)
         call.sink->statementRows(st.get(), hints);
 }

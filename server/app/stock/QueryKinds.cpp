@@ -31,7 +31,7 @@ QueryKindRegistrar::QueryKindRegistrar(const QString& kind, tsql::Procedure answ
     kinds()[kind.toLower()] = std::move(answer);
 }
 
-QueryKindRegistrar::QueryKindRegistrar(const QString& kind, const QStringList& views, tsql::Procedure answer)
+QueryKindRegistrar::QueryKindRegistrar(const QString& kind, const QStringList& views, const tsql::Procedure& answer)
 {
     for (const QString& view : views)
         viewKinds()[viewKey(kind, view)] = answer;

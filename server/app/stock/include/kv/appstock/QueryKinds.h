@@ -13,7 +13,7 @@ struct QueryKindRegistrar {
     QueryKindRegistrar(const QString& kind, tsql::Procedure answer);
     // Only over the listed views (the first argument trimmed, compared without regard to case); over
     // any other view the kind is answered as before.
-    QueryKindRegistrar(const QString& kind, const QStringList& views, tsql::Procedure answer);
+    QueryKindRegistrar(const QString& kind, const QStringList& views, const tsql::Procedure& answer);
 };
 
 // The registered answer of a kind; empty when none.
