@@ -25,6 +25,8 @@
 #include "kv/rtl/MdiHost.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
@@ -330,6 +332,13 @@ QString GetLocalComputerName()
     if (gethostname(name, 255) != 0 || name[0] == '\0')
         return QStringLiteral("Unkown");
     return QString::fromLocal8Bit(name);
+}
+
+QString ExportFolder()
+{
+    const QString folder =
+        kv::IniFile(kv::programFile(u"Config.ini")).readString(QStringLiteral("Export"), QStringLiteral("Folder"));
+    return folder.trimmed().isEmpty() ? kv::programDir() : folder.trimmed();
 }
 
 void GetCurrentBillNo(kv::DataGrid* View, QWidget* Form, QString& BillNo)

@@ -18,8 +18,6 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
-#include "kv/rtlcore/IniFile.h"
-#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/MergedCellGrid.h"
 
@@ -352,13 +350,6 @@ void TOrderBigAreaShareAnalyze::closeClass(int head, int last)
     // The shop columns hold marks, which sum to 0: their subtotals stay empty.
 }
 
-QString TOrderBigAreaShareAnalyze::exportFolder()
-{
-    const QString folder =
-        kv::IniFile(kv::programFile(u"Config.ini")).readString(QStringLiteral("Export"), QStringLiteral("Folder"));
-    return folder.trimmed().isEmpty() ? kv::programDir() : folder.trimmed();
-}
-
 // The sheet is built whole: three merged header rows, the grid's rows, the total row.
 void TOrderBigAreaShareAnalyze::exportClick()
 {
@@ -402,7 +393,7 @@ void TOrderBigAreaShareAnalyze::exportClick()
             put(r + 1, c + 1, Grid->cell(r, c));
     for (int c = 0; c < TotalGrid->columnCount(); ++c)
         put(Grid->rowCount() + 1, c + 1, TotalGrid->cell(0, c));
-    book.saveAs(QDir(exportFolder()).filePath(QStringLiteral("BigAreaShare.xlsx")));
+    book.saveAs(QDir(ExportFolder()).filePath(QStringLiteral("BigAreaShare.xlsx")));
     excel.setVisible(true);
     excel.handOver();
 }

@@ -34,7 +34,6 @@ public:
     void chooseArea();
     void exportClick();
     // The sheet's folder: [Export] Folder of Config.ini, else the program folder.
-    static QString exportFolder();
 
 protected:
     void doShow() override;

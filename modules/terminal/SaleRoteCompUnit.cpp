@@ -15,8 +15,6 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
-#include "kv/rtlcore/IniFile.h"
-#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/MergedCellGrid.h"
 
@@ -209,17 +207,10 @@ bool TFrmSaleRoteComp::fetch()
     return true;
 }
 
-QString TFrmSaleRoteComp::exportFolder()
-{
-    const QString folder =
-        kv::IniFile(kv::programFile(u"Config.ini")).readString(QStringLiteral("Export"), QStringLiteral("Folder"));
-    return folder.trimmed().isEmpty() ? kv::programDir() : folder.trimmed();
-}
-
 // The plain grid, every cell, into SaleRoteComp.xls; the next export overwrites it.
 void TFrmSaleRoteComp::beforeExport()
 {
-    const QString path = QDir(exportFolder()).filePath(QStringLiteral("SaleRoteComp.xls"));
+    const QString path = QDir(ExportFolder()).filePath(QStringLiteral("SaleRoteComp.xls"));
     if (QFile::exists(path))
         QFile::remove(path);
     if (!advs->saveToXls(path))

@@ -32,7 +32,6 @@ public:
     void cxButtonEdit4PropertiesButtonClick();
     void cxButtonEdit5PropertiesButtonClick();
     // The sheet file's folder: [Export] Folder of Config.ini, else the program folder.
-    static QString exportFolder();
 
 protected:
     void doShow() override;

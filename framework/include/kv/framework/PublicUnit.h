@@ -64,6 +64,9 @@ QString quotedSqlList(kv::DataSet& set, const QList<int>& rows, const kv::Field&
 // The workstation's computer name, or "Unkown" when the system does not give it.
 QString GetLocalComputerName();
 
+// The folder fixed-name exports are written to: Config.ini [Export] Folder, else the program folder.
+QString ExportFolder();
+
 // The value of the field "DJBH" in the current row of the form's data set that the grid shows
 // (found among the form's children by the data set's name); empty when there is none.
 void GetCurrentBillNo(kv::DataGrid* View, QWidget* Form, QString& BillNo);
