@@ -82,8 +82,8 @@ public:
     void showPictures();
 
     // Settings; the defaults keep the frame as above.
-    void setKeepsOtherSets(bool keeps);     // a fill leaves the other levels' rows
-    void setColumnsRequired(bool required); // an answer lacking a level's column fails the fill
+    void setKeepsOtherSets(bool keeps);            // a fill leaves the other levels' rows
+    void setColumnsRequired(bool required);        // an answer lacking a level's column fails the fill
     // A double-click on a row of a listed level (all when empty) whose set has a DJBH hands the
     // trimmed number to open, once the click is handled.
     void setDetailOpen(const QVector<int>& levels, const std::function<void(const QString&)>& open);
