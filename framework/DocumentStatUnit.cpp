@@ -1,10 +1,14 @@
 #include "kv/framework/DocumentStatUnit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
+#include <QHeaderView>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -63,6 +67,7 @@ StatWindowValues windowValues(const DocumentStatValues& v)
     values.exportRight = QString::fromLatin1(v.exportRight);
     values.menuCaption = QStringLiteral("操作");
     values.failureText = v.failureText;
+    values.rightsAtCreation = v.party == DocumentStatParty::Purchase;
     StatConditionValues& c = values.condition;
     c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true, false, true},
                {name(kToDate), QStringLiteral("至"), QString(), false, true, false, true}};
@@ -304,6 +309,16 @@ TDocumentStatWindow::TDocumentStatWindow(const DocumentStatValues& values)
             view->addAction(MenuItem2);
         view->addAction(N5);
     }
+    if (values.gridMenus)
+        for (int i = 1; i <= cxGrid1->levelCount(); ++i)
+            addGridMenus(cxGrid1->view(i));
+    if (values.extendedOption) {
+        // beside the other switches, never shown
+        QWidget* beside = Condition->findChild<QRadioButton*>(name(kShape) + QStringLiteral("3"));
+        auto* extended = new QRadioButton(QStringLiteral("扩展"), beside ? beside->parentWidget() : Condition);
+        extended->setObjectName(name(kShape) + QStringLiteral("4"));
+        extended->setVisible(false);
+    }
     cxGrid1->setDetailOpen(purchase ? QVector<int>{} : QVector<int>{1, 2, 3, 4},
                            [this](const QString& number) { ShowRecordMX(number); });
     cxGrid1->pictures = [this](kv::DataSet& set) {
@@ -315,6 +330,91 @@ TDocumentStatWindow::TDocumentStatWindow(const DocumentStatValues& values)
 }
 
 TDocumentStatWindow::~TDocumentStatWindow() = default;
+
+void TDocumentStatWindow::addGridMenus(kv::DataGrid* view)
+{
+    if (!HeaderMenu) {
+        HeaderMenu = new QMenu(this);
+        HeaderMenu->setObjectName(QStringLiteral("HeaderMenu"));
+        const auto order = [this](int how) { // 0 none, 1 ascending, 2 descending
+            kv::DataSet* set = m_menuView->dataSet();
+            if (!set || !set->isActive())
+                return;
+            const QString field = m_menuView->column(m_menuColumn).fieldName;
+            set->setSort(how == 0 ? QString() : how == 1 ? field : field + QStringLiteral(" DESC"));
+            m_menuView->setSortMarker(how == 0 ? QString() : field, how == 2);
+        };
+        kv::connect(HeaderMenu->addAction(QStringLiteral("升序排序")), &QAction::triggered, this,
+                    [order] { order(1); });
+        kv::connect(HeaderMenu->addAction(QStringLiteral("降序排序")), &QAction::triggered, this,
+                    [order] { order(2); });
+        kv::connect(HeaderMenu->addAction(QStringLiteral("清除排序")), &QAction::triggered, this,
+                    [order] { order(0); });
+        HeaderMenu->addSeparator();
+        kv::connect(HeaderMenu->addAction(QStringLiteral("按此列分组")), &QAction::triggered, this,
+                    [this] { m_menuView->setGroupField(m_menuView->column(m_menuColumn).fieldName); });
+        kv::connect(HeaderMenu->addAction(QStringLiteral("取消分组")), &QAction::triggered, this,
+                    [this] { m_menuView->setGroupField(QString()); });
+        HeaderMenu->addSeparator();
+        kv::connect(HeaderMenu->addAction(QStringLiteral("最佳宽度")), &QAction::triggered, this,
+                    [this] { m_menuView->resizeColumnToContents(m_menuView->viewColumnOf(m_menuColumn)); });
+        kv::connect(HeaderMenu->addAction(QStringLiteral("显示格式")), &QAction::triggered, this,
+                    [this] { ShowItems->trigger(); });
+
+        FooterMenu = new QMenu(this);
+        FooterMenu->setObjectName(QStringLiteral("FooterMenu"));
+        auto* kinds = new QActionGroup(FooterMenu);
+        // a number's total keeps the format its column was built with
+        QHash<QString, QString> formats;
+        for (const StatLevel& level : levels(m_stat))
+            for (const StatLevelColumn& c : level.columns)
+                if (c.footer != StatTotal::None || !c.displayFormat.isEmpty())
+                    formats.insert(c.field, c.footer != StatTotal::None ? c.footerFormat : c.displayFormat);
+        const std::pair<const char*, kv::FooterKind> items[] = {
+            {"求和", kv::FooterKind::Sum},   {"最小值", kv::FooterKind::Min},     {"最大值", kv::FooterKind::Max},
+            {"计数", kv::FooterKind::Count}, {"平均值", kv::FooterKind::Average}, {"无", kv::FooterKind::None}};
+        for (const auto& [caption, kind] : items) {
+            QAction* action = FooterMenu->addAction(QString::fromUtf8(caption));
+            action->setCheckable(true);
+            action->setData(int(kind));
+            kinds->addAction(action);
+            kv::connect(action, &QAction::triggered, this, [this, formats, kind = kind] {
+                const QString field = m_menuView->column(m_menuColumn).fieldName;
+                m_menuView->setFooter(m_menuColumn, kind,
+                                      kind == kv::FooterKind::Count ? QString() : formats.value(field));
+            });
+        }
+    }
+    // the column under the click, its menu
+    const auto popup = [this, view](QMenu* menu, QWidget* at, const QPoint& pos) {
+        const int column = view->gridColumnAt(view->horizontalHeader()->logicalIndexAt(pos.x()));
+        if (column < 0)
+            return;
+        m_menuView = view;
+        m_menuColumn = column;
+        if (menu == HeaderMenu)
+            for (QAction* action : HeaderMenu->actions())
+                if (action->text() == QStringLiteral("取消分组"))
+                    action->setEnabled(!view->groupField().isEmpty());
+        if (menu == FooterMenu) {
+            const QVector<kv::GridFooter> footers = view->column(column).footers;
+            const int kind = int(footers.isEmpty() ? kv::FooterKind::None : footers.first().kind);
+            for (QAction* action : FooterMenu->actions())
+                action->setChecked(action->data().toInt() == kind);
+        }
+        menu->popup(at->mapToGlobal(pos));
+    };
+    QHeaderView* header = view->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::disconnect(header, &QWidget::customContextMenuRequested, view, nullptr); // the grid's own
+    kv::connect(header, &QWidget::customContextMenuRequested, this,
+                [this, popup, header](const QPoint& pos) { popup(HeaderMenu, header, pos); });
+    if (auto* footer = view->findChild<QWidget*>(QStringLiteral("footer"), Qt::FindDirectChildrenOnly)) {
+        footer->setContextMenuPolicy(Qt::CustomContextMenu);
+        kv::connect(footer, &QWidget::customContextMenuRequested, this,
+                    [this, popup, footer](const QPoint& pos) { popup(FooterMenu, footer, pos); });
+    }
+}
 
 void TDocumentStatWindow::doShow()
 {

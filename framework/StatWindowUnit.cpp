@@ -48,6 +48,8 @@ TStatWindow::TStatWindow(const StatWindowValues& values) : m_values(values)
     layout->addLayout(body, 1);
 
     EXCEL1 = addMenuItem("EXCEL1", "导出EXCEL", {});
+    if (values.rightsAtCreation)
+        EXCEL1->setVisible(HasRightsItem(values.exportRight)); // a failure is the caller's
     kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] {
         if (!m_running)
             RzBitBtn1Click();
@@ -78,12 +80,14 @@ QAction* TStatWindow::addMenuItem(const char* name, const char* caption, std::fu
 
 void TStatWindow::doShow()
 {
-    try {
-        EXCEL1->setVisible(HasRightsItem(m_values.exportRight));
-    } catch (...) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：")
-                           + kv::Application::exceptionText(std::current_exception()),
-                       QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);
+    if (!m_values.rightsAtCreation) {
+        try {
+            EXCEL1->setVisible(HasRightsItem(m_values.exportRight));
+        } catch (...) {
+            kv::messageBox(QStringLiteral("权限控制错误，原因是：")
+                               + kv::Application::exceptionText(std::current_exception()),
+                           QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        }
     }
     Condition->prepare();
 }

@@ -26,6 +26,8 @@ DocumentStatValues values()
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL1 通知数"), QStringLiteral("SL3 销货数"),
                     QStringLiteral("SL2 完成数")};
     v.wholesaleTitles = true;
+    v.gridMenus = true;
+    v.extendedOption = true;
     v.firstLevelTitles = {QStringLiteral("SX1MC 颜色名称")};
     v.clear = DocumentStatClear::ActiveKept;
     v.menuNames = {QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N1")};

@@ -1,7 +1,13 @@
 // The wholesale statistics through the module library on the demo company.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/StatLevelsUnit.h"
@@ -129,4 +135,114 @@ TEST(WholeSaleStat, TheOrderForm)
     EXPECT_TRUE(w.sent(kHead).endsWith(s("','WholeSaleOrderSumNull'")));
     EXPECT_TRUE(w.view(8)->isVisible());
     EXPECT_TRUE(w.rows("StockListSumNull")->isActive());
+}
+
+namespace {
+
+// A right-click on the title or the footer of the view over the field's column: the form's menu
+// for it when one opened.
+QMenu* rightClick(kv::Form* form, kv::DataGrid* view, const char* field, bool footer)
+{
+    const int at = view->viewColumnOf(view->columnOfField(QLatin1String(field)));
+    const QPoint pos(view->horizontalHeader()->sectionViewportPosition(at) + 5, 3);
+    QWidget* target = footer ? view->findChild<QWidget*>(QStringLiteral("footer"), Qt::FindDirectChildrenOnly)
+                             : view->horizontalHeader()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &event);
+    auto* menu = form->findChild<QMenu*>(footer ? QStringLiteral("FooterMenu") : QStringLiteral("HeaderMenu"));
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+void choose(QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            action->trigger();
+    menu->hide();
+}
+
+} // namespace
+
+// Every wholesale form has a title's menu and the switch; a title's menu orders the rows by its
+// column, a footer's menu chooses the column's total; the switch "扩展" is there and never shown.
+TEST(WholeSaleStat, TheTitleAndFooterMenusAndTheHiddenSwitch)
+{
+    auto session = startSession();
+    for (const char* formClass : {"TWholeSaleStat", "TWholeSaleOrderStat", "TWholeSaleNoticeStat"}) {
+        StatWindow w(*session, formClass);
+        ASSERT_NE(w.form, nullptr) << formClass;
+        auto* extended = w.form->findChild<QRadioButton*>(QStringLiteral("RzRadioButton4"));
+        ASSERT_NE(extended, nullptr) << formClass;
+        EXPECT_EQ(extended->text(), s("扩展"));
+        EXPECT_FALSE(extended->isVisible()) << formClass;
+        EXPECT_TRUE(w.form->findChild<QRadioButton*>(QStringLiteral("RzRadioButton3"))->isVisible());
+        w.pickCustomer("WS01");
+        chooseItem(w.form, u"cxComboBox3", s("全部"));
+        if (QByteArray(formClass) == "TWholeSaleStat")
+            chooseItem(w.form, u"cxComboBox4", s("全部"));
+        kv::clickButton(w.form, u"RzDateTimeEdit1Clear");
+        w.run();
+        EXPECT_TRUE(w.sent(kHead).endsWith(QStringLiteral("Null'"))) << formClass; // the fourth switch changes nothing
+        EXPECT_TRUE(w.view(4)->isVisible());
+        EXPECT_NE(rightClick(w.form, w.view(9), "SL", false), nullptr) << formClass;
+        w.form->findChild<QMenu*>(QStringLiteral("HeaderMenu"))->hide();
+        w.form->close();
+    }
+
+    StatWindow w(*session, "TWholeSaleOrderStat");
+    w.pickCustomer("WS01");
+    chooseItem(w.form, u"cxComboBox3", s("全部"));
+    kv::clickButton(w.form, u"RzDateTimeEdit1Clear");
+    w.shape(0, true, true);
+    w.run();
+    kv::DataSet* rows = w.rows("StockListAll");
+    kv::DataGrid* view = w.view(1);
+    ASSERT_GE(rows->recordCount(), 2);
+    const auto firstAndLast = [rows] {
+        rows->first();
+        const double first = rows->fieldByName(u"SL").asFloat();
+        rows->last();
+        return std::pair{first, rows->fieldByName(u"SL").asFloat()};
+    };
+    for (const auto& [caption, sort] :
+         {std::pair{"降序排序", "SL DESC"}, std::pair{"升序排序", "SL"}, std::pair{"清除排序", ""}}) {
+        QMenu* menu = rightClick(w.form, view, "SL", false);
+        ASSERT_NE(menu, nullptr) << caption;
+        choose(menu, s(caption));
+        EXPECT_EQ(rows->sort(), QLatin1String(sort)) << caption;
+        if (*sort) {
+            const auto [first, last] = firstAndLast();
+            EXPECT_TRUE(QByteArray(sort).endsWith("DESC") ? first >= last : first <= last) << caption;
+        }
+    }
+    // the grid's grouping stays on the title's menu
+    for (const auto& [caption, group] : {std::pair{"按此列分组", "ProductID"}, std::pair{"取消分组", ""}}) {
+        QMenu* menu = rightClick(w.form, view, "ProductID", false);
+        ASSERT_NE(menu, nullptr) << caption;
+        choose(menu, s(caption));
+        EXPECT_EQ(view->groupField(), QLatin1String(group)) << caption;
+    }
+
+    double sum = 0;
+    double most = 0;
+    for (rows->first(); !rows->eof(); rows->next()) {
+        sum += rows->fieldByName(u"SL").asFloat();
+        most = std::max(most, rows->fieldByName(u"SL").asFloat());
+    }
+    const int sl = view->columnOfField(QStringLiteral("SL"));
+    EXPECT_EQ(view->footerText(sl), QString::number(sum));
+    for (const auto& [caption, text] :
+         {std::pair{"计数", QString::number(rows->recordCount())}, std::pair{"最大值", QString::number(most)},
+          std::pair{"无", QString()}, std::pair{"求和", QString::number(sum)}}) {
+        QMenu* menu = rightClick(w.form, view, "SL", true);
+        ASSERT_NE(menu, nullptr) << caption;
+        choose(menu, s(caption));
+        EXPECT_EQ(view->footerText(sl), text) << caption;
+    }
+    // the check follows the column's total
+    QMenu* menu = rightClick(w.form, view, "SL", true);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        EXPECT_EQ(action->isChecked(), action->text() == s("求和")) << action->text().toStdString();
+    menu->hide();
 }

@@ -7,7 +7,12 @@
 #include "kv/framework/StatWindowUnit.h"
 
 class QAction;
+class QMenu;
 class TStatLevels;
+
+namespace kv {
+class DataGrid;
+} // namespace kv
 
 // A document form a detail row opens: its class and caption, the look-up of the number in its header
 // table and the text its header rows are opened with.
@@ -50,9 +55,11 @@ struct DocumentStatValues {
     bool keysIgnored = false;      // the state list and the document choice change only by picking
     bool exportTexts = false;      // the export writes the cells' shown texts
     DocumentStatClear clear = DocumentStatClear::AllKept;
-    QStringList menuNames;   // 显示格式, 保存格式, 清除格式
-    bool formMenu = false;   // a right-click outside the grid opens the menu
-    bool failureText = true; // a failed run's message names the failure
+    QStringList menuNames;       // 显示格式, 保存格式, 清除格式
+    bool formMenu = false;       // a right-click outside the grid opens the menu
+    bool gridMenus = false;      // the views' titles and footers have menus of their own
+    bool extendedOption = false; // a fourth, never shown switch "扩展"
+    bool failureText = true;     // a failed run's message names the failure
     bool closesOtherSets = true;
     DocumentStatTarget first;
     DocumentStatTarget second;
@@ -77,6 +84,8 @@ public:
     QAction* ClearLayout = nullptr; // 清除格式
     QAction* N5 = nullptr;          // 显示商品图片
     QAction* MenuItem2 = nullptr;   // 全部记录 (purchase)
+    QMenu* HeaderMenu = nullptr;    // a view's title: order, width, columns
+    QMenu* FooterMenu = nullptr;    // a view's footer: the column's total
     bool PriceRight = true;
 
     void RzBitBtn1Click() override;
@@ -90,5 +99,8 @@ protected:
     void doShow() override;
 
 private:
+    void addGridMenus(kv::DataGrid* view);
     DocumentStatValues m_stat;
+    kv::DataGrid* m_menuView = nullptr; // the view and column a grid menu was opened on
+    int m_menuColumn = -1;
 };

@@ -22,7 +22,8 @@ class DataSet;
 struct StatWindowValues {
     QString formName;
     QString caption;
-    QString exportRight; // shows "导出EXCEL"
+    QString exportRight;           // shows "导出EXCEL"
+    bool rightsAtCreation = false; // the right is read once, unguarded, when the window is made
     QString menuCaption = QStringLiteral("菜单操作");
     bool failureText = false; // a failed run's message names the failure
     bool escapeCloses = false;

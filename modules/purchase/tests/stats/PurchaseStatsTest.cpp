@@ -258,3 +258,39 @@ TEST(PurchaseStoMx, TheOrderAndNoticeForms)
         w.form->close();
     }
 }
+
+// The rights are read once, when the form is made: a look-up that fails then is not caught by the
+// form (no "权限控制错误" message), and one that would fail later is never made.
+TEST(PurchaseStoMx, TheRightsAreReadWhenTheFormIsMade)
+{
+    auto session = startSession(QStringLiteral("P001"));
+    kv::DataSet& rights = kv::mainWindow()->vwLimitListMX();
+    ASSERT_TRUE(rights.isActive());
+    kv::DataSet held;
+    held.loadFrom(rights);
+    kv::DataSet unreadable; // a rights set without its item column: every look-up fails
+    unreadable.addDataField(QStringLiteral("Other"), kv::FieldType::String, 10);
+    unreadable.createDataSet();
+    const auto rightsFail = [&](bool fail) {
+        rights.close();
+        rights.loadFrom(fail ? unreadable : held);
+    };
+    for (const char* form : {"TPurchaseStoMx", "TStockOrderStat", "TStockNoticeStat"}) {
+        StatWindow w(*session, form);
+        ASSERT_NE(w.form, nullptr) << form;
+        auto* exportItem = w.form->findChild<QAction*>(QStringLiteral("EXCEL1"));
+        EXPECT_TRUE(exportItem->isVisible()) << form;
+        rightsFail(true);
+        w.form->hide();
+        w.form->show();
+        rightsFail(false);
+        EXPECT_FALSE(session->dialogs().lastText().startsWith(s("权限控制错误"))) << form;
+        EXPECT_TRUE(exportItem->isVisible()) << form;
+
+        rightsFail(true);
+        EXPECT_ANY_THROW(session->openForm(QLatin1String(form))) << form;
+        rightsFail(false);
+        EXPECT_FALSE(session->dialogs().lastText().startsWith(s("权限控制错误"))) << form;
+        w.form->close();
+    }
+}

@@ -103,12 +103,14 @@ TEST(PeiHuoStat, TheSwitchesAndThePieces)
         EXPECT_TRUE(w.sent(kHead).endsWith(QStringLiteral(",'PeiHuo%1'").arg(ending))) << k.level;
         EXPECT_TRUE(w.view(k.level)->isVisible()) << k.level;
         EXPECT_TRUE(w.rows(QStringLiteral("StockList%1").arg(ending).toLatin1().constData())->isActive()) << k.level;
-        for (int other = 1; other <= 9; ++other)
-            if (other != k.level)
+        for (int other = 1; other <= 9; ++other) {
+            if (other != k.level) {
                 EXPECT_FALSE(
                     w.rows(QStringLiteral("StockList%1").arg(QLatin1String(endings[other - 1])).toLatin1().constData())
                         ->isActive())
                     << k.level << other;
+            }
+        }
         // the level's layout name
         session->dialogs().answer(kv::mrOk, s("格式成功保存！"));
         chooseMenuItem(w.form, s("操作"), s("保存格式"));

@@ -105,12 +105,14 @@ TEST(DocumentStats, EachFamilyAnswersOverItsViews)
                 }
                 const bool namedColour = f.named && e == u"SumG1";
                 const bool namedSize = f.named && e == u"SumG2";
-                if (e.endsWith(u"All") || e.endsWith(u"G1"))
+                if (e.endsWith(u"All") || e.endsWith(u"G1")) {
                     EXPECT_TRUE(names.contains(namedColour ? QStringLiteral("Spsx1") : QStringLiteral("SX1MC")))
                         << where.toStdString();
-                if (e.endsWith(u"All") || e.endsWith(u"G2"))
+                }
+                if (e.endsWith(u"All") || e.endsWith(u"G2")) {
                     EXPECT_TRUE(names.contains(namedSize ? QStringLiteral("spsx2") : QStringLiteral("SX2MC")))
                         << where.toStdString();
+                }
             }
 }
 
