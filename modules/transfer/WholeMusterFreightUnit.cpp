@@ -92,10 +92,15 @@ TFrmWholeMusterFreight::TFrmWholeMusterFreight()
     CDS_delta = set("CDS_delta");
     cds_CurrOutSt = set("cds_CurrOutSt");
     cds_ExeJudge = set("cds_ExeJudge");
+    cds_InstoreCopy = set("cds_InstoreCopy");
+    BarCode = set("BarCode");
+    cds_kys = set("cds_kys");
+    cds_Area = set("cds_Area");
+    cds_OutLines = set("cds_OutLines");
     TransferType = set("TransferType");
     DeliveryType = set("DeliveryType");
     for (const auto& [table, cache] :
-         {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"}})
+         {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"}, std::pair{BarCode, "BarCode"}})
         LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
     addLookup(cds_Instore_1, "productName", SpList, "productid", "ProductID", "ProductName", "商品名称");
     addLookup(cds_Instore_1, "gg1MC", guige1, "spproperty1", "GGDM", "GGMC", "颜色");
@@ -113,8 +118,14 @@ TFrmWholeMusterFreight::TFrmWholeMusterFreight()
                 LoadData();
         });
     });
-    cds_Instore_1->setAfterScroll([this](kv::DataSet&) { kv::guard([this] { showStores(); }); });
-    Cds_InStore->setAfterScroll([this](kv::DataSet&) { kv::guard([this] { showOut(); }); });
+    cds_Instore_1->setAfterScroll([this](kv::DataSet& lines) {
+        if (!m_loading && lines.state() == kv::DataSetState::Browse)
+            kv::guard([this] { showStores(); });
+    });
+    Cds_InStore->setAfterScroll([this](kv::DataSet& stores) {
+        if (!m_loading && m_storeCascade && stores.state() == kv::DataSetState::Browse)
+            kv::guard([this] { showOut(); });
+    });
 }
 
 TFrmWholeMusterFreight::~TFrmWholeMusterFreight() = default;
@@ -148,6 +159,7 @@ void TFrmWholeMusterFreight::buildLayout()
     grid.place(QStringLiteral("标准金额"), edtTotalBZJE);
     placePeopleAndStates(grid, header);
     right->addWidget(header);
+    buildEntry(right);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] {
         kv::guard([this] {
             TSelectDateCon picker;
@@ -179,14 +191,15 @@ void TFrmWholeMusterFreight::buildLayout()
                         {"spproperty1", "颜色代码"},
                         {"gg1MC", "颜色"},
                         {"spproperty2", "尺码代码"},
-                        {"gg2MC", "尺码"}});
+                        {"gg2MC", "尺码"},
+                        {"productsave", "调入"}});
     grids->addWidget(cxGridPro, 2);
     cxGridStore = gridOf("cxGridStore", Cds_InStore,
                          {{"instorexh", "序号"},
                           {"instorecode", "调入仓代码"},
                           {"InStoreName", "调入仓名称"},
                           {"zk", "折扣"},
-                          {"instoresave", "已调货"}});
+                          {"instoresave", "调出"}});
     grids->addWidget(cxGridStore, 1);
     cxGridOut = gridOf("cxGridOut", cds_CurrOutSt,
                        {{"spxh", "序号"},
@@ -203,6 +216,7 @@ void TFrmWholeMusterFreight::buildLayout()
         cxGridOut->setFooter(index, kv::FooterKind::Sum, QString::fromLatin1(format));
     grids->addWidget(cxGridOut, 2);
     right->addLayout(grids, 1);
+    hookEntryGrids();
 }
 
 void TFrmWholeMusterFreight::doShow()
@@ -293,6 +307,7 @@ void TFrmWholeMusterFreight::ControlBtnState()
     edtDate->button()->setEnabled(edit);
     cbTransferType->setReadOnly(!edit);
     cbDeliveryType->setReadOnly(!edit);
+    enableEntry(edit);
     const QDateTime date =
         CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJRQ").asDateTime() : QDateTime();
     edtDate->setText(date.isValid() ? ShortDateText(date.date()) : QString());
