@@ -29,6 +29,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "UWholeMusterFreightListLook.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightrNotExeMXUnit.h"
@@ -159,6 +160,7 @@ void TFrmWholeMusterFreight::buildLayout()
     grid.place(QStringLiteral("标准金额"), edtTotalBZJE);
     placePeopleAndStates(grid, header);
     right->addWidget(header);
+    right->addWidget(FreightViewButtons(this, {cds_Instore_1, Cds_InStore, CDS_delta, [this] { return number(); }}));
     buildEntry(right);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] {
         kv::guard([this] {

@@ -70,10 +70,11 @@ void transferSenders(tsql::ProcedureCall& call)
         insert.execute();
         insert.reset();
     }
-    Statement answer(db, "SELECT t.ckdm AS ckdm, s.StorageName AS ckmc, IFNULL(s.ZK, 1) AS ZK, t.s_kys AS s_kys, "
-                         "0 AS ydcs, '0' AS xz, IFNULL(s.JGXZ, '') AS jgxz, IFNULL(s.Spare2, '') AS spare2, "
-                         "IFNULL(s.XZDM, '') AS xzdm, 0 AS bcdcs FROM temp.TransferSenders t JOIN StorageList s ON "
-                         "s.StorageID = t.ckdm GROUP BY t.ckdm ORDER BY t.s_kys DESC, UPPER(t.ckdm)");
+    Statement answer(
+        db, "SELECT t.ckdm AS ckdm, s.StorageName AS ckmc, CAST(IFNULL(s.ZK, 1) AS FLOAT) AS ZK, t.s_kys AS s_kys, "
+            "0 AS ydcs, '0' AS xz, IFNULL(s.JGXZ, '') AS jgxz, IFNULL(s.Spare2, '') AS spare2, "
+            "IFNULL(s.XZDM, '') AS xzdm, 0 AS bcdcs FROM temp.TransferSenders t JOIN StorageList s ON "
+            "s.StorageID = t.ckdm GROUP BY t.ckdm ORDER BY t.s_kys DESC, UPPER(t.ckdm)");
     appbase::answerRows(call, answer);
 }
 
