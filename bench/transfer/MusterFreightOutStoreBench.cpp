@@ -1,10 +1,9 @@
 // What the batch transfer operator waits for on "调货": a product line whose variant 500 warehouses
-// hold, over a stock journal of 1,000,000 rows, from the press to the out-store transfer's lists
-// prepared (the senders with their usable stock from the server, each marked with what the document
-// plans from it, the area types, the current transfer-out rows) and the out-store dialog shown when
-// the module has one; against the server's own time for the calls the press made, as its call log
-// gives them, plus one grab of each window the press brings up. Prints the medians, their ratio and
-// the target.
+// hold, over a stock journal of 1,000,000 rows, from the press to the out-store dialog shown with its
+// lists (the senders with their usable stock from the server, each marked with what the document plans
+// from it, the area types, the current transfer-out rows); against the server's own time for the calls
+// the press made, as its call log gives them, plus one grab of the dialog. Prints the medians, their
+// ratio and the target.
 
 #include <cstdio>
 #include <vector>
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -87,41 +85,35 @@ void measure(benchmark::State& state)
     kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
     QApplication::processEvents();
     auto* transfer = kv::widgetByName<QPushButton>(form, u"SpeedButton5");
-    kv::DataSet* senders = form->findChild<kv::DataSet*>(QStringLiteral("cds_kys"));
 
     std::vector<double> spans, own, renders;
     for (int run = 0; run <= kRuns; ++run) {
-        // The dialog, when the module has one, is timed when it shows, grabbed and cancelled.
-        double shownAt = -1;
+        // Timed when the dialog shows, then grabbed and cancelled.
+        double span = -1;
         double renderMs = 0;
+        int senders = 0;
         QElapsedTimer clock;
-        session.dialogs().setRequireAllUsed(false);
-        session.dialogs().onModal(QStringLiteral("FrmOutStoreMusterFreight"), [&](QWidget* dialog) {
-            shownAt = kvbench::msSince(clock);
+        session.dialogs().onModal(QStringLiteral("TFrmOutStoreMusterFreight"), [&](QWidget* dialog) {
+            span = kvbench::msSince(clock);
+            if (auto* kys = dialog->findChild<kv::DataSet*>(QStringLiteral("cds_kys")))
+                senders = kys->recordCount();
             QElapsedTimer render;
             render.start();
             dialog->grab();
-            renderMs += kvbench::msSince(render);
-            dialog->close();
+            renderMs = kvbench::msSince(render);
+            kv::clickButton(dialog, u"btnCancel");
         });
         const qsizetype before = kvtest::loggedCalls(session.server()).size();
         clock.start();
         transfer->click();
         QApplication::processEvents();
-        const double span = shownAt >= 0 ? shownAt : kvbench::msSince(clock);
-        if (senders->recordCount() < kWarehouses - 1) {
-            state.SkipWithError("the senders were not listed");
+        if (span < 0 || senders < kWarehouses - 1) {
+            state.SkipWithError("the out-store dialog did not list the senders");
             return;
         }
         int serverMs = 0;
         for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server()).mid(before))
             serverMs += call.ms;
-        if (shownAt < 0) {
-            QElapsedTimer render;
-            render.start();
-            form->grab();
-            renderMs = kvbench::msSince(render);
-        }
         if (run == 0)
             continue; // warm-up
         spans.push_back(span);
@@ -131,8 +123,8 @@ void measure(benchmark::State& state)
     const double span = kvbench::median(spans);
     const double serverMs = kvbench::median(own);
     const double renderMs = kvbench::median(renders);
-    std::printf("调货 over %d warehouses holding the variant, a journal of %d rows, press to the out-store lists "
-                "prepared: %.1f ms; server's own time for its calls: %.1f ms, one grab of the window: %.1f ms; ratio "
+    std::printf("调货 over %d warehouses holding the variant, a journal of %d rows, press to the out-store dialog "
+                "shown: %.1f ms; server's own time for its calls: %.1f ms, one grab of the dialog: %.1f ms; ratio "
                 "%.2f (target at most 2)\n",
                 kWarehouses, kJournalRows, span, serverMs, renderMs,
                 serverMs + renderMs > 0 ? span / (serverMs + renderMs) : 0.0);

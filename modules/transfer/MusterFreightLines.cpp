@@ -60,41 +60,4 @@ int nextInStoreNo(kv::DataSet& inStores)
     return highest + 1;
 }
 
-qint64 highestLineNumber(kv::DataSet& lines)
-{
-    if (!lines.isActive())
-        return 0;
-    const int column = lines.fieldByName(u"spxh").index();
-    qint64 highest = 0;
-    for (int row = 0; row < lines.recordCount(); ++row)
-        highest = std::max(highest, lines.valueAt(row, column).toLongLong());
-    return highest;
-}
-
-qint64 firstTransferOutNumber(int productLine, int inStoreNo, kv::DataSet& docOutLines, kv::DataSet* ownLines)
-{
-    const QString digits =
-        QString::number(productLine / 1000) + QString::number(productLine % 1000) + QString::number(inStoreNo);
-    const qint64 number = digits.toLongLong() * 1000 + 1;
-    const bool filtered = docOutLines.isActive() && docOutLines.filtered();
-    if (filtered)
-        docOutLines.setFiltered(false);
-    const auto restore = qScopeGuard([&docOutLines, filtered] {
-        if (filtered)
-            docOutLines.setFiltered(true);
-    });
-    const auto holds = [number](kv::DataSet* lines) {
-        if (lines == nullptr || !lines->isActive())
-            return false;
-        const int column = lines->fieldByName(u"spxh").index();
-        for (int row = 0; row < lines->recordCount(); ++row)
-            if (lines->valueAt(row, column).toLongLong() == number)
-                return true;
-        return false;
-    };
-    if (!holds(&docOutLines) && !holds(ownLines))
-        return number;
-    return std::max(highestLineNumber(docOutLines), ownLines != nullptr ? highestLineNumber(*ownLines) : 0) + 1;
-}
-
 } // namespace musterfreight

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,25 +11,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSet>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
-#include "kv/framework/DataPersistentUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
-#include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtl/MainWindow.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "MusterFreightLines.h"
+#include "UOutStoreMusterFreight.h"
 #include "UProductSelect.h"
 #include "WholeMusterFreightUnit.h"
 
@@ -50,12 +46,6 @@ bool confirmed(const QString& message)
 
 bool empty(const kv::DataSet* set) { return set == nullptr || !set->isActive() || set->isEmpty(); }
 
-OutStoreDialog& outStoreDialogSlot()
-{
-    static OutStoreDialog dialog;
-    return dialog;
-}
-
 // The key columns' colours of the entry grids and the other cells striped by row.
 void stripe(kv::DataGrid* grid, const QStringList& keyFields)
 {
@@ -68,10 +58,6 @@ void stripe(kv::DataGrid* grid, const QStringList& keyFields)
 }
 
 } // namespace
-
-void SetOutStoreDialog(const OutStoreDialog& dialog) { outStoreDialogSlot() = dialog; }
-
-const OutStoreDialog& outStoreDialog() { return outStoreDialogSlot(); }
 
 void TFrmWholeMusterFreight::buildEntry(QVBoxLayout* right)
 {
@@ -449,102 +435,15 @@ void TFrmWholeMusterFreight::MenuItem1Click()
     writeTotals();
 }
 
-// The candidates of the product line's variant: the server's usable stock per warehouse in the
-// operator's scope, xz for a warehouse already sending to this receiving warehouse, ydcs what the
-// document plans from it for the variant to any receiving warehouse.
-bool TFrmWholeMusterFreight::prepareOutStore(TOutStoreHandOver& handOver)
-{
-    const QString product = text(*cds_Instore_1, "productid");
-    const QString colour = text(*cds_Instore_1, "spproperty1");
-    const QString size = text(*cds_Instore_1, "spproperty2");
-    handOver.BillNo = number();
-    handOver.ProductLineNo = cds_Instore_1->fieldByName(u"spxh").asInteger();
-    handOver.InStoreNo = Cds_InStore->fieldByName(u"instorexh").asInteger();
-    handOver.DocOutLines = CDS_delta;
-    handOver.DocInStores = Cds_InStore;
-    handOver.DocCurrOutLines = cds_CurrOutSt;
-    handOver.DocInLines = Cds_Inst;
-    handOver.ProductCode = product;
-    handOver.ProductName = text(*cds_Instore_1, "productName");
-    handOver.ColourCode = colour;
-    handOver.ColourName = text(*cds_Instore_1, "gg1MC");
-    handOver.SizeCode = size;
-    handOver.SizeName = text(*cds_Instore_1, "gg2MC");
-    handOver.InStoreCode = text(*Cds_InStore, "instorecode");
-    handOver.InStoreName = text(*Cds_InStore, "InStoreName");
-    handOver.Position = QString::number(Cds_InStore->recNo() + 1) + QLatin1Char('/')
-                        + QString::number(Cds_InStore->recordCount());
-    handOver.FilterCaption = QStringLiteral("全部");
-    handOver.Warehouses = cds_kys;
-    handOver.Areas = cds_Area;
-    handOver.Lines = cds_OutLines;
-
-    GetBasalData(*cds_OutLines, QStringLiteral("select * from WholeTransferManagent_Out where 1<>1"));
-    QString scope;
-    if (kv::MainWindow* main = kv::mainWindow()) {
-        kv::DataSet& user = main->userList();
-        const bool everyWarehouse = user.isActive() && !user.isEmpty() && user.findField("URLB").isValid()
-                                    && text(user, "URLB") == u"1";
-        if (!everyWarehouse)
-            scope = QStringLiteral(" and ckdm in (Select CKDM From UserListMX Where ULDM=") + quotedSql(main->UserCode)
-                    + QLatin1Char(')');
-    }
-    CallStorageDataAnalyse(*cds_kys, ShortDateText(GetServerDate()),
-                           QStringLiteral(" and productid=") + quotedSql(product) + QStringLiteral(" and spproperty1=")
-                               + quotedSql(colour) + QStringLiteral(" and spproperty2=") + quotedSql(size),
-                           QString(), QString(), scope, QStringLiteral("3"));
-    // What the document plans per sending warehouse for the variant, and who sends here already.
-    QHash<QString, double> planned;
-    QSet<QString> sendingHere;
-    CDS_delta->setFiltered(false);
-    const int out = CDS_delta->fieldByName(u"OutStoreCode").index();
-    const int in = CDS_delta->fieldByName(u"InStoreCode").index();
-    const int p = CDS_delta->fieldByName(u"ProductID").index();
-    const int c = CDS_delta->fieldByName(u"SpProperty1").index();
-    const int s = CDS_delta->fieldByName(u"SpProperty2").index();
-    const int sl = CDS_delta->fieldByName(u"SL").index();
-    for (int row = 0; row < CDS_delta->recordCount(); ++row) {
-        if (CDS_delta->valueAt(row, p).toString().trimmed() != product
-            || CDS_delta->valueAt(row, c).toString().trimmed() != colour
-            || CDS_delta->valueAt(row, s).toString().trimmed() != size)
-            continue;
-        const QString sender = CDS_delta->valueAt(row, out).toString().trimmed();
-        planned[sender] += CDS_delta->valueAt(row, sl).toDouble();
-        if (CDS_delta->valueAt(row, in).toString().trimmed() == handOver.InStoreCode)
-            sendingHere.insert(sender);
-    }
-    cds_kys->disableControls();
-    for (cds_kys->first(); !cds_kys->eof(); cds_kys->next()) {
-        const QString ckdm = text(*cds_kys, "ckdm");
-        cds_kys->edit();
-        if (sendingHere.contains(ckdm))
-            cds_kys->fieldByName(u"xz").setString(QStringLiteral("1"));
-        cds_kys->fieldByName(u"ydcs").setFloat(planned.value(ckdm));
-        cds_kys->post();
-    }
-    cds_kys->first();
-    cds_kys->enableControls();
-    GetBasalData(*cds_Area, QStringLiteral("select * from areatype order by areatypecode"));
-    cds_OutLines->appendRows(*cds_CurrOutSt);
-    return true;
-}
-
-// 调货: the current product line and receiving warehouse handed to the out-store dialog; a failure
-// while preparing leaves this form's sets as they were and shows no dialog.
+// 调货: the current product line and receiving warehouse handed to the out-store dialog, one at a
+// time; a failure while it is prepared leaves this form's sets as they were and shows no dialog.
 void TFrmWholeMusterFreight::SpeedButton5Click()
 {
-    if (m_outStoreOpen || !editing() || empty(cds_Instore_1) || empty(Cds_InStore))
+    if (!editing() || empty(cds_Instore_1) || empty(Cds_InStore))
         return;
-    m_outStoreOpen = true;
-    const auto closed = qScopeGuard([this] { m_outStoreOpen = false; });
-    TOutStoreHandOver handOver;
-    {
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-        prepareOutStore(handOver);
-    }
-    if (const OutStoreDialog& dialog = outStoreDialog())
-        dialog(handOver);
-    CDS_delta->setFiltered(false);
-    writeTotals();
+    const auto totals = qScopeGuard([this] {
+        CDS_delta->setFiltered(false);
+        writeTotals();
+    });
+    ShowOutStoreTransfer(this);
 }

@@ -95,9 +95,6 @@ TFrmWholeMusterFreight::TFrmWholeMusterFreight()
     cds_ExeJudge = set("cds_ExeJudge");
     cds_InstoreCopy = set("cds_InstoreCopy");
     BarCode = set("BarCode");
-    cds_kys = set("cds_kys");
-    cds_Area = set("cds_Area");
-    cds_OutLines = set("cds_OutLines");
     TransferType = set("TransferType");
     DeliveryType = set("DeliveryType");
     for (const auto& [table, cache] :

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariant>
 
-#include "OutStoreHandOver.h"
 #include "TransferFormUnit.h"
 
 class QAction;
@@ -35,9 +34,6 @@ public:
     kv::DataSet* cds_ExeJudge;  // the execution judge's shortages
     kv::DataSet* cds_InstoreCopy; // the copy buffer of receiving warehouses
     kv::DataSet* BarCode;
-    kv::DataSet* cds_kys;       // "调货": the candidate sending warehouses
-    kv::DataSet* cds_Area;      // "调货": the area types
-    kv::DataSet* cds_OutLines;  // "调货": the dialog's copy of the current transfer-out rows
     kv::DataSet* TransferType;
     kv::DataSet* DeliveryType;
     kv::DataGrid* cxGridPro;
@@ -106,7 +102,7 @@ private:
     // A receiving warehouse added to the current product line unless listed.
     bool addInStore(const QString& code, const QVariant& zk);
     void setProductSave(const QString& value);
-    bool prepareOutStore(TOutStoreHandOver& handOver);
+
     void showList();
     void showStores();
     void showOut();
@@ -121,5 +117,4 @@ private:
     bool m_loading = false;         // the product-line cascade suspended
     bool m_storeCascade = true;     // the receiving-warehouse cascade on
     bool m_entering = false;        // an Enter being handled
-    bool m_outStoreOpen = false;    // the out-store dialog shown
 };

@@ -16,6 +16,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
@@ -342,7 +343,10 @@ TEST(WholeMusterFreightEntry, ReceivingWarehousesCopyAndPaste)
 // that row of the document by its key, the warehouse's 调出 kept.
 TEST(WholeMusterFreightEntry, DeletingLines)
 {
-    EntrySession s(UncheckedDocument);
+    // The two transfer-out rows of the black M share one number.
+    EntrySession s(UncheckedDocument
+                   + QStringList{QStringLiteral("UPDATE WholeTransferManagent_Out SET spxh = 11011001 WHERE DJBH = "
+                                                "'WT90002' AND InStoreCode = 'CK9902' AND SpProperty2 = 'M'")});
     s.edit(QStringLiteral("WT90002"));
     ASSERT_EQ(s.set("CDS_delta").recordCount(), 3);
     s.clickLine(QStringLiteral("1001"));
@@ -350,7 +354,8 @@ TEST(WholeMusterFreightEntry, DeletingLines)
     ASSERT_EQ(s.set("cds_CurrOutSt").recordCount(), 1);
     s.popUp(u"cxGridOut", "MenuItem1");
     EXPECT_TRUE(s.set("cds_CurrOutSt").isEmpty());
-    EXPECT_EQ(s.set("CDS_delta").recordCount(), 2);
+    EXPECT_EQ(s.rows("CDS_delta", {QStringLiteral("spxh"), QStringLiteral("InStoreCode")}),
+              (QStringList{QStringLiteral("11011001:CK02"), QStringLiteral("11011002:CK9902")}));
     EXPECT_EQ(s.stores(), (QStringList{QStringLiteral("101:CK02:1"), QStringLiteral("102:CK9902:1")}));
     s.popUp(u"cxGridPro", "N1");
     EXPECT_EQ(s.lines(), QStringList{QStringLiteral("1002:A26001:01:L:1")});
@@ -363,31 +368,85 @@ TEST(WholeMusterFreightEntry, DeletingLines)
               QStringList{QStringLiteral("11011002")});
 }
 
-// "调货" asks the server for the variant's senders within the operator's scope and marks each with
-// what the document plans from it, unsaved rows included, and whether it sends here already.
-TEST(WholeMusterFreightEntry, TransferOutPreparesTheSenders)
+// "调货" hands the current product line and receiving warehouse to the out-store dialog: the variant's
+// senders within the operator's scope, each with what the document plans from it, unsaved changes
+// included, and whether it sends here already.
+TEST(WholeMusterFreightEntry, TransferOutHandsTheLineToTheOutStoreDialog)
 {
     EntrySession s(UncheckedDocument);
     s.edit(QStringLiteral("WT90002"));
     s.clickLine(QStringLiteral("1001"));
+    s.clickStore(QStringLiteral("CK02"));
+    s.popUp(u"cxGridOut", "MenuItem1");
     s.clickStore(QStringLiteral("CK9902"));
+    QString shown;
+    s.client.dialogs().onModal(QStringLiteral("TFrmOutStoreMusterFreight"), [&shown](QWidget* dialog) {
+        kv::DataSet* kys = dataSet(dialog, "cds_kys");
+        if (kys->locate(QStringLiteral("ckdm"), QStringLiteral("CK0101")))
+            shown = QStringLiteral("%1:%2:%3:%4")
+                        .arg(kv::editText(dialog, u"edtInStore"), kv::editText(dialog, u"edtPosition"))
+                        .arg(kys->fieldByName(u"ydcs").asFloat())
+                        .arg(kys->fieldByName(u"xz").asString().trimmed());
+        clickCaption(dialog, u8("取消"));
+    });
     clickCaption(s.form, u8("调货"));
+    EXPECT_EQ(shown, QStringLiteral("CK9902:2/2:2:1"));
     const QStringList args = kvtest::lastCallArgs(s.client.server(), QStringLiteral("StorageDataAnalyse"));
     ASSERT_EQ(args.size(), 6);
     EXPECT_EQ(args.mid(1), (QStringList{QStringLiteral(" and productid='A26001' and spproperty1='01' and spproperty2='M'"),
                                         QString(), QString(), QString(), QStringLiteral("3")}));
-    kv::DataSet& kys = s.set("cds_kys");
-    ASSERT_TRUE(kys.locate(QStringLiteral("ckdm"), QStringLiteral("CK0101")));
-    EXPECT_EQ(kys.fieldByName(u"ydcs").asFloat(), 5.0);
-    EXPECT_EQ(kys.fieldByName(u"xz").asString().trimmed(), QStringLiteral("1"));
-    EXPECT_EQ(s.rows("cds_OutLines", {QStringLiteral("OutStoreCode"), QStringLiteral("SL")}),
-              QStringList{QStringLiteral("CK0101:2")});
-    EXPECT_FALSE(s.set("cds_Area").isEmpty());
+    EXPECT_EQ(s.set("CDS_delta").recordCount(), 2);
+}
 
-    s.clickStore(QStringLiteral("CK02"));
-    s.popUp(u"cxGridOut", "MenuItem1");
-    s.clickStore(QStringLiteral("CK9902"));
+// A product line whose last receiving warehouse went is offered for dropping at save: Yes saves the
+// document without it.
+TEST(WholeMusterFreightEntry, ALineLeftWithoutWarehousesIsDroppedAtSave)
+{
+    EntrySession s(UncheckedDocument);
+    s.edit(QStringLiteral("WT90002"));
+    s.clickLine(QStringLiteral("1001"));
+    s.deleteStore(kv::mrYes);
+    s.deleteStore(kv::mrYes);
+    EXPECT_EQ(s.lines().first(), QStringLiteral("1001:A26001:01:M:0"));
+    s.client.dialogs().answer(kv::mrNo, u8("有商品未进行调入仓设置，如果继续这些商品将不能被保存。请您确认是否继续？"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_TRUE(s.set("CDS_main").isEditing());
+    EXPECT_EQ(s.lines().size(), 2);
+    s.client.dialogs().answer(kv::mrYes, u8("有商品未进行调入仓设置"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_FALSE(s.set("CDS_main").isEditing());
+    EXPECT_EQ(s.server(QStringLiteral("select spxh, InStoreCode from WholeTransferManagent_In where djbh = 'WT90002'")),
+              QStringList{QStringLiteral("1002:CK9902")});
+    EXPECT_EQ(s.lines(), QStringList{QStringLiteral("1002:A26001:01:L:1")});
+}
+
+// A second press of "调货" while the senders are fetched does nothing; a failure while preparing is
+// reported and leaves the document's rows as they were.
+TEST(WholeMusterFreightEntry, TransferOutOnceAndItsFailure)
+{
+    EntrySession s(UncheckedDocument);
+    s.edit(QStringLiteral("WT90002"));
+    s.clickLine(QStringLiteral("1001"));
+    auto* button = kvtest::FormSteps::buttonByCaption(s.form, u8("调货"));
+    ASSERT_NE(button, nullptr);
+    s.client.dialogs().onModal(QStringLiteral("TFrmOutStoreMusterFreight"),
+                               [](QWidget* dialog) { clickCaption(dialog, u8("取消")); });
+    EXPECT_TRUE(kvtest::moveWhileWaiting(
+        2, [button] { QTest::mouseClick(button, Qt::LeftButton); },
+        [button] { QTest::mouseClick(button, Qt::LeftButton); }));
+    EXPECT_EQ(kvtest::joinedCalls(s.client.server(), QStringLiteral("StorageDataAnalyse")).size(), 1);
+
+    {
+        auto c = s.client.server().connect();
+        kvtest::query(*c, QStringLiteral("DROP TABLE AreaType"));
+    }
+    s.client.dialogs().answer(kv::mrOk);
     clickCaption(s.form, u8("调货"));
-    ASSERT_TRUE(kys.locate(QStringLiteral("ckdm"), QStringLiteral("CK0101")));
-    EXPECT_EQ(kys.fieldByName(u"ydcs").asFloat(), 2.0);
+    EXPECT_EQ(s.client.dialogs().shown().last().messageKind, kv::MessageKind::Error);
+    EXPECT_EQ(s.set("CDS_delta").recordCount(), 3);
+    EXPECT_EQ(s.set("cds_CurrOutSt").recordCount(), 1);
+    // The failed press left nothing holding the next one back.
+    s.client.dialogs().answer(kv::mrOk);
+    clickCaption(s.form, u8("调货"));
+    EXPECT_EQ(kvtest::joinedCalls(s.client.server(), QStringLiteral("StorageDataAnalyse")).size(), 3);
 }
