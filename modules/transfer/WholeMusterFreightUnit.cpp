@@ -30,6 +30,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "UWholeMusterFreightListLook.h"
+#include "FreightRowsUnit.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightrNotExeMXUnit.h"
@@ -48,35 +49,15 @@ bool confirmed(const QString& text)
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 QString today() { return ShortDateText(GetServerDate()); }
 
-// The rows of from whose fields equal the values copied into the emptied to, by the fields both have.
+// The rows of from whose fields equal the values (letter case ignored) copied into the emptied to.
 void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const char*, QString>>& equal)
 {
-    to.disableControls();
-    const auto resume = qScopeGuard([&to] { to.enableControls(); });
-    to.emptyDataSet();
-    if (!from.isActive())
-        return;
-    const kv::Bookmark at = from.bookmark();
-    from.disableControls();
-    for (from.first(); !from.eof(); from.next()) {
-        bool match = true;
+    CopyFreightRows(from, to, [&equal](kv::DataSet& row) {
         for (const auto& [field, value] : equal)
-            match = match && text(from, field).compare(value, Qt::CaseInsensitive) == 0;
-        if (!match)
-            continue;
-        to.append();
-        for (int i = 0; i < to.fieldCount(); ++i) {
-            kv::Field field = to.field(i);
-            const kv::Field source = from.findField(field.name());
-            if (source.isValid() && field.kind() == kv::FieldKind::Data && !source.isNull())
-                field.setValue(source.value());
-        }
-        to.post();
-    }
-    if (from.bookmarkValid(at))
-        from.gotoBookmark(at);
-    from.enableControls();
-    to.first();
+            if (text(row, field).compare(value, Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    });
 }
 
 } // namespace
