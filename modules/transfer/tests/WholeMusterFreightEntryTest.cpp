@@ -450,3 +450,26 @@ TEST(WholeMusterFreightEntry, TransferOutOnceAndItsFailure)
     clickCaption(s.form, u8("调货"));
     EXPECT_EQ(kvtest::joinedCalls(s.client.server(), QStringLiteral("StorageDataAnalyse")).size(), 3);
 }
+
+// The picker button writes the chosen product, upper-cased, into the code box and adds nothing; the
+// key columns of the entry grids are drawn in their colour, the other cells striped.
+TEST(WholeMusterFreightEntry, ThePickerButtonAndTheGridColours)
+{
+    EntrySession s;
+    s.newDocument();
+    s.client.dialogs().onModal(QStringLiteral("TProductSel"),
+                               [](QWidget* picker) { pickRow(picker, QStringLiteral("ProductID"), QStringLiteral("A26001")); });
+    clickEditButton(s.form, u"cxButtonEdit1");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.form, u"cxButtonEdit1")->text(), QStringLiteral("A26001"));
+    EXPECT_TRUE(s.lines().isEmpty());
+    s.scan(QStringLiteral("A2600101M"));
+    s.scan(QStringLiteral("A2600101L"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(s.form, u"cxGridPro");
+    const QColor key(209, 231, 126);
+    for (const char* field : {"productid", "productName", "productsave"})
+        EXPECT_EQ(grid->cellParams(1, grid->columnOfField(QString::fromLatin1(field))).background.color(), key)
+            << field;
+    EXPECT_EQ(grid->cellParams(1, grid->columnOfField(QStringLiteral("spxh"))).background.color(),
+              QColor(255, 251, 240));
+    EXPECT_EQ(grid->cellParams(0, grid->columnOfField(QStringLiteral("spxh"))).background.style(), Qt::NoBrush);
+}
