@@ -48,10 +48,11 @@ QStringList fixture()
                              "i), '3', '01', '000', '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1 FROM n;"),
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ")
             + QString::number(kJournalRows)
-            + QStringLiteral(" - 1) INSERT INTO CKJXCMX (Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, "
-                             "DJRQ, RQ, ProductID, SpProperty1, SpProperty2, SL) SELECT 'StorageAdjList_IN', '库存调整', "
-                             "13, 'StorageAdjList', printf('SB%07d', i / 100), i % 100, 'ONE', 0, printf('CKT%03d', 1 + "
-                             "i % ")
+            + QStringLiteral(
+                " - 1) INSERT INTO CKJXCMX (Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, "
+                "DJRQ, RQ, ProductID, SpProperty1, SpProperty2, SL) SELECT 'StorageAdjList_IN', '库存调整', "
+                "13, 'StorageAdjList', printf('SB%07d', i / 100), i % 100, 'ONE', 0, printf('CKT%03d', 1 + "
+                "i % ")
             + warehouses
             + QStringLiteral("), date('2025-01-01', '+' || (i % 424) || ' days') || ' 00:00:00', date('2025-01-01', "
                              "'+' || (i % 424) || ' days') || ' 00:00:00', CASE WHEN (i / ")
@@ -67,7 +68,8 @@ QStringList fixture()
             + kDocument + QStringLiteral("', 1001, 'A26001', '01', 'M', '1', 'CKT001', 1, '1', 101);"),
         QStringLiteral("INSERT INTO WholeTransferManagent_Out (DJBH, spxh, InStoreCode, OutStoreCode, ProductID, "
                        "SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES ('")
-            + kDocument + QStringLiteral("', 11101001, 'CKT001', 'CKT002', 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278);"),
+            + kDocument
+            + QStringLiteral("', 11101001, 'CKT001', 'CKT002', 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278);"),
     };
 }
 

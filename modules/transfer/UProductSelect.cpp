@@ -247,4 +247,3 @@ void TFrmProductSelect::BitBtn1Click()
         }
     lines.setFiltered(false);
 }
-

@@ -96,7 +96,8 @@ void TFrmWholeMusterFreight::buildEntry(QVBoxLayout* right)
     right->addWidget(EntryPanel);
 
     const auto onClick = [this](QPushButton* b, void (TFrmWholeMusterFreight::*handler)()) {
-        kv::connect(b, &QPushButton::clicked, this, [this, handler] { kv::guard([this, handler] { (this->*handler)(); }); });
+        kv::connect(b, &QPushButton::clicked, this,
+                    [this, handler] { kv::guard([this, handler] { (this->*handler)(); }); });
     };
     onClick(SpeedButton1, &TFrmWholeMusterFreight::SpeedButton1Click);
     onClick(SpeedButton2, &TFrmWholeMusterFreight::SpeedButton2Click);
@@ -347,8 +348,9 @@ void TFrmWholeMusterFreight::SpeedButton1Click()
 void TFrmWholeMusterFreight::SpeedButton2Click()
 {
     if (!editing()
-        || !confirmed(QStringLiteral("当前选中调入仓将被删除，如果继续，当前调入仓对应的调入信息、调出信息将会全部被删除。请"
-                                     "确认是否继续")))
+        || !confirmed(
+            QStringLiteral("当前选中调入仓将被删除，如果继续，当前调入仓对应的调入信息、调出信息将会全部被删除。请"
+                           "确认是否继续")))
         return;
     if (empty(Cds_InStore) || empty(cds_Instore_1))
         return;
@@ -356,8 +358,7 @@ void TFrmWholeMusterFreight::SpeedButton2Click()
     const QString colour = text(*cds_Instore_1, "spproperty1");
     const QString size = text(*cds_Instore_1, "spproperty2");
     const QString store = text(*Cds_InStore, "instorecode");
-    deleteRows(*Cds_Inst,
-               {{"spxh", text(*cds_Instore_1, "spxh")}, {"instorexh", text(*Cds_InStore, "instorexh")}});
+    deleteRows(*Cds_Inst, {{"spxh", text(*cds_Instore_1, "spxh")}, {"instorexh", text(*Cds_InStore, "instorexh")}});
     deleteRows(*CDS_delta,
                {{"productid", product}, {"spproperty1", colour}, {"spproperty2", size}, {"instoreCode", store}});
     m_storeCascade = false;

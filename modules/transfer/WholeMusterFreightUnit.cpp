@@ -29,8 +29,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "UWholeMusterFreightListLook.h"
 #include "FreightRowsUnit.h"
+#include "UWholeMusterFreightListLook.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightrNotExeMXUnit.h"
@@ -78,8 +78,8 @@ TFrmWholeMusterFreight::TFrmWholeMusterFreight()
     BarCode = set("BarCode");
     TransferType = set("TransferType");
     DeliveryType = set("DeliveryType");
-    for (const auto& [table, cache] :
-         {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"}, std::pair{BarCode, "BarCode"}})
+    for (const auto& [table, cache] : {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"},
+                                       std::pair{BarCode, "BarCode"}})
         LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
     addLookup(cds_Instore_1, "productName", SpList, "productid", "ProductID", "ProductName", "商品名称");
     addLookup(cds_Instore_1, "gg1MC", guige1, "spproperty1", "GGDM", "GGMC", "颜色");

@@ -26,12 +26,12 @@ public:
     TFrmWholeMusterFreight();
     ~TFrmWholeMusterFreight() override;
 
-    kv::DataSet* Cds_Inst;      // the transfer-in rows of the document
-    kv::DataSet* cds_Instore_1; // its product lines
-    kv::DataSet* Cds_InStore;   // the receiving warehouses of the current product line
-    kv::DataSet* CDS_delta;     // the transfer-out rows of the document
-    kv::DataSet* cds_CurrOutSt; // those of the current product line and receiving warehouse
-    kv::DataSet* cds_ExeJudge;  // the execution judge's shortages
+    kv::DataSet* Cds_Inst;        // the transfer-in rows of the document
+    kv::DataSet* cds_Instore_1;   // its product lines
+    kv::DataSet* Cds_InStore;     // the receiving warehouses of the current product line
+    kv::DataSet* CDS_delta;       // the transfer-out rows of the document
+    kv::DataSet* cds_CurrOutSt;   // those of the current product line and receiving warehouse
+    kv::DataSet* cds_ExeJudge;    // the execution judge's shortages
     kv::DataSet* cds_InstoreCopy; // the copy buffer of receiving warehouses
     kv::DataSet* BarCode;
     kv::DataSet* TransferType;

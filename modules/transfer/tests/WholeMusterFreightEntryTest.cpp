@@ -28,15 +28,17 @@ using namespace kvtest::FormSteps;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-// 'TODAY' stands for the day. A saved document whose product line 1150 (A26001 black S) sends to CK02, and one with line 2003.
+// 'TODAY' stands for the day. A saved document whose product line 1150 (A26001 black S) sends to CK02, and one with
+// line 2003.
 const QStringList NumberedDocuments = {
     QStringLiteral("INSERT INTO WholeTransferManagent (DJBH, DJRQ, ZDR, ZDRQ, Checked, Executed, Stop, SL, JE, BZJE) "
                    "VALUES ('WT99001', 'TODAY', '系统管理员', "
                    "'TODAY', '0', '0', '0', 1, 139, 139), ('WT99002', "
                    "'TODAY', '系统管理员', 'TODAY', '0', '0', '0', 1, 139, 139)"),
-    QStringLiteral("INSERT INTO WholeTransferManagent_In (djbh, spxh, ProductID, SpProperty1, SpProperty2, productsave, "
-                   "InStoreCode, zk, InstoreSave, InstoreXh) VALUES ('WT99001', 1150, 'A26001', '01', 'S', '1', "
-                   "'CK02', 1, '1', 101), ('WT99002', 2003, 'A26001', '01', 'S', '1', 'CK02', 1, '1', 101)"),
+    QStringLiteral(
+        "INSERT INTO WholeTransferManagent_In (djbh, spxh, ProductID, SpProperty1, SpProperty2, productsave, "
+        "InStoreCode, zk, InstoreSave, InstoreXh) VALUES ('WT99001', 1150, 'A26001', '01', 'S', '1', "
+        "'CK02', 1, '1', 101), ('WT99002', 2003, 'A26001', '01', 'S', '1', 'CK02', 1, '1', 101)"),
     QStringLiteral("INSERT INTO WholeTransferManagent_Out (DJBH, spxh, InStoreCode, OutStoreCode, ProductID, "
                    "SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES ('WT99001', 1150101001, 'CK02', "
                    "'CK0101', 'A26001', '01', 'S', 1, 139, 1, 139, 139, 139), ('WT99002', 23101001, 'CK02', "
@@ -55,9 +57,9 @@ struct EntrySession {
         {
             auto c = client.server().connect();
             for (const QString& statement : sql)
-                kvtest::query(*c, QString(statement).replace(QStringLiteral("'TODAY'"),
-                                                             QDate::currentDate().toString(
-                                                                 QStringLiteral("''yyyy-MM-dd 00:00:00''"))));
+                kvtest::query(*c, QString(statement).replace(
+                                      QStringLiteral("'TODAY'"),
+                                      QDate::currentDate().toString(QStringLiteral("''yyyy-MM-dd 00:00:00''"))));
         }
         client.loadModule(QStringLiteral("TransferModule"));
         form = client.openForm(QStringLiteral("TFrmWholeMusterFreight"));
@@ -88,9 +90,9 @@ struct EntrySession {
     }
     QStringList lines() const
     {
-        return rows("cds_Instore_1", {QStringLiteral("spxh"), QStringLiteral("productid"),
-                                      QStringLiteral("spproperty1"), QStringLiteral("spproperty2"),
-                                      QStringLiteral("productsave")});
+        return rows("cds_Instore_1",
+                    {QStringLiteral("spxh"), QStringLiteral("productid"), QStringLiteral("spproperty1"),
+                     QStringLiteral("spproperty2"), QStringLiteral("productsave")});
     }
     QStringList stores() const
     {
@@ -188,8 +190,8 @@ void tick(QWidget* dialog, const QString& colour, const QString& size)
     ASSERT_GE(at.y(), 1) << colour.toStdString();
     const QString before = grid->cell(at.x(), at.y());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(at.y(), at.x())).center());
-    EXPECT_NE(grid->cell(at.x(), at.y()), before) << "the click did not toggle " << colour.toStdString() << "/"
-                                                  << size.toStdString();
+    EXPECT_NE(grid->cell(at.x(), at.y()), before)
+        << "the click did not toggle " << colour.toStdString() << "/" << size.toStdString();
 }
 
 QStringList ticked(QWidget* dialog)
@@ -245,7 +247,8 @@ TEST(WholeMusterFreightEntry, TheProductSelectionMatrix)
     s.clickLine(QStringLiteral("1002"));
     s.addStores({QStringLiteral("CK02")});
     const auto untickBlackM = [&s](kv::ModalResult answer) {
-        s.client.dialogs().answer(answer, u8("删除的商品颜色03尺码M存在调货信息，如继续相应的调货信息将被删除，请您确认是否继续？"));
+        s.client.dialogs().answer(
+            answer, u8("删除的商品颜色03尺码M存在调货信息，如继续相应的调货信息将被删除，请您确认是否继续？"));
         s.typeProduct(QStringLiteral("A26001"), [](QWidget* m) {
             tick(m, QStringLiteral("03"), QStringLiteral("M"));
             clickCaption(m, u8("确定"));
@@ -334,7 +337,7 @@ TEST(WholeMusterFreightEntry, ReceivingWarehousesCopyAndPaste)
     clickCaption(s.form, u8("粘贴"));
     EXPECT_EQ(s.stores(), (QStringList{QStringLiteral("101:CK9902:0"), QStringLiteral("102:CK02:0")}));
     EXPECT_EQ(s.rows("Cds_Inst", {QStringLiteral("spxh"), QStringLiteral("InstoreXh"), QStringLiteral("InStoreCode"),
-                                   QStringLiteral("productsave")}),
+                                  QStringLiteral("productsave")}),
               (QStringList{QStringLiteral("1001:101:CK9902:1"), QStringLiteral("1002:101:CK9902:1"),
                            QStringLiteral("1002:102:CK02:1")}));
 }
@@ -393,8 +396,9 @@ TEST(WholeMusterFreightEntry, TransferOutHandsTheLineToTheOutStoreDialog)
     EXPECT_EQ(shown, QStringLiteral("CK9902:2/2:2:1"));
     const QStringList args = kvtest::lastCallArgs(s.client.server(), QStringLiteral("StorageDataAnalyse"));
     ASSERT_EQ(args.size(), 6);
-    EXPECT_EQ(args.mid(1), (QStringList{QStringLiteral(" and productid='A26001' and spproperty1='01' and spproperty2='M'"),
-                                        QString(), QString(), QString(), QStringLiteral("3")}));
+    EXPECT_EQ(args.mid(1),
+              (QStringList{QStringLiteral(" and productid='A26001' and spproperty1='01' and spproperty2='M'"),
+                           QString(), QString(), QString(), QStringLiteral("3")}));
     EXPECT_EQ(s.set("CDS_delta").recordCount(), 2);
 }
 
@@ -457,8 +461,9 @@ TEST(WholeMusterFreightEntry, ThePickerButtonAndTheGridColours)
 {
     EntrySession s;
     s.newDocument();
-    s.client.dialogs().onModal(QStringLiteral("TProductSel"),
-                               [](QWidget* picker) { pickRow(picker, QStringLiteral("ProductID"), QStringLiteral("A26001")); });
+    s.client.dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* picker) {
+        pickRow(picker, QStringLiteral("ProductID"), QStringLiteral("A26001"));
+    });
     clickEditButton(s.form, u"cxButtonEdit1");
     EXPECT_EQ(kv::widgetByName<QLineEdit>(s.form, u"cxButtonEdit1")->text(), QStringLiteral("A26001"));
     EXPECT_TRUE(s.lines().isEmpty());
