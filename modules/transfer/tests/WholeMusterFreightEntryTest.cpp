@@ -478,3 +478,36 @@ TEST(WholeMusterFreightEntry, ThePickerButtonAndTheGridColours)
               QColor(255, 251, 240));
     EXPECT_EQ(grid->cellParams(0, grid->columnOfField(QStringLiteral("spxh"))).background.style(), Qt::NoBrush);
 }
+
+// Deleting every product line of a saved document keeps their deletions for the save: a new line
+// entered afterwards is saved alone.
+TEST(WholeMusterFreightEntry, EveryLineDeletedThenANewOneSaved)
+{
+    EntrySession s;
+    s.edit(QStringLiteral("WT90001"));
+    s.popUp(u"cxGridPro", "N1");
+    EXPECT_TRUE(s.lines().isEmpty());
+    EXPECT_TRUE(s.stores().isEmpty());
+    EXPECT_TRUE(s.set("cds_CurrOutSt").isEmpty());
+    s.scan(QStringLiteral("A2600101L"));
+    s.addStores({QStringLiteral("CK9902")});
+    s.client.dialogs().onModal(QStringLiteral("TFrmOutStoreMusterFreight"), [&s](QWidget* dialog) {
+        s.client.dialogs().onModal(QStringLiteral("TFrmWholeMusterFreightEdit"), [](QWidget* edit) {
+            typeKeys(edit, u"Edit1", QStringLiteral("1"));
+            pressKeyIn(edit, u"Edit1");
+            clickCaption(edit, u8("确定"));
+        });
+        clickRow(dialog, u"cxGridKys", QStringLiteral("ckdm"), QStringLiteral("CK0101"));
+        emit kv::widgetByName<kv::DataGrid>(dialog, u"cxGridKys")->dblClick();
+        clickCaption(dialog, u8("确定"));
+    });
+    clickCaption(s.form, u8("调货"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_FALSE(s.set("CDS_main").isEditing());
+    EXPECT_EQ(s.server(QStringLiteral("select spxh, SpProperty2, InStoreCode from WholeTransferManagent_In where djbh "
+                                      "= 'WT90001'")),
+              QStringList{QStringLiteral("1001:L:CK9902")});
+    EXPECT_EQ(s.server(QStringLiteral("select spxh, InStoreCode, OutStoreCode, cast(SL as int) from "
+                                      "WholeTransferManagent_Out where DJBH = 'WT90001'")),
+              QStringList{QStringLiteral("11101001:CK9902:CK0101:1")});
+}
