@@ -39,37 +39,38 @@ const QString kPassword = QStringLiteral("ADMIN");
 QStringList lineFixture()
 {
     const int documents = kLines / 10;
-    const auto headers = [](const char* table, const char* prefix, int from, int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %3 UNION ALL SELECT i + 1 FROM n WHERE i < %4) "
-                              "INSERT INTO %1 (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Send, Acception, Stop) "
-                              "SELECT printf('%2%06d', i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', "
-                              "'-' || (i % 25) || ' days'), '01', printf('WB%04d', i % %5 + 1), 'CK01', 0, 0, 0, "
-                              "'0', '0', '0' FROM n;")
-            .arg(QLatin1String(table), QLatin1String(prefix))
-            .arg(from)
-            .arg(from + count - 1)
-            .arg(kWholesalers);
-    };
-    const auto lines = [](const char* table, const char* prefix, int from, int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %3 UNION ALL SELECT i + 1 FROM n WHERE i < %4) "
-                              "INSERT INTO %1 (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, "
-                              "BZJ, BZJE) SELECT printf('%2%06d', i / 10), i % 10 + 1, i % 10 + 1, 'A26001', '01', "
-                              "'M', 1, 90, 0.9, 90, 100, 100 FROM n;")
-            .arg(QLatin1String(table), QLatin1String(prefix))
-            .arg(from * 10)
-            .arg((from + count) * 10 - 1);
-    };
     const int returns = documents / 10;
+    // named tokens, so that printf's own "%0..." stays as it is
+    const auto fill = [](QString sql, const char* table, const char* prefix, int from, int count) {
+        return sql.replace(QStringLiteral("{table}"), QLatin1String(table))
+            .replace(QStringLiteral("{prefix}"), QLatin1String(prefix))
+            .replace(QStringLiteral("{from}"), QString::number(from))
+            .replace(QStringLiteral("{to}"), QString::number(from + count - 1))
+            .replace(QStringLiteral("{lineFrom}"), QString::number(from * 10))
+            .replace(QStringLiteral("{lineTo}"), QString::number((from + count) * 10 - 1))
+            .replace(QStringLiteral("{wholesalers}"), QString::number(kWholesalers));
+    };
+    const QString headers =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT {from} UNION ALL SELECT i + 1 FROM n WHERE i < {to}) "
+                       "INSERT INTO {table} (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Send, Acception, Stop) "
+                       "SELECT printf('{prefix}%06d', i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', "
+                       "'-' || (i % 25) || ' days'), '01', printf('WB%04d', i % {wholesalers} + 1), 'CK01', 0, 0, 0, "
+                       "'0', '0', '0' FROM n;");
+    const QString lines =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT {lineFrom} UNION ALL SELECT i + 1 FROM n WHERE i < {lineTo}) "
+                       "INSERT INTO {table} (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, "
+                       "BZJ, BZJE) SELECT printf('{prefix}%06d', i / 10), i % 10 + 1, i % 10 + 1, 'A26001', '01', "
+                       "'M', 1, 90, 0.9, 90, 100, 100 FROM n;");
     return {
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, "
-                       "MoveRange, Xz, Stop, JGXZ, ZK, KL) SELECT printf('WB%04d', i), '批发仓' || i, '2', '01', "
-                       "'000', '01', '01', '', '0', '1', '0', 'OutPrice1', 1, 1 FROM n;")
-            .arg(kWholesalers),
-        headers("WholeSalePeihuoList", "PHB", 0, documents - returns),
-        lines("WholeSalePeihuoListMX", "PHB", 0, documents - returns),
-        headers("WholeSalePeihuoRetList", "PKB", documents - returns, returns),
-        lines("WholeSalePeihuoRetListMX", "PKB", documents - returns, returns),
+        fill(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {wholesalers}) "
+                            "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, "
+                            "MoveRange, Xz, Stop, JGXZ, ZK, KL) SELECT printf('WB%04d', i), '批发仓' || i, '2', '01', "
+                            "'000', '01', '01', '', '0', '1', '0', 'OutPrice1', 1, 1 FROM n;"),
+             "", "", 0, 0),
+        fill(headers, "WholeSalePeihuoList", "PHB", 0, documents - returns),
+        fill(lines, "WholeSalePeihuoListMX", "PHB", 0, documents - returns),
+        fill(headers, "WholeSalePeihuoRetList", "PKB", documents - returns, returns),
+        fill(lines, "WholeSalePeihuoRetListMX", "PKB", documents - returns, returns),
     };
 }
 
