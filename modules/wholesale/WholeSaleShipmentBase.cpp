@@ -1,7 +1,6 @@
 #include "WholeSaleShipmentBase.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 
 #include "kv/data/DataSet.h"
@@ -9,7 +8,6 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/u_DBGridEhToExcel.h"
-#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -45,18 +43,6 @@ StatWindowValues windowValues(const WholeSaleShipmentValues& v)
         {kAccept, QStringLiteral("验       收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
         {kSend, QStringLiteral("发       出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
     return values;
-}
-
-// The list's piece: its second item " and <column><>1 ", its third " and <column>=1 ", else none.
-QString flagPiece(const TStatCondition& condition, const QString& list, const QString& column)
-{
-    const QComboBox* box = condition.choice(list);
-    const int at = box ? box->currentIndex() : 0;
-    if (at == 1)
-        return QStringLiteral(" and %1<>1 ").arg(column);
-    if (at == 2)
-        return QStringLiteral(" and %1=1 ").arg(column);
-    return {};
 }
 
 } // namespace
@@ -116,9 +102,9 @@ void TWholeSaleShipmentBase::doShow()
 
 QString TWholeSaleShipmentBase::conditionText() const
 {
-    const QString text = flagPiece(*Condition, kAccept, QStringLiteral("Acception")) + QStringLiteral(" and djrq>='")
+    const QString text = Condition->flagPiece(kAccept, QStringLiteral("Acception")) + QStringLiteral(" and djrq>='")
                          + Condition->dateText(kFrom) + QStringLiteral("' and djrq<='") + Condition->dateText(kTo)
-                         + QLatin1Char('\'') + flagPiece(*Condition, kSend, QStringLiteral("Send"))
+                         + QLatin1Char('\'') + Condition->flagPiece(kSend, QStringLiteral("Send"))
                          + Condition->condition(kProduct) + Condition->condition(kWholesaler);
     return text.mid(4);
 }
@@ -174,19 +160,7 @@ void TWholeSaleShipmentBase::showColumns()
 
 void TWholeSaleShipmentBase::exportSheet()
 {
-    const QString path =
-        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"));
-    if (path.isEmpty())
-        return;
-    TDBGridEhToExcel excel;
-    excel.TitleName = QString::fromUtf8(m_values.exportTitle);
-    excel.BeginDate = QStringLiteral("批发仓库:") + wholesalerText();
-    excel.EndDate =
-        QStringLiteral("统计日期:") + Condition->dateText(kFrom) + QStringLiteral("至") + Condition->dateText(kTo);
-    if (kv::MainWindow* main = kv::mainWindow())
-        excel.UserName = main->UserName;
-    excel.DBGridEh = cxGrid1->view(1);
-    excel.ShowProgress = true;
-    excel.FileName = path + QStringLiteral(".xls");
-    excel.ExportToFile();
+    ExportGridToSheetFile(
+        cxGrid1->view(1), QString::fromUtf8(m_values.exportTitle), QStringLiteral("批发仓库:") + wholesalerText(),
+        QStringLiteral("统计日期:") + Condition->dateText(kFrom) + QStringLiteral("至") + Condition->dateText(kTo));
 }

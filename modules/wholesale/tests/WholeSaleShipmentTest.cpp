@@ -517,7 +517,7 @@ TEST(WholeSaleCheckList, TheRightsAndTheRows)
 
 // The template: none gives the message and no workbook; an empty result nothing; otherwise A2 and the
 // rows from row 5 in the grid's order and filter, typed, the caption with the wholesalers, the template
-// file untouched, a compound template the same.
+// file untouched, a compound template the same; a template that does not open "导出EXCEL模板出错!".
 TEST(WholeSaleCheckList, TheTemplateIsFilled)
 {
     auto session = startSession();
@@ -571,6 +571,16 @@ TEST(WholeSaleCheckList, TheTemplateIsFilled)
         EXPECT_EQ(templateBytes(), before);
         w.menu("撤消过滤");
     }
+
+    // a template that is no workbook
+    QFile broken(templatePath());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(600, 'x'));
+    broken.close();
+    session->dialogs().answer(kv::mrOk, s("导出EXCEL模板出错!"));
+    w.action("EXCEL2")->trigger();
+    EXPECT_EQ(session->dialogs().lastText(), s("导出EXCEL模板出错!"));
+    writeTemplate(false);
 
     // one wholesaler and two
     w.pickWholesaler("WX91");
