@@ -1,6 +1,7 @@
 #include "WholeSaleShipmentBase.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
 
 #include "kv/data/DataSet.h"
