@@ -73,7 +73,10 @@ void TRouteShipmentWindow::RzBitBtn1Click()
     Condition->orderDates(QStringLiteral("cxDateEdit1"), QStringLiteral("cxDateEdit2"));
     runWaiting([this] {
         cxGrid1->open([this](kv::DataSet& set) {
-            set.setSort(QString()); // an order chosen before goes
+            try {
+                set.setIndexName(QString()); // an order chosen before goes
+            } catch (const std::exception&) {
+            }
             fill(set);
         });
         applyRights();
