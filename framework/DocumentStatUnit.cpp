@@ -196,18 +196,6 @@ QVector<StatLevel> levels(const DocumentStatValues& v)
     return result;
 }
 
-// The list's piece: its second item " and <column><>1 ", its third " and <column>=1 ", else none.
-QString flagPiece(const TStatCondition& condition, const QString& list, const QString& column)
-{
-    const QComboBox* box = condition.choice(list);
-    const int at = box ? box->currentIndex() : 0;
-    if (at == 1)
-        return QStringLiteral(" and %1<>1 ").arg(column);
-    if (at == 2)
-        return QStringLiteral(" and %1=1 ").arg(column);
-    return {};
-}
-
 kv::DataSet* headerSet(kv::Form* form)
 {
     for (const char* n : {"CDS_main", "Cds_Main"})
@@ -434,7 +422,7 @@ int TDocumentStatWindow::chosenLevel() const
 
 QString TDocumentStatWindow::conditionText() const
 {
-    QString text = flagPiece(*Condition, name(kState), QLatin1String(m_stat.stateColumn));
+    QString text = Condition->flagPiece(name(kState), QLatin1String(m_stat.stateColumn));
     QString column = QStringLiteral("djrq");
     if (m_stat.dateKind) {
         const int kind = Condition->choice(name(kDateKind))->currentIndex();
@@ -446,9 +434,9 @@ QString TDocumentStatWindow::conditionText() const
     const QString end = Condition->dateText(name(kToDate));
     if (!end.isEmpty())
         text += QStringLiteral(" and ") + column + QStringLiteral("<='") + end + QLatin1Char('\'');
-    text += flagPiece(*Condition, name(m_stat.stopBox), QStringLiteral("Stop"));
+    text += Condition->flagPiece(name(m_stat.stopBox), QStringLiteral("Stop"));
     if (*m_stat.sendBox)
-        text += flagPiece(*Condition, name(m_stat.sendBox), QStringLiteral("Send"));
+        text += Condition->flagPiece(name(m_stat.sendBox), QStringLiteral("Send"));
     text += Condition->condition(name(kProduct));
     if (m_stat.party == DocumentStatParty::Purchase)
         text += Condition->condition(name(kWarehouse));

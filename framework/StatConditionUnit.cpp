@@ -315,6 +315,17 @@ void TStatCondition::pick(const QString& name)
 
 void TStatCondition::setChooser(const QString& box, const Chooser& chooser) { d->choosers.insert(box, chooser); }
 
+QString TStatCondition::flagPiece(const QString& name, const QString& column) const
+{
+    const QComboBox* box = choice(name);
+    const int at = box ? box->currentIndex() : 0;
+    if (at == 1)
+        return QStringLiteral(" and %1<>1 ").arg(column);
+    if (at == 2)
+        return QStringLiteral(" and %1=1 ").arg(column);
+    return {};
+}
+
 QString TStatCondition::choiceText(const QString& name) const
 {
     QComboBox* c = choice(name);

@@ -308,6 +308,32 @@ void SortGridRows(kv::DataGrid* grid)
         set->setSort(order.join(QStringLiteral(", ")));
 }
 
+void SortGridRowsByIndex(kv::DataGrid* grid, const QString& indexName)
+{
+    kv::DataSet* set = grid ? grid->dataSet() : nullptr;
+    if (!set || !set->isActive())
+        return;
+    TFrmOrderManager dialog;
+    for (int i = 0; i < grid->columnCount(); ++i) {
+        const kv::Field f = set->findField(grid->column(i).fieldName);
+        if (f.isValid() && f.kind() == kv::FieldKind::Data)
+            dialog.addColumn(grid->columnTitle(i), grid->column(i).fieldName);
+    }
+    if (dialog.showModal() != kv::mrOk)
+        return;
+    QStringList fields;
+    QStringList descending;
+    QStringList caseless;
+    for (const TFrmOrderManager::SortColumn& c : dialog.sortColumns()) {
+        fields.append(c.fieldName);
+        (c.ascending ? caseless : descending).append(c.fieldName);
+    }
+    if (set->hasIndex(indexName))
+        set->deleteIndex(indexName);
+    set->addIndex(indexName, fields.join(u';'), descending.join(u';'), caseless.join(u';'));
+    set->setIndexName(indexName);
+}
+
 void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::DataGrid* grid)
 {
     try {

@@ -11,6 +11,7 @@
 #include "kv/excel/BiffWriter.h"
 #include "kv/excel/DesktopOpen.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ProgressBar.h"
@@ -214,4 +215,22 @@ void TDBGridEhToExcel::writeFile(const QList<int>& fieldOrder)
     }
     xls.writeEof();
     file.close();
+}
+
+void ExportGridToSheetFile(kv::DataGrid* grid, const QString& title, const QString& beginText, const QString& endText)
+{
+    const QString path =
+        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"));
+    if (path.isEmpty())
+        return;
+    TDBGridEhToExcel excel;
+    excel.TitleName = title;
+    excel.BeginDate = beginText;
+    excel.EndDate = endText;
+    if (kv::MainWindow* main = kv::mainWindow())
+        excel.UserName = main->UserName;
+    excel.DBGridEh = grid;
+    excel.ShowProgress = true;
+    excel.FileName = path + QStringLiteral(".xls");
+    excel.ExportToFile();
 }

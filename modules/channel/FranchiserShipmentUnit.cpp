@@ -71,7 +71,7 @@ TFranchiserShipment::TFranchiserShipment() : TRouteShipmentWindow(shipmentValues
     N2 = addMenuItem("N2", "取消过滤", [this] { cxGrid1->cancelFilter(); });
     N3 = addMenuItem("N3", "显示格式", [this] { showColumns(); });
     N4 = addMenuItem("N4", "保存格式", [this] { cxGrid1->saveLayout(); });
-    N5 = addMenuItem("N5", "排序", [this] { cxGrid1->sortRows(); });
+    N5 = addMenuItem("N5", "排序", [this] { SortGridRowsByIndex(cxGrid1->view(1), QStringLiteral("xx")); });
 }
 
 QString TFranchiserShipment::conditionText() const

@@ -73,7 +73,10 @@ void TRouteShipmentWindow::RzBitBtn1Click()
     Condition->orderDates(QStringLiteral("cxDateEdit1"), QStringLiteral("cxDateEdit2"));
     runWaiting([this] {
         cxGrid1->open([this](kv::DataSet& set) {
-            set.setSort(QString()); // an order chosen before goes
+            try {
+                set.setIndexName(QString()); // an order chosen before goes
+            } catch (const std::exception&) {
+            }
             fill(set);
         });
         applyRights();
@@ -82,18 +85,7 @@ void TRouteShipmentWindow::RzBitBtn1Click()
 
 void TRouteShipmentWindow::exportSheet(const QString& dealer, const QString& from, const QString& to)
 {
-    const QString path =
-        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"));
-    if (path.isEmpty())
-        return;
-    TDBGridEhToExcel excel;
-    excel.TitleName = QString::fromUtf8(m_shipment.exportTitle);
-    excel.BeginDate = QString::fromUtf8(m_shipment.warehouseHeading) + dealer;
-    excel.EndDate = QStringLiteral("统计日期:") + from + QStringLiteral("至") + to;
-    if (kv::MainWindow* main = kv::mainWindow())
-        excel.UserName = main->UserName;
-    excel.DBGridEh = cxGrid1->view(1);
-    excel.ShowProgress = true;
-    excel.FileName = path + QStringLiteral(".xls");
-    excel.ExportToFile();
+    ExportGridToSheetFile(cxGrid1->view(1), QString::fromUtf8(m_shipment.exportTitle),
+                          QString::fromUtf8(m_shipment.warehouseHeading) + dealer,
+                          QStringLiteral("统计日期:") + from + QStringLiteral("至") + to);
 }

@@ -302,13 +302,7 @@ StatPickerBox RoutePickerBox(const QString& name, const QString& caption, StatPi
 
 QString RouteFlagPiece(const TStatCondition& condition, const QString& list, const QString& column)
 {
-    const QComboBox* box = condition.choice(list);
-    const int at = box ? box->currentIndex() : 0;
-    if (at == 1)
-        return QStringLiteral(" and %1<>1 ").arg(column);
-    if (at == 2)
-        return QStringLiteral(" and %1=1 ").arg(column);
-    return {};
+    return condition.flagPiece(list, column);
 }
 
 QString RouteDatePieces(const TStatCondition& condition, const QString& from, const QString& to, const QString& column)

@@ -34,7 +34,7 @@ QStringList splitNames(const QString& names)
 bool isTextLike(FieldType t) { return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo; }
 
 // Order of two record-set cells of one column type: NULL first, texts as compareText.
-int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb)
+int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb, bool cased)
 {
     const bool na = a.isNull(ra, ca), nb = b.isNull(rb, cb);
     if (na || nb)
@@ -42,7 +42,9 @@ int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb,
     switch (a.column(ca).type) {
     case FieldType::String:
     case FieldType::WideString:
-    case FieldType::Memo: return compareText(a.utf8At(ra, ca), b.utf8At(rb, cb));
+    case FieldType::Memo:
+        return cased ? compareTextCased(a.utf8At(ra, ca), b.utf8At(rb, cb))
+                     : compareText(a.utf8At(ra, ca), b.utf8At(rb, cb));
     case FieldType::Blob: return a.utf8At(ra, ca).compare(b.utf8At(rb, cb));
     case FieldType::Float: {
         const double x = a.doubleAt(ra, ca), y = b.doubleAt(rb, cb);
@@ -56,14 +58,14 @@ int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb,
 }
 
 // Order of two values of non-data fields.
-int compareVariants(const QVariant& a, const QVariant& b)
+int compareVariants(const QVariant& a, const QVariant& b, bool cased)
 {
     if (a.isNull() || b.isNull())
         return int(b.isNull()) - int(a.isNull());
     const int ta = a.typeId(), tb = b.typeId();
     if (ta == QMetaType::QString || tb == QMetaType::QString) {
         const QString x = a.toString(), y = b.toString();
-        return compareText(QStringView(x), QStringView(y));
+        return cased ? compareTextCased(QStringView(x), QStringView(y)) : compareText(QStringView(x), QStringView(y));
     }
     if (ta == QMetaType::QDateTime && tb == QMetaType::QDateTime) {
         const qint64 x = dateTimeToMs(a.toDateTime()), y = dateTimeToMs(b.toDateTime());

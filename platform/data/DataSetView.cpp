@@ -77,11 +77,11 @@ bool DataSet::Private::passes(int phys)
 void DataSet::Private::compileOrder()
 {
     order.clear();
-    auto add = [&](const QString& name, bool desc) {
+    auto add = [&](const QString& name, bool desc, bool cased = false) {
         const int f = resolveField(name);
         if (f < 0)
             fail(notFound(name));
-        order.push_back({f, desc});
+        order.push_back({f, desc, cased});
     };
     if (!sortText.trimmed().isEmpty()) {
         for (const QString& part : sortText.split(u',', Qt::SkipEmptyParts)) {
@@ -111,11 +111,13 @@ void DataSet::Private::compileOrder()
         if (it == indexes.end())
             fail(QStringLiteral("Index '%1' not found").arg(indexName));
         const QStringList desc = splitNames(it->descFields);
-        for (const QString& n : splitNames(it->fields)) {
-            const bool d = std::any_of(desc.begin(), desc.end(),
-                                       [&](const QString& x) { return x.compare(n, Qt::CaseInsensitive) == 0; });
-            add(n, d);
-        }
+        const QStringList caseIns = splitNames(it->caseInsFields);
+        const auto listed = [](const QStringList& names, const QString& n) {
+            return std::any_of(names.begin(), names.end(),
+                               [&](const QString& x) { return x.compare(n, Qt::CaseInsensitive) == 0; });
+        };
+        for (const QString& n : splitNames(it->fields))
+            add(n, listed(desc, n), !caseIns.isEmpty() && !listed(caseIns, n));
     }
 }
 
@@ -125,10 +127,10 @@ int DataSet::Private::compareRows(int a, int b)
         const FieldRt& f = fields[std::size_t(k.field)];
         int r;
         if (f.def.kind == FieldKind::Data) {
-            r = compareCells(*rs, a, f.col, *rs, b, f.col);
+            r = compareCells(*rs, a, f.col, *rs, b, f.col, k.cased);
         } else {
             RowRef ra{rs, a, a, false}, rb{rs, b, b, false};
-            r = compareVariants(valueRef(ra, k.field), valueRef(rb, k.field));
+            r = compareVariants(valueRef(ra, k.field), valueRef(rb, k.field), k.cased);
         }
         if (r)
             return k.desc ? -r : r;
@@ -357,11 +359,12 @@ void DataSet::setIndexFieldNames(const QString& fields) { applyOrder(*this, d.ge
 
 QString DataSet::indexFieldNames() const { return d->indexFields; }
 
-void DataSet::addIndex(const QString& name, const QString& fields, const QString& descFields)
+void DataSet::addIndex(const QString& name, const QString& fields, const QString& descFields,
+                       const QString& caseInsFields)
 {
     if (hasIndex(name))
         fail(QStringLiteral("Duplicate index name '%1'").arg(name));
-    d->indexes.push_back({name, fields, descFields});
+    d->indexes.push_back({name, fields, descFields, caseInsFields});
 }
 
 bool DataSet::hasIndex(const QString& name) const

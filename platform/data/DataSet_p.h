@@ -40,9 +40,9 @@ QString notFound(QStringView name);
 QStringList splitNames(const QString& names);   // "a; b;c" -> a, b, c
 bool isTextLike(FieldType t);
 // Order of two record-set cells of one column type: NULL first, texts as compareText.
-int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb);
+int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb, bool cased = false);
 // Order of two values of non-data fields.
-int compareVariants(const QVariant& a, const QVariant& b);
+int compareVariants(const QVariant& a, const QVariant& b, bool cased = false);
 
 // A field as the open set uses it.
 struct FieldRt {
@@ -74,11 +74,13 @@ struct IndexDef {
     QString name;
     QString fields;
     QString descFields;
+    QString caseInsFields; // when set, the index's other text fields compare with letter case
 };
 
 struct SortKey {
     int field = -1;
     bool desc = false;
+    bool cased = false; // text compared with letter case
 };
 
 struct CalcEntry {

@@ -100,4 +100,24 @@ int compareText(QStringView a, QStringView b)
     return cmpKeys(i < a.size(), j < b.size());
 }
 
+int compareTextCased(std::string_view a, std::string_view b)
+{
+    if (const int r = compareText(a, b))
+        return r;
+    a = a.substr(0, trimmedLength(a.data(), a.size()));
+    b = b.substr(0, trimmedLength(b.data(), b.size()));
+    const int r = a.compare(b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int compareTextCased(QStringView a, QStringView b)
+{
+    if (const int r = compareText(a, b))
+        return r;
+    a = a.first(qsizetype(trimmedLength(a.utf16(), size_t(a.size()))));
+    b = b.first(qsizetype(trimmedLength(b.utf16(), size_t(b.size()))));
+    const int r = a.compare(b, Qt::CaseSensitive);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
 } // namespace kv

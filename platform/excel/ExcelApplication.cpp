@@ -1,12 +1,15 @@
 #include "kv/excel/ExcelApplication.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include "kv/excel/BiffReader.h"
 #include "kv/excel/DesktopOpen.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "SheetCells_p.h"
 
 namespace kv::excel {
 
@@ -28,6 +31,16 @@ QString temporaryXlsx()
     return file.fileName();
 }
 
+// A compound file (an .xls a spreadsheet program saved) rather than a plain stream of BIFF records.
+bool isCompoundFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray magic = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    return file.read(magic.size()) == magic;
+}
+
 } // namespace
 
 ExcelApplication::ExcelApplication() = default;
@@ -44,11 +57,21 @@ Workbook& ExcelApplication::addWorkbook()
 
 Workbook& ExcelApplication::openWorkbook(const QString& path)
 {
-    const QList<BiffCell> cells = readBiffSheet(path);
     auto book = std::make_unique<Workbook>();
-    Worksheet& sheet = book->addWorksheet(QFileInfo(path).completeBaseName());
-    for (const BiffCell& c : cells)
-        sheet.putValue(c.row + 1, c.column + 1, c.value);
+    if (isCompoundFile(path)) {
+        // a workbook a spreadsheet program saved: its first sheet's values, the formats not carried
+        QString name;
+        const xlsread::SheetCells cells = xlsread::readXlsFirstSheetCells(path, name);
+        Worksheet& sheet = book->addWorksheet(name.isEmpty() ? QFileInfo(path).completeBaseName() : name);
+        for (const xlsread::SheetCell& c : cells)
+            sheet.putValue(c.row + 1, c.column + 1,
+                           c.kind == xlsread::SheetCell::Kind::Number ? QVariant(c.number) : QVariant(c.text));
+    } else {
+        const QList<BiffCell> cells = readBiffSheet(path);
+        Worksheet& sheet = book->addWorksheet(QFileInfo(path).completeBaseName());
+        for (const BiffCell& c : cells)
+            sheet.putValue(c.row + 1, c.column + 1, c.value);
+    }
     book->setFileName(path);
     m_books.push_back(std::move(book));
     m_active = m_books.back().get();

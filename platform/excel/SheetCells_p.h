@@ -24,6 +24,8 @@ using SheetCells = std::vector<SheetCell>;
 // workbook or has no sheet of that name (letter case ignored).
 SheetCells readXlsCells(const QString& path, const QString& sheetName);
 SheetCells readXlsxCells(const QString& path, const QString& sheetName);
+// The cells of the workbook's first sheet, its name into sheetName.
+SheetCells readXlsFirstSheetCells(const QString& path, QString& sheetName);
 
 QString noSheetText(const QString& sheetName);
 

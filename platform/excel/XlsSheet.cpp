@@ -44,6 +44,17 @@ void check(int rc, const char* what)
             QStringLiteral("a damaged .xls workbook (%1: freexl error %2)").arg(QLatin1String(what)).arg(rc));
 }
 
+QString firstSheetName(const Workbook& book)
+{
+    unsigned int count = 0;
+    check(freexl_get_info(book.handle(), FREEXL_BIFF_SHEET_COUNT, &count), "sheet count");
+    if (count == 0)
+        throw EDatabaseError(QStringLiteral("the workbook has no sheet"));
+    const char* name = nullptr;
+    check(freexl_get_worksheet_name(book.handle(), 0, &name), "sheet name");
+    return name ? QString::fromUtf8(name) : QString();
+}
+
 void selectSheet(const Workbook& book, const QString& sheetName)
 {
     unsigned int count = 0;
@@ -59,12 +70,8 @@ void selectSheet(const Workbook& book, const QString& sheetName)
     throw EDatabaseError(noSheetText(sheetName));
 }
 
-} // namespace
-
-SheetCells readXlsCells(const QString& path, const QString& sheetName)
+SheetCells sheetCells(const Workbook& book)
 {
-    const Workbook book(path);
-    selectSheet(book, sheetName);
     unsigned int rows = 0;
     unsigned short columns = 0;
     check(freexl_worksheet_dimensions(book.handle(), &rows, &columns), "sheet size");
@@ -96,6 +103,23 @@ SheetCells readXlsCells(const QString& path, const QString& sheetName)
         }
     }
     return cells;
+}
+
+} // namespace
+
+SheetCells readXlsCells(const QString& path, const QString& sheetName)
+{
+    const Workbook book(path);
+    selectSheet(book, sheetName);
+    return sheetCells(book);
+}
+
+SheetCells readXlsFirstSheetCells(const QString& path, QString& sheetName)
+{
+    const Workbook book(path);
+    sheetName = firstSheetName(book);
+    check(freexl_select_active_worksheet(book.handle(), 0), "sheet");
+    return sheetCells(book);
 }
 
 } // namespace kv::xlsread

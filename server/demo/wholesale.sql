@@ -288,3 +288,19 @@ SELECT 'W1', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('W1', '204-005-001', '1', '1');
+
+-- The shipment list and the agent statement under 批发报表; the statement's export item. The wholesale
+-- operators open both without the export and without the cost amounts (menu item 01301 hidden).
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('204-007', '批发出货明细表', '204', 'WholesaleModule.dll', 'WholeSaleShipment', 'TWholeSaleShipment', 7, '1'),
+    ('014-503', '批发代理商对账单', '204', 'WholesaleModule.dll', 'WholeSaleCheckList', 'TWholeSaleCheckList', 8, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-503', '014-503-001', '导出EXCEL', '001', '1');
+
+INSERT OR IGNORE INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('W1', '204-007', '1', '1'),
+    ('W1', '014-503', '1', '1');
+
+INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK) VALUES
+    ('W1', '013', '01301', '0', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1');

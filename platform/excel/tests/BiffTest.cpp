@@ -7,6 +7,7 @@
 #include "kv/excel/BiffReader.h"
 #include "kv/excel/BiffWriter.h"
 #include "kv/excel/ExcelApplication.h"
+#include "kv/excel/XlsFile.h"
 #include "kv/rtlcore/Exceptions.h"
 
 #include "BiffRecords.h"
@@ -151,4 +152,30 @@ TEST(BiffReader, OpenedAsAWorkbookTheCellsStandFromA1)
     EXPECT_EQ(sheet.name(), QStringLiteral("商店配货"));
     EXPECT_EQ(sheet.value(1, 1), QVariant(QStringLiteral("001"))) << "a label stays text";
     EXPECT_EQ(sheet.value(3, 2), QVariant(12.0));
+}
+
+// A workbook a spreadsheet program saved (a compound file) opens by its content, whatever its name:
+// the first sheet's values from A1, texts and numbers; a damaged one is refused.
+TEST(BiffReader, ACompoundWorkbookOpensWithItsFirstSheetsValues)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("模板.xls"));
+    saveXlsWorkbook(path, {{QStringLiteral("对账单"),
+                            [](BiffWriter& w) {
+                                w.writeLabelAt(0, 0, QStringLiteral("经销商对账单"));
+                                w.writeNumberAt(3, 2, 2.5);
+                            }},
+                           {QStringLiteral("其他"), [](BiffWriter& w) { w.writeLabelAt(0, 0, QStringLiteral("x")); }}});
+    ExcelApplication excel;
+    Worksheet& sheet = excel.openWorkbook(path).worksheet(1);
+    EXPECT_EQ(sheet.name(), QStringLiteral("对账单"));
+    EXPECT_EQ(sheet.value(1, 1), QVariant(QStringLiteral("经销商对账单")));
+    EXPECT_EQ(sheet.value(4, 3), QVariant(2.5));
+    EXPECT_EQ(excel.activeWorkbook().worksheetCount(), 1);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(600); // the compound header, nothing of the workbook behind it
+    file.close();
+    EXPECT_THROW(excel.openWorkbook(path), kv::EDatabaseError);
 }

@@ -133,9 +133,11 @@ public:
     int pricePosition(const QString& price) const;           // its row in the list, from 0
     bool isChecked(const QString& check) const;
     QString choiceText(const QString& choice) const; // the chosen item
-    int option(const QString& option) const;         // the chosen radio button, from 0
-    void pick(const QString& box);                   // the box's ellipsis: its picker in multiple-choice mode
-    QString lookupKey(const QString& lookup) const;  // the chosen key, trimmed; empty when none
+    // A state list's piece: its second item " and <column><>1 ", its third " and <column>=1 ", else none.
+    QString flagPiece(const QString& choice, const QString& column) const;
+    int option(const QString& option) const;        // the chosen radio button, from 0
+    void pick(const QString& box);                  // the box's ellipsis: its picker in multiple-choice mode
+    QString lookupKey(const QString& lookup) const; // the chosen key, trimmed; empty when none
     // A box whose ellipsis opens a picker of the form's own: on OK (true) the box shows the caption and
     // keeps the fragment as it comes; a cancelled picker changes nothing.
     using Chooser = std::function<bool(QWidget* owner, QString& caption, QString& fragment)>;

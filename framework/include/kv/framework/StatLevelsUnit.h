@@ -109,5 +109,9 @@ void HideGridFields(kv::DataGrid* grid, const QStringList& fields);
 // The sort dialog over the columns that show a field; OK orders the grid's set by the ticked rows
 // in their order. No ticked row keeps the order as it is.
 void SortGridRows(kv::DataGrid* grid);
+// The same over the columns that show a data field, into the named index of the grid's set: the ticked
+// rows' fields in their order, the unticked "是否升序" descending, the ticked ones compared without
+// letter case; the index replaces one of that name and becomes the set's order.
+void SortGridRowsByIndex(kv::DataGrid* grid, const QString& indexName);
 // The level's layout by position, skipping saved rows beyond the grid's columns.
 void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::DataGrid* grid);

@@ -49,3 +49,8 @@ private:
     class ProgressWindow;
     ProgressWindow* m_progress = nullptr;
 };
+
+// The statistics' grid export: the save dialog ("Microsoft Excel Workbook (*.xls)|*.XLS"; cancel does
+// nothing), then the grid through TDBGridEhToExcel with the title, the two header texts, the main
+// window's operator and progress, into the chosen name with ".xls" appended.
+void ExportGridToSheetFile(kv::DataGrid* grid, const QString& title, const QString& beginText, const QString& endText);

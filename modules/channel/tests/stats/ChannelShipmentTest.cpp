@@ -155,12 +155,12 @@ TEST(FranchiserShipment, TheCostRightTheSortAndTheExport)
             kv::clickButton(form, u"BitBtn1");
         });
         chooseMenuItem(w.form, s("操作"), s("排序"));
-        EXPECT_EQ(w.rows()->sort(), QStringLiteral("SL1, JE2 DESC"));
+        EXPECT_EQ(w.rows()->indexName(), QStringLiteral("xx"));
         w.rows()->first();
         EXPECT_EQ(w.rows()->fieldByName(u"DM1").asString().trimmed(),
                   QStringLiteral("RS8A")); // 6 before 6, JE2 1 then 0
         w.run();
-        EXPECT_TRUE(w.rows()->sort().isEmpty());
+        EXPECT_TRUE(w.rows()->indexName().isEmpty());
 
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("a.xls"));

@@ -74,6 +74,30 @@ TEST(DataSetSort, TheSortDialogReplacesItsIndex)
     EXPECT_THROW(ds.deleteIndex("xx"), kv::EDatabaseError);
 }
 
+// An index given case-insensitive fields compares those without letter case and its other text
+// fields with it (capitals first); an index without them ignores case as every order does.
+TEST(DataSetSort, AnIndexWithCaseInsensitiveFieldsKeepsTheCaseOfTheOthers)
+{
+    using kv::FieldType;
+    struct Case {
+        const char* fields;
+        const char* desc;
+        const char* caseIns;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"T", "", "", "1,2,3,4"}, Case{"T;N", "N", "", "4,3,2,1"}, Case{"T;N", "N", "N", "2,3,4,1"},
+          Case{"T;N", "N", "T", "4,3,2,1"}, Case{"N;T", "", "n", "1,2,3,4"}}) {
+        kv::DataSet ds;
+        ds.open(
+            makeRows({col("DJBH", FieldType::String, 2), col("T", FieldType::String, 4), col("N", FieldType::Int32)},
+                     {{"1", "ab", 1}, {"2", "AB ", 2}, {"3", "Ab", 3}, {"4", "ab", 4}}));
+        ds.addIndex("xx", c.fields, c.desc, c.caseIns);
+        ds.setIndexName("xx");
+        EXPECT_EQ(column(ds, "DJBH"), QString::fromLatin1(c.expected)) << c.fields << " / " << c.caseIns;
+    }
+}
+
 TEST(DataSetSort, UnknownFieldIsRefusedAndTheOrderStays)
 {
     kv::DataSet ds;

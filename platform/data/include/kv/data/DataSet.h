@@ -171,7 +171,10 @@ public:
     QString sort() const;
     void setIndexFieldNames(const QString& fields); // "A;B", ascending
     QString indexFieldNames() const;
-    void addIndex(const QString& name, const QString& fields, const QString& descFields = QString());
+    // An index given caseInsFields compares those without letter case and its other text fields with
+    // it; without them every text compares as compareText.
+    void addIndex(const QString& name, const QString& fields, const QString& descFields = QString(),
+                  const QString& caseInsFields = QString());
     bool hasIndex(const QString& name) const;
     void deleteIndex(const QString& name);  // the active one leaves the rows unordered; throws for an unknown name
     void setIndexName(const QString& name); // empty: no named index; throws for an unknown name

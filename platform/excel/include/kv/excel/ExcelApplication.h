@@ -31,8 +31,9 @@ public:
 
     // Workbooks.Add: one sheet "Sheet1"; the new workbook is the active one.
     Workbook& addWorkbook();
-    // Workbooks.Open of a sheet file written as BIFF records: one sheet named after the file.
-    // Raises what readBiffSheet raises.
+    // Workbooks.Open of a sheet file written as BIFF records (one sheet named after the file), or of
+    // an .xls workbook in a compound file (its first sheet, values only). Raises what readBiffSheet
+    // raises, or EDatabaseError for a compound file that is no readable workbook.
     Workbook& openWorkbook(const QString& path);
     int workbookCount() const { return static_cast<int>(m_books.size()); }
     Workbook& workbook(int index); // from 1
