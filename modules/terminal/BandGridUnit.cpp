@@ -110,15 +110,22 @@ BandGridValues bandWindow(const char* formName, const char* caption, const char*
     return v;
 }
 
-QString MallScope(kv::DataSet& query, const MallScopeTexts& texts)
+QString MallScope(kv::DataSet& query, const MallScopeTexts& texts) { return MallScopes(query, {texts}).value(0); }
+
+QStringList MallScopes(kv::DataSet& query, const QVector<MallScopeTexts>& texts)
 {
     kv::MainWindow* main = kv::mainWindow();
     const QString user = main ? main->UserCode : QString();
     OpenServerQuery(QStringLiteral("select ULDM empCode from UserList where uldm='") + doubledQuotes(user)
                         + QStringLiteral("' and isnull(OPeration,0)=1"),
                     QString(), query);
-    if (!query.isEmpty())
-        return texts.salesman.arg(doubledQuotes(query.fieldByName("empCode").asString().trimmed()));
+    QStringList scopes;
+    if (!query.isEmpty()) {
+        const QString code = doubledQuotes(query.fieldByName("empCode").asString().trimmed());
+        for (const MallScopeTexts& t : texts)
+            scopes << t.salesman.arg(code);
+        return scopes;
+    }
     QString scope;
     QString urlb;
     QString uldm = user;
@@ -130,12 +137,13 @@ QString MallScope(kv::DataSet& query, const MallScopeTexts& texts)
             uldm = row.fieldByName("ULDM").asString().trimmed();
         }
     }
-    if (scope == u"1" && urlb == u"1")
-        return {};
-    return texts.warehouses.arg(doubledQuotes(uldm));
+    for (const MallScopeTexts& t : texts)
+        scopes << (scope == u"1" && urlb == u"1" ? QString() : t.warehouses.arg(doubledQuotes(uldm)));
+    return scopes;
 }
 
-TBandGridForm::TBandGridForm(const BandGridValues& values) : TStatWindow(values.window), m_values(values)
+TBandGridForm::TBandGridForm(const BandGridValues& values)
+    : TStatWindow(values.window), m_values(values), m_tableRatios(int(values.ratios.size()))
 {
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
     advs = new kv::MergedCellGrid(QStringLiteral("advs"), this);
@@ -251,8 +259,9 @@ void TBandGridForm::AddCol()
     advs->setRowCount(header + 1);
     advs->setFixedRows(header);
     advs->setFixedColumns(std::min(m_values.fixedColumns, fields + 1));
-    advs->setColumnWidth(0, 50);
+    advs->setColumnWidth(0, m_values.nodeColumnWidth);
     FieldNames = QStringList(fields, QString());
+    m_values.ratios.resize(m_tableRatios);
     RatioSpecs = QStringList(m_values.ratios.size(), QString());
     m_ratioOf = QVector<int>(fields, -1);
     m_dateOf = QVector<bool>(fields, false);
@@ -291,6 +300,22 @@ void TBandGridForm::AddCol()
     }
     for (int c = 0; c <= fields; ++c)
         advs->setColumnAlignment(c, (c > m_values.lastLeftColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    afterColumns();
+}
+
+void TBandGridForm::setFieldRatio(int field, BandRatioForm form, int numeratorColumn, int denominatorColumn)
+{
+    if (field < 0 || field >= m_ratioOf.size())
+        return;
+    m_values.ratios << bandRatio(nullptr, form);
+    RatioSpecs << QString::number(numeratorColumn) + QLatin1Char('/') + QString::number(denominatorColumn);
+    m_ratioOf[field] = int(m_values.ratios.size()) - 1;
+}
+
+void TBandGridForm::setGroups(const QString& first, const QString& second)
+{
+    m_values.firstGroup = first;
+    m_values.secondGroup = second;
 }
 
 // ---- the rows
@@ -393,7 +418,7 @@ void TBandGridForm::fillDetail(int row)
                 advs->setCell(row, c, text); // not a number: shown as it came
             continue;
         }
-        if (m_ratioOf[i] >= 0)
+        if (m_ratioOf[i] >= 0 && m_values.ratios.at(m_ratioOf[i]).form != BandRatioForm::Quotient)
             advs->setCell(row, c, percentText(value * 100));
         else if (m_quantity[i])
             advs->setCell(row, c, QString::number(static_cast<qint64>(std::nearbyint(value))));
@@ -423,6 +448,8 @@ QString TBandGridForm::ratioText(int ratio, const kv::MergedCellGrid& grid, int 
     if (denominator == 0.0)
         return {};
     const double share = kv::MergedCellGrid::cellNumber(a) / denominator;
+    if (spec.form == BandRatioForm::Quotient)
+        return amountText(share);
     return percentText(spec.form == BandRatioForm::Growth ? (share - 1) * 100 : share * 100);
 }
 
@@ -437,11 +464,11 @@ void TBandGridForm::fillNode(int lastRow, int nodeRow, const QString& key, bool 
             advs->setCell(nodeRow, c, ratioText(m_ratioOf[i], *advs, nodeRow, c));
         } else if (i > m_values.totalsAbove && !m_dateOf[i]) {
             const double sum = advs->columnSum(c, nodeRow + 1, lastRow);
-            if (sum == 0.0)
+            if (sum == 0.0 && !m_values.amountTotals)
                 continue;
             // a first-level range holds its second-level node rows too: every value twice
             const double total = first ? sum / 2 : sum;
-            advs->setCell(nodeRow, c, m_quantity[i] ? totalText(total) : amountText(total));
+            advs->setCell(nodeRow, c, m_quantity[i] && !m_values.amountTotals ? totalText(total) : amountText(total));
         }
     }
 }
@@ -469,8 +496,9 @@ void TBandGridForm::AddAdvSumValue()
         } else if (i > m_values.totalsAbove && !m_dateOf[i]) {
             // every detail value stands in its row and in both of its node rows
             const double sum = advs->columnSum(c, m_values.headerRows, last);
-            if (sum != 0.0)
-                advsum->setCell(0, c, m_quantity[i] ? totalText(sum / 3) : amountText(sum / 3));
+            if (sum != 0.0 || m_values.amountTotals)
+                advsum->setCell(0, c,
+                                m_quantity[i] && !m_values.amountTotals ? totalText(sum / 3) : amountText(sum / 3));
         }
     }
 }
@@ -504,7 +532,7 @@ void TBandGridForm::EXCEL1Click()
             const QRect span = advs->mergedRect(r, c);
             if (span.left() != c || span.top() != r)
                 continue;
-            const QString text = sheetCaption(r, c);
+            const QString text = sheetHeader(r, c);
             if (span.width() > 1 || span.height() > 1)
                 FormatExcelRange(excel, sheet, r + 3, c + 1, r + 3 + span.height() - 1, c + span.width(), text);
             else if (!text.isEmpty())

@@ -390,3 +390,28 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-006', '205-008');
+
+-- The mall targets, average prices, sales discount and sales summary on the menu with their items
+-- for group 98.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('205-004', '指标各商场指标完成情况 / 周销售对比情况表', '205', 'TillSales.dll', 'MonthWeekMarketplaceSales', 'TMonthWeekMarketplaceSales', 4, '1'),
+    ('205-005', '商场销售折扣情况', '205', 'TillSales.dll', 'FrmCustSaleDiscount', 'TFrmCustSaleDiscount', 5, '1'),
+    ('205-007', '商场平均销售单价对比', '205', 'TillSales.dll', 'frmCustAvePriceComp', 'TfrmCustAvePriceComp', 7, '1'),
+    ('207-004', '商场销售汇总统计', '205', 'TillSales.dll', 'SumMarketplaceSales', 'TSumMarketplaceSales', 20, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('205-004', '205-004-001', '导出', '001', '1'),
+    ('205-005', '205-005-001', '导出EXCEL', '001', '1'),
+    ('205-007', '205-007-001', '导出', '001', '1'),
+    ('207-004', '207-004-001', '导出EXCEL', '001', '1'),
+    ('207-004', '207-004-002', '成本额', '002', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('98', '205-004', '1', '1'),
+    ('98', '205-005', '1', '1'),
+    ('98', '205-007', '1', '1'),
+    ('98', '207-004', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
+WHERE FunctionsID IN ('205-004', '205-005', '205-007') OR FunctionsItemID = '207-004-001';
