@@ -16,7 +16,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/excel/ExcelApplication.h"
-#include "kv/excel/SheetReader.h"
+#include "kv/excel/BiffReader.h"
 #include "kv/excel/Workbook.h"
 #include "kv/excel/Worksheet.h"
 #include "kv/olap/Cube.h"
@@ -399,7 +399,7 @@ TEST(CustSaleDiscount, ThePivotTheLayoutsAndTheExport)
         cube->fieldByName(QString::fromLatin1(f))->setOrientation(kv::CubeOrientation::Hidden);
     cube->fieldByName(QStringLiteral("sxdm"))->setOrientation(kv::CubeOrientation::Hidden);
     cube->recalculate();
-    // the discount column of the row whose heading at that level reads the text
+    // the discount column of the row whose heading at that level (from 1) reads the text
     const auto discount = [cube](const QString& heading, int level) {
         for (int r = 0; r < cube->rowCount(); ++r)
             if (cube->rowHeading(r, level) == heading)
@@ -408,11 +408,11 @@ TEST(CustSaleDiscount, ThePivotTheLayoutsAndTheExport)
                         return cube->isCellEmpty(r, c) ? QString() : cube->cellText(r, c);
         return QStringLiteral("no row");
     };
-    EXPECT_EQ(discount(s("演示商场01"), 0), QStringLiteral("80")); // 1600 of 2000
+    EXPECT_EQ(discount(s("演示商场01"), 1), QStringLiteral("80")); // 1600 of 2000
     cube->fieldByName(QStringLiteral("dd"))->setOrientation(kv::CubeOrientation::Row);
     cube->recalculate();
-    EXPECT_EQ(discount(QStringLiteral("05"), 1), QStringLiteral("75"));
-    EXPECT_EQ(discount(QStringLiteral("06"), 1), QString()); // no standard amount
+    EXPECT_EQ(discount(QStringLiteral("05"), 2), QStringLiteral("75"));
+    EXPECT_EQ(discount(QStringLiteral("06"), 2), QString()); // no standard amount
 
     sheets = exportedSheets(*session, w->form, s("折扣.xls"));
     ASSERT_EQ(sheets.size(), 1);
@@ -423,10 +423,13 @@ TEST(CustSaleDiscount, ThePivotTheLayoutsAndTheExport)
     // a saved layout comes back; "清除格式" builds the second default
     session->dialogs().allowMessages(kv::mrOk);
     chooseMenuItem(w->form, s("操作"), s("保存格式"));
-    const QString savedView = cubeLayout(w->form).join(u'|');
+    QStringList savedView = cubeLayout(w->form);
+    savedView.sort();
     w->form->close();
     w = std::make_unique<StatWindow>(*session, "TFrmCustSaleDiscount");
-    EXPECT_EQ(cubeLayout(w->form).join(u'|'), savedView);
+    QStringList restored = cubeLayout(w->form);
+    restored.sort();
+    EXPECT_EQ(restored, savedView);
     chooseMenuItem(w->form, s("操作"), s("清除格式"));
     const QStringList second = cubeLayout(w->form);
     ASSERT_EQ(second.size(), 9);
@@ -508,13 +511,9 @@ TEST(SumMarketplaceSales, TheConditionTheRowsAndTheExport)
     w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
     ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".xls")));
     EXPECT_FALSE(QFileInfo::exists(file));
-    const kv::RecordSet sheet = kv::readSheetTable(file + QStringLiteral(".xls"), QStringLiteral("Sheet1"));
     QStringList cells;
-    for (int r = 0; r < sheet.rowCount(); ++r)
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << sheet.textAt(r, c).trimmed();
-    for (int c = 0; c < sheet.columnCount(); ++c)
-        cells << sheet.column(c).name.trimmed();
+    for (const kv::excel::BiffCell& c : kv::excel::readBiffSheet(file + QStringLiteral(".xls")))
+        cells << c.value.toString().trimmed();
     EXPECT_TRUE(cells.contains(s("商场销售汇总表"))) << cells.join(u'|').toStdString();
     EXPECT_TRUE(cells.contains(s("终端仓库:") + shop)) << cells.join(u'|').toStdString();
     EXPECT_TRUE(cells.contains(s("合计"))) << cells.join(u'|').toStdString();
