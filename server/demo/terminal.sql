@@ -415,3 +415,33 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
 WHERE FunctionsID IN ('205-004', '205-005', '205-007') OR FunctionsItemID = '207-004-001';
+
+-- Sales targets of the twelve malls for the current year (mall i: 3000 + 500 * i a month), each set in
+-- January as the baseline; the odd malls' baseline corrected in February to 90 per cent.
+INSERT INTO CustomerSaleIndex (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex, MaySaleIndex,
+                               JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex, OctSaleIndex, NovSaleIndex,
+                               DecSaleIndex, YearSaleIndex)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+SELECT 'SC' || printf('%02d', i), strftime('%Y', 'now', 'localtime'), 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i,
+       3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i,
+       3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 12 * (3000 + 500 * i)
+FROM n;
+
+INSERT INTO CustomerSaleIndexHistore (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex,
+                                      MaySaleIndex, JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex,
+                                      OctSaleIndex, NovSaleIndex, DecSaleIndex, YearSaleIndex, OperateDate,
+                                      IsFirstIndex, IsEditFirstIndex)
+SELECT CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex, MaySaleIndex, JunSaleIndex,
+       JulSaleIndex, AugSaleIndex, SepSaleINdex, OctSaleIndex, NovSaleIndex, DecSaleIndex, YearSaleIndex,
+       strftime('%Y-01-04 10:00:00', 'now', 'localtime'), '1', '0'
+FROM CustomerSaleIndex WHERE CustomerID LIKE 'SC%';
+
+INSERT INTO CustomerSaleIndexHistore (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex,
+                                      MaySaleIndex, JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex,
+                                      OctSaleIndex, NovSaleIndex, DecSaleIndex, YearSaleIndex, OperateDate,
+                                      IsFirstIndex, IsEditFirstIndex)
+SELECT CustomerID, YearId, JanSaleIndex * 0.9, FebSaleIndex * 0.9, MarSaleIndex * 0.9, AprSaleIndex * 0.9,
+       MaySaleIndex * 0.9, JunSaleIndex * 0.9, JulSaleIndex * 0.9, AugSaleIndex * 0.9, SepSaleINdex * 0.9,
+       OctSaleIndex * 0.9, NovSaleIndex * 0.9, DecSaleIndex * 0.9, YearSaleIndex * 0.9,
+       strftime('%Y-02-03 10:00:00', 'now', 'localtime'), '0', '1'
+FROM CustomerSaleIndex WHERE CustomerID IN ('SC01', 'SC03', 'SC05', 'SC07', 'SC09', 'SC11');

@@ -153,7 +153,10 @@ TEST(CustAvePriceComp, TheDateChecksTheSwapAndTheCall)
         setDate(w.form, boxes[k], days[k]);
     }
     EXPECT_TRUE(w.sent("exec st_CustAvePriceComp").isEmpty());
+    // a second click while the run lets messages pass sends nothing
+    QTimer::singleShot(0, w.form, [&w] { w.run(); });
     w.run();
+    EXPECT_EQ(w.sent("exec st_CustAvePriceComp").size(), 1);
     // period 1 entered from the 31st to the 1st is swapped first
     EXPECT_EQ(kv::widgetByName<QDateEdit>(w.form, u"RzDateTimeEdit1")->date(), QDate(2024, 3, 1));
     const QString p1 = QStringLiteral(" and djrq>=''2024-03-01'' and djrq<=''2024-03-31''");
@@ -467,8 +470,10 @@ TEST(SumMarketplaceSales, TheConditionTheRowsAndTheExport)
     chooseShop(*session, w.form, QStringLiteral("SC01"));
     const QString shop = kv::editText(w.form, u"cxButtonEdit3");
     EXPECT_FALSE(shop.isEmpty());
-    // the stop filter starts at "未终止"
+    // the stop filter starts at "未终止"; a second click while the run lets messages pass sends nothing
+    QTimer::singleShot(0, w.form, [&w] { w.run(); });
     w.run();
+    EXPECT_EQ(w.sentCount("EXEC st_GetQueryDataFromServer"), 1);
     const QString first = w.sent("EXEC st_GetQueryDataFromServer");
     const QString from = QDate::currentDate().addMonths(-1).toString(Qt::ISODate);
     const QString to = QDate::currentDate().toString(Qt::ISODate);
@@ -697,4 +702,36 @@ TEST(MonthWeekMarketplaceSales, SortCustomerAndScope)
     EXPECT_TRUE(own.sent("Exec st_SaleIndexCompRote").last().endsWith(
         QStringLiteral(",'',' and vw_CustomerList.empCode=''TS01'''")));
     EXPECT_EQ(own.rows->recordCount(), 4);
+}
+
+// The demo's targets with their defaults: the current month, the odd malls' corrected baseline; the
+// menu opens every window of these analyses.
+TEST(MonthWeekMarketplaceSales, TheDemoTargetsOnTheDefaults)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    BandWindow w(*session, "TMonthWeekMarketplaceSales");
+    w.run();
+    ASSERT_GE(w.rows->recordCount(), 12);
+    const auto mallRow = [&w](const char* code) {
+        for (int r = 2; r < w.grid->rowCount(); ++r)
+            if (!w.grid->isNode(r) && w.cell(r, "customerid") == QLatin1String(code))
+                return r;
+        return -1;
+    };
+    const int sc01 = mallRow("SC01");
+    const int sc02 = mallRow("SC02");
+    ASSERT_GE(sc01, 0);
+    ASSERT_GE(sc02, 0);
+    EXPECT_EQ(w.cell(sc01, "LocMonIndex"), QStringLiteral("3500.00"));
+    EXPECT_EQ(w.cell(sc01, "LocMonOldIndex"), QStringLiteral("3150.00"));
+    EXPECT_EQ(w.cell(sc02, "LocMonIndex"), QStringLiteral("4000.00"));
+    EXPECT_EQ(w.cell(sc02, "LocMonOldIndex"), QStringLiteral("4000.00"));
+    const int month = QDate::currentDate().month();
+    EXPECT_EQ(w.cell(sc01, "ToLocMonindex"), QString::number(3500.0 * month, 'f', 2));
+
+    const QStringList menu = column(session->server(), QStringLiteral("SELECT FormClassName FROM ModuleFunctions WHERE "
+                                                                      "FunctionsID IN ('205-004', '205-005', '205-007', "
+                                                                      "'207-004') ORDER BY FunctionsID"));
+    EXPECT_EQ(menu, (QStringList{"TMonthWeekMarketplaceSales", "TFrmCustSaleDiscount", "TfrmCustAvePriceComp",
+                                 "TSumMarketplaceSales"}));
 }
