@@ -179,7 +179,7 @@ private:
     QString sheetCaption(int row, int column) const;
 
     BandGridValues m_values;
-    int m_tableRatios = 0; // the table's own ratios; those of setFieldRatio follow
+    int m_tableRatios = 0;  // the table's own ratios; those of setFieldRatio follow
     QVector<int> m_ratioOf; // per field: its ratio in the table, or -1
     QVector<bool> m_dateOf; // per field: rq_star or rq_end
     QVector<bool> m_quantity;

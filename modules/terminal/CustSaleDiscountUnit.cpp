@@ -160,8 +160,7 @@ void TFrmCustSaleDiscount::buildLayout(bool second)
     cube->setAutoDataRefresh(false);
     cube->setConnectType(kv::Cube::UnboundConnect);
     const auto add = [cube](const LayoutField& f) {
-        kv::CubeField* field =
-            cube->addField(QString::fromLatin1(f.source), QString::fromLatin1(f.name), f.area);
+        kv::CubeField* field = cube->addField(QString::fromLatin1(f.source), QString::fromLatin1(f.name), f.area);
         field->setCaption(QString::fromUtf8(f.caption));
         if (f.format)
             field->setNumberFormat(QString::fromLatin1(f.format));
@@ -205,7 +204,10 @@ void TFrmCustSaleDiscount::RzBitBtn1Click()
     const struct {
         QComboBox* box;
         const char* message;
-    } checks[] = {{ComboBox1, "请选择年度！"}, {ComboBox2, "请选择月份！"}, {ComboBox3, "请选择年度！"}, {ComboBox4, "请选择月份！"}};
+    } checks[] = {{ComboBox1, "请选择年度！"},
+                  {ComboBox2, "请选择月份！"},
+                  {ComboBox3, "请选择年度！"},
+                  {ComboBox4, "请选择月份！"}};
     for (const auto& c : checks)
         if (c.box->currentIndex() < 0) {
             kv::messageDlg(QString::fromUtf8(c.message), kv::MessageKind::Warning);
@@ -242,8 +244,8 @@ void TFrmCustSaleDiscount::RzBitBtn1Click()
                                 + QStringLiteral("','") + ComboBox2->currentText().trimmed() + QStringLiteral("','")
                                 + ComboBox3->currentText().trimmed() + QStringLiteral("','")
                                 + ComboBox4->currentText().trimmed() + QStringLiteral("',") + quotedSql(condition)
-                                + QLatin1Char(',') + quotedSql(SecondYearFilter) + QLatin1Char(',')
-                                + quotedSql(scope) + QLatin1Char(',') + quotedSql(flag),
+                                + QLatin1Char(',') + quotedSql(SecondYearFilter) + QLatin1Char(',') + quotedSql(scope)
+                                + QLatin1Char(',') + quotedSql(flag),
                             QString(), *CDS_Main);
         }
         Cube->refresh();

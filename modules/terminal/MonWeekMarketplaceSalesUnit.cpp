@@ -28,7 +28,8 @@ const char* const kGroupFields[3] = {"qydm", "lbdm", "ABCName"};
 
 BandGridValues formValues()
 {
-    BandGridValues v = bandWindow("MonthWeekMarketplaceSales", "指标各商场指标完成情况 / 周销售对比情况表", "205-004-001");
+    BandGridValues v =
+        bandWindow("MonthWeekMarketplaceSales", "指标各商场指标完成情况 / 周销售对比情况表", "205-004-001");
     StatDateBox start = bandDate(kBandStart, "日期", false);
     start.mayBeBlank = false;
     v.window.condition.dates = {start, bandDate(kBandEnd, "", false)};
@@ -170,9 +171,9 @@ QString TMonthWeekMarketplaceSales::runStatement()
     const QString customer = cxButtonEdit2->text().trimmed().isEmpty() ? QString() : MallFilter;
     QString product;
     if (!ProductSelection.isEmpty())
-        product = (RzRadioButton1->isChecked() ? QStringLiteral(" and  ProductID ")
-                                               : QStringLiteral(" and  ProductID not "))
-                  + ProductSelection;
+        product =
+            (RzRadioButton1->isChecked() ? QStringLiteral(" and  ProductID ") : QStringLiteral(" and  ProductID not "))
+            + ProductSelection;
     const QString accept =
         Condition->choice(kState)->currentIndex() == 1 ? QStringLiteral(" and isnull(Acception,0)=1 ") : QString();
     const QDate day = QDate::fromString(Condition->dateText(QString::fromLatin1(kBandEnd)), Qt::ISODate);
@@ -230,9 +231,12 @@ void TMonthWeekMarketplaceSales::afterColumns()
             const char* field;
             const char* caption;
             bool anyCase;
-        } kTexts[] = {{"qydm", "区域", false},           {"lbdm", "类别", false},
-                      {"ABCName", "ABC分类", true},      {"customerid", "商场代码", false},
-                      {"customername", "商场名称", false}, {"empName", "业务员", true}};
+        } kTexts[] = {{"qydm", "区域", false},
+                      {"lbdm", "类别", false},
+                      {"ABCName", "ABC分类", true},
+                      {"customerid", "商场代码", false},
+                      {"customername", "商场名称", false},
+                      {"empName", "业务员", true}};
         bool text = false;
         for (const auto& t : kTexts)
             if (is(name, t.field, t.anyCase)) {
@@ -323,7 +327,9 @@ void TMonthWeekMarketplaceSales::afterColumns()
                 setFieldRatio(i, BandRatioForm::Share, weekColumns.at(ratios), weekColumns.at(ratios - 1));
         } else if (name.size() == 2 && name.startsWith(QLatin1Char('w'))) {
             weekColumns << c;
-            put(1, c, QStringLiteral("第") + name.at(1) + QStringLiteral("周") + WeekRanges.value(int(weekColumns.size()) - 1));
+            put(1, c,
+                QStringLiteral("第") + name.at(1) + QStringLiteral("周")
+                    + WeekRanges.value(int(weekColumns.size()) - 1));
         }
     }
 }

@@ -108,7 +108,8 @@ void TSumMarketplaceSales::doShow()
     try {
         DBGridEh1->setColumnVisible(4, HasRightsItem(QStringLiteral("207-004-002")));
     } catch (...) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + kv::Application::exceptionText(std::current_exception()),
+        kv::messageBox(QStringLiteral("权限控制错误，原因是：")
+                           + kv::Application::exceptionText(std::current_exception()),
                        QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);
     }
 }
@@ -143,8 +144,8 @@ QString TSumMarketplaceSales::runStatement() const
     const QString view = kind == 1   ? QStringLiteral(" VW_POSSell ")
                          : kind == 2 ? QStringLiteral(" vw_POSRetSell ")
                                      : QStringLiteral("vw_POSALL");
-    return QStringLiteral("EXEC st_GetQueryDataFromServer '") + view + QStringLiteral("',")
-           + quotedSql(conditionText()) + QStringLiteral(",'SumMarketplaceSales'");
+    return QStringLiteral("EXEC st_GetQueryDataFromServer '") + view + QStringLiteral("',") + quotedSql(conditionText())
+           + QStringLiteral(",'SumMarketplaceSales'");
 }
 
 void TSumMarketplaceSales::RzBitBtn1Click()
@@ -177,8 +178,8 @@ void TSumMarketplaceSales::EXCEL1Click()
     TDBGridEhToExcel excel;
     excel.TitleName = QStringLiteral("商场销售汇总表");
     excel.BeginDate = QStringLiteral("终端仓库:") + Condition->box(kShop)->text();
-    excel.EndDate = QStringLiteral("统计日期:") + Condition->dateText(kStart) + QStringLiteral("至")
-                    + Condition->dateText(kEnd);
+    excel.EndDate =
+        QStringLiteral("统计日期:") + Condition->dateText(kStart) + QStringLiteral("至") + Condition->dateText(kEnd);
     if (kv::MainWindow* main = kv::mainWindow())
         excel.UserName = main->UserName;
     excel.DBGridEh = DBGridEh1;

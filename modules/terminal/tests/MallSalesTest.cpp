@@ -15,18 +15,18 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
-#include "kv/excel/ExcelApplication.h"
 #include "kv/excel/BiffReader.h"
+#include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Workbook.h"
 #include "kv/excel/Worksheet.h"
 #include "kv/olap/Cube.h"
+#include "kv/rtl/Application.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/MergedCellGrid.h"
 
-#include "kv/rtl/Application.h"
 #include "StatSteps.h"
 
 namespace {
@@ -250,8 +250,8 @@ TEST(CustAvePriceComp, AreasAndScopes)
         w.pickAreas({QStringLiteral("M1"), QStringLiteral("M3")});
         w.run();
         const QString sent = w.sent("exec st_CustAvePriceComp").value(0);
-        EXPECT_TRUE(sent.startsWith(
-            QStringLiteral("exec st_CustAvePriceComp ' and djrq>=''2024-03-01'' and djrq<=''2024-06-30''/''M1'',''M3'''")))
+        EXPECT_TRUE(sent.startsWith(QStringLiteral(
+            "exec st_CustAvePriceComp ' and djrq>=''2024-03-01'' and djrq<=''2024-06-30''/''M1'',''M3'''")))
             << sent.toStdString();
         EXPECT_TRUE(sent.contains(QStringLiteral(",'2/',"))) << sent.toStdString();
         QStringList areas;
@@ -298,8 +298,10 @@ QStringList cubeLayout(kv::Form* form)
     const kv::CubeFieldList fields = cube->fields();
     for (int i = 0; i < fields.count(); ++i) {
         const kv::CubeField* f = fields.field(i);
-        out << QStringLiteral("%1:%2:%3:%4").arg(f->name()).arg(int(f->orientation())).arg(f->caption(),
-                                                                                             f->numberFormat());
+        out << QStringLiteral("%1:%2:%3:%4")
+                   .arg(f->name())
+                   .arg(int(f->orientation()))
+                   .arg(f->caption(), f->numberFormat());
     }
     return out;
 }
@@ -331,7 +333,8 @@ TEST(CustSaleDiscount, ChecksCallsAndScope)
     QTimer::singleShot(0, w.form, [&w] { w.run(); });
     w.run();
     EXPECT_EQ(w.sentCount("exec st_CustSaleDiscount"), 1);
-    EXPECT_EQ(w.sent("exec st_CustSaleDiscount"), QStringLiteral("exec st_CustSaleDiscount '2024','3','2024','5','/','','','0'"));
+    EXPECT_EQ(w.sent("exec st_CustSaleDiscount"),
+              QStringLiteral("exec st_CustSaleDiscount '2024','3','2024','5','/','','','0'"));
 
     // the tick: flag 1 and both year clauses, the product box empty and disabled
     auto* products = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit1");
@@ -351,7 +354,8 @@ TEST(CustSaleDiscount, ChecksCallsAndScope)
               QStringLiteral("exec st_CustSaleDiscount '2024','3','2023','5','/',' and nfmc=''2024''','','0'"));
 
     // an operator with OPeration 1 keeps his own code even with scope and URLB "1"
-    auto salesman = startSession(QStringLiteral("TS01"), {QStringLiteral("UPDATE UserList SET URLB = '1' WHERE ULDM = 'TS01'")});
+    auto salesman =
+        startSession(QStringLiteral("TS01"), {QStringLiteral("UPDATE UserList SET URLB = '1' WHERE ULDM = 'TS01'")});
     StatWindow own(*salesman, "TFrmCustSaleDiscount");
     own.choose("ComboBox3", "2024");
     own.choose("ComboBox4", "5");
@@ -363,8 +367,9 @@ TEST(CustSaleDiscount, ChecksCallsAndScope)
     managed.choose("ComboBox3", "2024");
     managed.choose("ComboBox4", "5");
     managed.run();
-    EXPECT_TRUE(managed.sent("exec st_CustSaleDiscount")
-                    .endsWith(QStringLiteral(",'',' and Dm1 in (Select CKDM From UserListMX Where ULDM=''TS02'')  ','0'")))
+    EXPECT_TRUE(
+        managed.sent("exec st_CustSaleDiscount")
+            .endsWith(QStringLiteral(",'',' and Dm1 in (Select CKDM From UserListMX Where ULDM=''TS02'')  ','0'")))
         << managed.sent("exec st_CustSaleDiscount").toStdString();
 }
 
@@ -490,7 +495,8 @@ TEST(SumMarketplaceSales, TheConditionTheRowsAndTheExport)
     w.choose("cxComboBox2", "终端配货单");
     w.run();
     const QString bare = w.sent("EXEC st_GetQueryDataFromServer");
-    EXPECT_TRUE(bare.startsWith(QStringLiteral("EXEC st_GetQueryDataFromServer ' VW_POSSell ',' DM1 "))) << bare.toStdString();
+    EXPECT_TRUE(bare.startsWith(QStringLiteral("EXEC st_GetQueryDataFromServer ' VW_POSSell ',' DM1 ")))
+        << bare.toStdString();
     auto* grid = w.grid("DBGridEh1");
     ASSERT_EQ(grid->rowCount(), 1);
     kv::DataSet* rows = dataSet(w.form, "CDS_Main");
@@ -522,8 +528,8 @@ TEST(SumMarketplaceSales, TheConditionTheRowsAndTheExport)
     EXPECT_TRUE(cells.contains(s("商场销售汇总表"))) << cells.join(u'|').toStdString();
     EXPECT_TRUE(cells.contains(s("终端仓库:") + shop)) << cells.join(u'|').toStdString();
     EXPECT_TRUE(cells.contains(s("合计"))) << cells.join(u'|').toStdString();
-    EXPECT_TRUE(cells.contains(QString::number(rows->fieldByName("JE").asFloat(), 'g', 15)) ||
-                cells.contains(QString::number(rows->fieldByName("JE").asFloat(), 'f', 2)))
+    EXPECT_TRUE(cells.contains(QString::number(rows->fieldByName("JE").asFloat(), 'g', 15))
+                || cells.contains(QString::number(rows->fieldByName("JE").asFloat(), 'f', 2)))
         << cells.join(u'|').toStdString();
 }
 
@@ -597,8 +603,7 @@ TEST(MonthWeekMarketplaceSales, WeeksCaptionsAndNodeRatios)
         {"2024-03-07", {s("第1周[1-7]")}},
         {"2024-03-17", {s("第1周[1-7]"), s("第2周[8-14]"), s("第3周[15-17]")}},
         {"2024-03-28", {s("第1周[1-7]"), s("第2周[8-14]"), s("第3周[15-21]"), s("第4周[22-28]")}},
-        {"2024-03-31",
-         {s("第1周[1-7]"), s("第2周[8-14]"), s("第3周[15-21]"), s("第4周[22-28]"), s("第5周[29-31]")}},
+        {"2024-03-31", {s("第1周[1-7]"), s("第2周[8-14]"), s("第3周[15-21]"), s("第4周[22-28]"), s("第5周[29-31]")}},
     };
     for (const auto& c : table) {
         setDate(w.form, "RzDateTimeEdit2", c.day);
@@ -691,7 +696,8 @@ TEST(MonthWeekMarketplaceSales, SortCustomerAndScope)
     ASSERT_FALSE(mall->text().isEmpty());
     w.run();
     const QString sent = w.sent("Exec st_SaleIndexCompRote").last();
-    EXPECT_TRUE(sent.startsWith(QStringLiteral("Exec st_SaleIndexCompRote '2024','3','17/ and CustomerID in (''"))) << sent.toStdString();
+    EXPECT_TRUE(sent.startsWith(QStringLiteral("Exec st_SaleIndexCompRote '2024','3','17/ and CustomerID in (''")))
+        << sent.toStdString();
     ASSERT_EQ(w.rows->recordCount(), 1);
     EXPECT_EQ(w.rows->fieldByName("customerid").asString().trimmed(), QStringLiteral("SC01"));
 
@@ -699,8 +705,9 @@ TEST(MonthWeekMarketplaceSales, SortCustomerAndScope)
     BandWindow own(*salesman, "TMonthWeekMarketplaceSales");
     setDate(own.form, "RzDateTimeEdit2", "2024-03-17");
     own.run();
-    EXPECT_TRUE(own.sent("Exec st_SaleIndexCompRote").last().endsWith(
-        QStringLiteral(",'',' and vw_CustomerList.empCode=''TS01'''")));
+    EXPECT_TRUE(own.sent("Exec st_SaleIndexCompRote")
+                    .last()
+                    .endsWith(QStringLiteral(",'',' and vw_CustomerList.empCode=''TS01'''")));
     EXPECT_EQ(own.rows->recordCount(), 4);
 }
 
@@ -729,9 +736,10 @@ TEST(MonthWeekMarketplaceSales, TheDemoTargetsOnTheDefaults)
     const int month = QDate::currentDate().month();
     EXPECT_EQ(w.cell(sc01, "ToLocMonindex"), QString::number(3500.0 * month, 'f', 2));
 
-    const QStringList menu = column(session->server(), QStringLiteral("SELECT FormClassName FROM ModuleFunctions WHERE "
-                                                                      "FunctionsID IN ('205-004', '205-005', '205-007', "
-                                                                      "'207-004') ORDER BY FunctionsID"));
+    const QStringList menu =
+        column(session->server(), QStringLiteral("SELECT FormClassName FROM ModuleFunctions WHERE "
+                                                 "FunctionsID IN ('205-004', '205-005', '205-007', "
+                                                 "'207-004') ORDER BY FunctionsID"));
     EXPECT_EQ(menu, (QStringList{"TMonthWeekMarketplaceSales", "TFrmCustSaleDiscount", "TfrmCustAvePriceComp",
                                  "TSumMarketplaceSales"}));
 }

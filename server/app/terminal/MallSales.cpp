@@ -39,12 +39,13 @@ QString mallRows(const QString& mallFilter, const QString& scope, bool warehouse
                        "WHERE vw_CustomerList.SXDM IN ('3','7','8') AND isnull(vw_CustomerList.DefStock,'')<>'' %1) m "
                        "WHERE 1=1 %2")
             .arg(scope, mallFilter, warehouseDm1 ? QStringLiteral("DefStock") : QStringLiteral("CustomerID"));
-    return QStringLiteral("SELECT m.MallID, m.CustomerID AS Warehouse, TRIM(IFNULL(m.QYDM, '')) AS QYDM, "
-                          "IFNULL(a.QYMC, '') AS QYMC, TRIM(IFNULL(m.LBDM, '')) AS LBDM, IFNULL(m.ABCName, '') AS "
-                          "ABCName, COALESCE(e.EmpName, u.ULMC, '') AS EmpName, IFNULL(c.CustomerName, '') AS "
-                          "CustomerName, TRIM(IFNULL(m.SXDM, '')) AS SXDM, IFNULL(m.EmpCode, '') AS EmpCode FROM (%1) m "
-                          "JOIN CustomerList c ON c.CustomerID = m.MallID LEFT JOIN Area a ON a.QYDM = m.QYDM "
-                          "LEFT JOIN Employee e ON e.EmpCode = m.EmpCode LEFT JOIN UserList u ON u.ULDM = m.EmpCode")
+    return QStringLiteral(
+               "SELECT m.MallID, m.CustomerID AS Warehouse, TRIM(IFNULL(m.QYDM, '')) AS QYDM, "
+               "IFNULL(a.QYMC, '') AS QYMC, TRIM(IFNULL(m.LBDM, '')) AS LBDM, IFNULL(m.ABCName, '') AS "
+               "ABCName, COALESCE(e.EmpName, u.ULMC, '') AS EmpName, IFNULL(c.CustomerName, '') AS "
+               "CustomerName, TRIM(IFNULL(m.SXDM, '')) AS SXDM, IFNULL(m.EmpCode, '') AS EmpCode FROM (%1) m "
+               "JOIN CustomerList c ON c.CustomerID = m.MallID LEFT JOIN Area a ON a.QYDM = m.QYDM "
+               "LEFT JOIN Employee e ON e.EmpCode = m.EmpCode LEFT JOIN UserList u ON u.ULDM = m.EmpCode")
         .arg(translatedSelect(malls));
 }
 
@@ -96,8 +97,8 @@ void sumMarketplaceSales(tsql::ProcedureCall& call)
                        "AS CBJE FROM %1 LEFT JOIN SpList p ON p.ProductID = v.ProductID GROUP BY v.DM1 ORDER BY v.DM1")
             .arg(appbase::filteredRows(view, procedureArg(call, 1)));
     Statement st(call.session.db(), sql.toUtf8().toStdString());
-    std::vector<std::optional<kv::FieldType>> hints{kv::FieldType::String, kv::FieldType::String,
-                                                    kv::FieldType::Float, kv::FieldType::Float, kv::FieldType::Float};
+    std::vector<std::optional<kv::FieldType>> hints{kv::FieldType::String, kv::FieldType::String, kv::FieldType::Float,
+                                                    kv::FieldType::Float, kv::FieldType::Float};
     if (call.sink)
         call.sink->statementRows(st.get(), hints);
 }
@@ -115,8 +116,8 @@ struct Block {
 // Pieces, amount and standard amount per warehouse of the sales the condition lets through.
 std::map<QString, Block> blockSums(sqlite3* db, const QString& condition)
 {
-    const QString sql = QStringLiteral("SELECT DM1, SUM(SL), SUM(JE), SUM(BZJE) FROM (%1) GROUP BY DM1")
-                            .arg(mallSales(condition));
+    const QString sql =
+        QStringLiteral("SELECT DM1, SUM(SL), SUM(JE), SUM(BZJE) FROM (%1) GROUP BY DM1").arg(mallSales(condition));
     Statement st(db, sql.toUtf8().toStdString());
     std::map<QString, Block> sums;
     while (st.step())
@@ -147,9 +148,10 @@ void custAvePriceComp(tsql::ProcedureCall& call)
 
     std::map<QString, bool> listed;
     if (mainAreas && !areaList.isEmpty()) {
-        Statement st(db, translatedSelect(QStringLiteral("SELECT QYDM FROM Area WHERE rtrim(QYDM) IN (%1)").arg(areaList))
-                             .toUtf8()
-                             .toStdString());
+        Statement st(db,
+                     translatedSelect(QStringLiteral("SELECT QYDM FROM Area WHERE rtrim(QYDM) IN (%1)").arg(areaList))
+                         .toUtf8()
+                         .toStdString());
         while (st.step())
             listed[st.textColumn(0).trimmed()] = true;
     }

@@ -40,8 +40,9 @@ std::map<QString, std::map<QString, double>> dailySales(sqlite3* db, const QStri
                                                         const QDate& to)
 {
     const QString sql = QStringLiteral("SELECT DM1, DJRQ, SUM(JE) FROM (%1) GROUP BY DM1, DJRQ")
-                            .arg(mallSales(condition + QStringLiteral(" and djrq>='%1' and djrq<='%2'")
-                                                           .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))));
+                            .arg(mallSales(condition
+                                           + QStringLiteral(" and djrq>='%1' and djrq<='%2'")
+                                                 .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))));
     Statement st(db, sql.toUtf8().toStdString());
     std::map<QString, std::map<QString, double>> sums;
     while (st.step())
@@ -103,8 +104,8 @@ void saleIndexCompRote(tsql::ProcedureCall& call)
     const int year = procedureArg(call, 0).trimmed().toInt(&ok);
     const int month = ok ? procedureArg(call, 1).trimmed().toInt(&ok) : 0;
     if (!ok || month < 1 || month > 12 || !chosen.isValid())
-        throw kv::Exception(QStringLiteral("%1: no month %2-%3").arg(procedure, procedureArg(call, 0),
-                                                                      procedureArg(call, 1)));
+        throw kv::Exception(
+            QStringLiteral("%1: no month %2-%3").arg(procedure, procedureArg(call, 0), procedureArg(call, 1)));
     const QString third = procedureArg(call, 2);
     const qsizetype slash = third.indexOf(QLatin1Char('/'));
     const int day = std::clamp((slash < 0 ? third : third.left(slash)).trimmed().toInt(), 1, 31);
@@ -170,13 +171,23 @@ void saleIndexCompRote(tsql::ProcedureCall& call)
         const double sje = sumOf(days, QDate(year, 1, 1), last);
         const double lsje = sumOf(before, QDate(year - 1, 1, 1), lastYearLast);
         const double toOldIndex = sumTo(base, month);
-        const double values[] = {monf,     lje,     lje == 0 ? 0 : (monf - lje) / lje,
-                                 oldIndex, ratio(monf, oldIndex),
-                                 index,    ratio(monf, index),
-                                 dayIndex, daySale, ratio(daySale, dayIndex),
-                                 toIndex,  sje,     ratio(sje, toIndex),
-                                 lsje,     ratio(sje, lsje),
-                                 toOldIndex, ratio(sje, toOldIndex)};
+        const double values[] = {monf,
+                                 lje,
+                                 lje == 0 ? 0 : (monf - lje) / lje,
+                                 oldIndex,
+                                 ratio(monf, oldIndex),
+                                 index,
+                                 ratio(monf, index),
+                                 dayIndex,
+                                 daySale,
+                                 ratio(daySale, dayIndex),
+                                 toIndex,
+                                 sje,
+                                 ratio(sje, toIndex),
+                                 lsje,
+                                 ratio(sje, lsje),
+                                 toOldIndex,
+                                 ratio(sje, toOldIndex)};
         for (const double v : values)
             rs.setDouble(row, c++, rounded(v));
         std::vector<double> weekSums;
