@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
@@ -16,7 +18,10 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/MergedCellGrid.h"
+
+#include "MallPickers.h"
 
 namespace {
 
@@ -142,6 +147,15 @@ QStringList MallScopes(kv::DataSet& query, const QVector<MallScopeTexts>& texts)
     return scopes;
 }
 
+MallScopeTexts CustomerListScope()
+{
+    MallScopeTexts texts;
+    texts.salesman = QStringLiteral(" and vw_CustomerList.empCode='%1'");
+    texts.warehouses = QStringLiteral(" and vw_CustomerList.CustomerID in (select jxsdm from StorageList where "
+                                      "storageID in (Select CKDM From UserListMX Where ULDM='%1'))  ");
+    return texts;
+}
+
 TBandGridForm::TBandGridForm(const BandGridValues& values)
     : TStatWindow(values.window), m_values(values), m_tableRatios(int(values.ratios.size()))
 {
@@ -172,20 +186,43 @@ bool TBandGridForm::refuse(QWidget* control, const QString& message)
     return false;
 }
 
+kv::ButtonEdit* TBandGridForm::addBox(QBoxLayout* layout, const char* name, const char* caption)
+{
+    if (caption)
+        layout->addWidget(new QLabel(QString::fromUtf8(caption), this));
+    auto* e = new kv::ButtonEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+    layout->addWidget(e);
+    return e;
+}
+
+QBoxLayout* TBandGridForm::addGroup(const char* caption)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(caption), this);
+    auto* layout = new QHBoxLayout(g);
+    options->addWidget(g);
+    return layout;
+}
+
+QLabel* TBandGridForm::addScopeNote()
+{
+    auto* note = new QLabel(QStringLiteral("注：登陆用户只能看到相应管辖范围内的商场店铺信息！！！"), this);
+    note->setObjectName(QStringLiteral("RzLabel1"));
+    note->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    body->insertWidget(0, note);
+    return note;
+}
+
 void TBandGridForm::RzBitBtn1Click()
 {
-    // a click let through while this run lets messages pass does nothing
-    if (m_busy)
-        return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-    if (kv::Application* app = kv::Application::instance())
-        app->processMessages();
-    if (!checkInputs())
-        return;
-    runWaiting([this] {
-        if (fetch())
-            ShowResult();
+    RunOnce(m_busy, [this] {
+        if (!checkInputs())
+            return;
+        runWaiting([this] {
+            if (fetch())
+                ShowResult();
+        });
     });
 }
 

@@ -11,9 +11,12 @@
 #include "kv/framework/StatWindowUnit.h"
 
 class QAction;
+class QBoxLayout;
+class QLabel;
 class QWidget;
 
 namespace kv {
+class ButtonEdit;
 class DataSet;
 class MergedCellGrid;
 namespace excel {
@@ -83,6 +86,8 @@ struct MallScopeTexts {
 QString MallScope(kv::DataSet& query, const MallScopeTexts& texts);
 // The same facts, read once, in several wordings.
 QStringList MallScopes(kv::DataSet& query, const QVector<MallScopeTexts>& texts);
+// The wording over vw_CustomerList the mall analyses send.
+MallScopeTexts CustomerListScope();
 
 // One band-grid analysis's table: everything that differs between the members.
 struct BandGridValues {
@@ -167,6 +172,12 @@ protected:
     void setGroups(const QString& first, const QString& second);
     // Shows the message, focuses the control, answers false.
     static bool refuse(QWidget* control, const QString& message);
+    // A button edit named name in the layout, after its caption when one is given.
+    kv::ButtonEdit* addBox(QBoxLayout* layout, const char* name, const char* caption);
+    // A captioned group of the window's own choices; its layout.
+    QBoxLayout* addGroup(const char* caption);
+    // The blinking note above the grid that the operator sees his own malls only.
+    QLabel* addScopeNote();
     const BandGridValues& values() const { return m_values; }
 
 private:

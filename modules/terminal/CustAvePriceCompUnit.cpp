@@ -8,9 +8,7 @@
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -19,6 +17,7 @@
 #include "kv/widgets/MergedCellGrid.h"
 
 #include "AreaSelUnit.h"
+#include "MallPickers.h"
 
 namespace {
 
@@ -88,68 +87,28 @@ BandGridValues formValues()
 TfrmCustAvePriceComp::TfrmCustAvePriceComp() : TBandGridForm(formValues())
 {
     ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
-    const auto box = [this](QBoxLayout* layout, const char* name, const char* caption) {
-        if (caption)
-            layout->addWidget(new QLabel(QString::fromUtf8(caption), this));
-        auto* e = new kv::ButtonEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
-        layout->addWidget(e);
-        return e;
-    };
-    const auto group = [this](const char* caption) {
-        auto* g = new QGroupBox(QString::fromUtf8(caption), this);
-        auto* layout = new QHBoxLayout(g);
-        options->addWidget(g);
-        return layout;
-    };
     options->addWidget(new QLabel(QStringLiteral("商店"), this));
-    cxButtonEdit2 = box(options, "cxButtonEdit2", nullptr);
-    cxButtonEdit4 = box(group("对比条件1"), "cxButtonEdit4", "商品属性1");
-    cxButtonEdit5 = box(group("对比条件2"), "cxButtonEdit5", "商品属性2");
-    QBoxLayout* areas = group("主、非区域");
+    cxButtonEdit2 = addBox(options, "cxButtonEdit2", nullptr);
+    cxButtonEdit4 = addBox(addGroup("对比条件1"), "cxButtonEdit4", "商品属性1");
+    cxButtonEdit5 = addBox(addGroup("对比条件2"), "cxButtonEdit5", "商品属性2");
+    QBoxLayout* areas = addGroup("主、非区域");
     CheckBox1 = new QCheckBox(QStringLiteral("主、非区域统计"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     areas->addWidget(CheckBox1);
-    cxButtonEdit1 = box(areas, "cxButtonEdit1", nullptr);
-    RzLabel1 = new QLabel(QStringLiteral("注：登陆用户只能看到相应管辖范围内的商场店铺信息！！！"), this);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    body->insertWidget(0, RzLabel1);
+    cxButtonEdit1 = addBox(areas, "cxButtonEdit1", nullptr);
+    RzLabel1 = addScopeNote();
 
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     kv::connect(cxButtonEdit2, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit2PropertiesButtonClick(); });
     kv::connect(cxButtonEdit4, &kv::ButtonEdit::buttonClicked, this,
-                [this] { pickProducts(cxButtonEdit4, Property1Filter); });
+                [this] { PickProducts(cxButtonEdit4, Property1Filter); });
     kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this,
-                [this] { pickProducts(cxButtonEdit5, Property2Filter); });
+                [this] { PickProducts(cxButtonEdit5, Property2Filter); });
 }
 
 TfrmCustAvePriceComp::~TfrmCustAvePriceComp() = default;
 
-bool TfrmCustAvePriceComp::pickProducts(kv::ButtonEdit* box, QString& filter)
-{
-    TProductSel picker;
-    picker.SelectMode = QStringLiteral("商品多选");
-    if (picker.showModal() != kv::mrOk)
-        return false;
-    box->setText(picker.ResultCaption.trimmed());
-    const QString clause = picker.ResultCondition.trimmed();
-    filter = clause.isEmpty() ? QString() : QStringLiteral(" and  ProductID ") + clause;
-    return true;
-}
-
-void TfrmCustAvePriceComp::cxButtonEdit2PropertiesButtonClick()
-{
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" and SXDM IN ('3','7','8')");
-    picker.SelectMode = QStringLiteral("经销商多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit2->setText(picker.ResultCaption.trimmed());
-    const QString clause = picker.ResultCondition.trimmed();
-    MallFilter = clause.isEmpty() ? QString() : QStringLiteral(" and CustomerID ") + clause;
-}
+void TfrmCustAvePriceComp::cxButtonEdit2PropertiesButtonClick() { PickMalls(cxButtonEdit2, MallFilter); }
 
 void TfrmCustAvePriceComp::cxButtonEdit1PropertiesButtonClick()
 {
@@ -185,15 +144,11 @@ QString TfrmCustAvePriceComp::periodCaption(const char* from, const char* to) co
 
 QString TfrmCustAvePriceComp::runStatement()
 {
-    MallScopeTexts mall;
-    mall.salesman = QStringLiteral(" and vw_CustomerList.empCode='%1'");
-    mall.warehouses = QStringLiteral(" and vw_CustomerList.CustomerID in (select jxsdm from StorageList where "
-                                     "storageID in (Select CKDM From UserListMX Where ULDM='%1'))  ");
     MallScopeTexts party;
     party.salesman = QStringLiteral(" and empCode='%1'");
     party.warehouses = QStringLiteral(" and Dm1 in (select jxsdm from StorageList where storageID in (Select CKDM "
                                       "From UserListMX Where ULDM='%1'))  ");
-    const QStringList scopes = MallScopes(*ADOQ, {mall, party});
+    const QStringList scopes = MallScopes(*ADOQ, {CustomerListScope(), party});
     const QString& mallScope = scopes.at(0);
     const QString& partyScope = scopes.at(1);
     const QString mode = CheckBox1->isChecked() ? QStringLiteral("2/") : QStringLiteral("1/");

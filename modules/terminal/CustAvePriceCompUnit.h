@@ -43,7 +43,6 @@ protected:
     void afterColumns() override;
 
 private:
-    bool pickProducts(kv::ButtonEdit* box, QString& filter);
     QString period(const char* from, const char* to) const;
     QString periodCaption(const char* from, const char* to) const;
 };

@@ -22,6 +22,7 @@
 #include "kv/widgets/ButtonEdit.h"
 
 #include "BandGridUnit.h"
+#include "MallPickers.h"
 
 namespace {
 
@@ -37,20 +38,8 @@ StatWindowValues windowValues()
     v.menuCaption = QStringLiteral("操作");
     v.failureText = true;
     v.waitText = QStringLiteral("系统正在检索数据，请稍等！");
-    StatPickerBox shop;
-    shop.name = kShop;
-    shop.caption = QStringLiteral("商店");
-    shop.picker = StatPicker::Customer;
-    shop.mode = QStringLiteral("经销商多选");
-    shop.prefix = QStringLiteral(" and DM1 ");
-    shop.extra = QStringLiteral(" and SXDM IN ('3','7','8')");
-    StatPickerBox product;
-    product.name = kProduct;
-    product.caption = QStringLiteral("商品");
-    product.picker = StatPicker::Product;
-    product.mode = QStringLiteral("商品多选");
-    product.prefix = QStringLiteral(" and  ProductID ");
-    v.condition.boxes = {shop, product};
+    v.condition.boxes = {MallBox(kShop, QStringLiteral("商店"), QStringLiteral(" and DM1 ")),
+                         ProductBox(kProduct, QStringLiteral("商品"))};
     return v;
 }
 
@@ -194,13 +183,11 @@ void TFrmCustSaleDiscount::chk1Click()
 
 void TFrmCustSaleDiscount::RzBitBtn1Click()
 {
-    // a click let through while this run lets messages pass does nothing
-    if (m_busy)
-        return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-    if (kv::Application* app = kv::Application::instance())
-        app->processMessages();
+    RunOnce(m_busy, [this] { run(); });
+}
+
+void TFrmCustSaleDiscount::run()
+{
     const struct {
         QComboBox* box;
         const char* message;

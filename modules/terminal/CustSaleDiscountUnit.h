@@ -47,5 +47,6 @@ protected:
 
 private:
     void buildLayout(bool second);
+    void run();
     bool m_busy = false;
 };

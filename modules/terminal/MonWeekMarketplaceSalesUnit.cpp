@@ -8,9 +8,7 @@
 #include <QRadioButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -18,6 +16,8 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/MergedCellGrid.h"
+
+#include "MallPickers.h"
 
 namespace {
 
@@ -59,14 +59,7 @@ TMonthWeekMarketplaceSales::TMonthWeekMarketplaceSales() : TBandGridForm(formVal
 {
     ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
     options->addWidget(new QLabel(QStringLiteral("经销商"), this));
-    const auto box = [this](QBoxLayout* layout, const char* name) {
-        auto* e = new kv::ButtonEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
-        layout->addWidget(e);
-        return e;
-    };
-    cxButtonEdit2 = box(options, "cxButtonEdit2");
+    cxButtonEdit2 = addBox(options, "cxButtonEdit2", nullptr);
     auto* products = new QGroupBox(this);
     auto* productsLayout = new QHBoxLayout(products);
     RzRadioButton1 = new QRadioButton(QStringLiteral("参与商品"), products);
@@ -76,12 +69,9 @@ TMonthWeekMarketplaceSales::TMonthWeekMarketplaceSales() : TBandGridForm(formVal
     RzRadioButton2->setChecked(true);
     productsLayout->addWidget(RzRadioButton1);
     productsLayout->addWidget(RzRadioButton2);
-    cxButtonEdit5 = box(productsLayout, "cxButtonEdit5");
+    cxButtonEdit5 = addBox(productsLayout, "cxButtonEdit5", nullptr);
     options->addWidget(products);
-    RzLabel1 = new QLabel(QStringLiteral("注：登陆用户只能看到相应管辖范围内的商场店铺信息！！！"), this);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    body->insertWidget(0, RzLabel1);
+    RzLabel1 = addScopeNote();
     Condition->date(QString::fromLatin1(kBandStart))->setEnabled(false);
     kv::connect(Condition->date(QString::fromLatin1(kBandEnd)), &QDateEdit::dateChanged, this,
                 [this] { RzDateTimeEdit2PropertiesChange(); });
@@ -109,26 +99,11 @@ void TMonthWeekMarketplaceSales::RzDateTimeEdit2PropertiesChange()
     ReportMonth = QString::number(day.month());
 }
 
-void TMonthWeekMarketplaceSales::cxButtonEdit2PropertiesButtonClick()
-{
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" and SXDM IN ('3','7','8')");
-    picker.SelectMode = QStringLiteral("经销商多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit2->setText(picker.ResultCaption.trimmed());
-    const QString clause = picker.ResultCondition.trimmed();
-    MallFilter = clause.isEmpty() ? QString() : QStringLiteral(" and CustomerID ") + clause;
-}
+void TMonthWeekMarketplaceSales::cxButtonEdit2PropertiesButtonClick() { PickMalls(cxButtonEdit2, MallFilter); }
 
 void TMonthWeekMarketplaceSales::cxButtonEdit5PropertiesButtonClick()
 {
-    TProductSel picker;
-    picker.SelectMode = QStringLiteral("商品多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit5->setText(picker.ResultCaption.trimmed());
-    ProductSelection = picker.ResultCondition.trimmed();
+    PickProducts(cxButtonEdit5, ProductSelection, QString());
 }
 
 QStringList TMonthWeekMarketplaceSales::weekRanges(int day)
@@ -163,11 +138,7 @@ bool TMonthWeekMarketplaceSales::checkInputs()
 
 QString TMonthWeekMarketplaceSales::runStatement()
 {
-    MallScopeTexts texts;
-    texts.salesman = QStringLiteral(" and vw_CustomerList.empCode='%1'");
-    texts.warehouses = QStringLiteral(" and vw_CustomerList.CustomerID in (select jxsdm from StorageList where "
-                                      "storageID in (Select CKDM From UserListMX Where ULDM='%1'))  ");
-    const QString scope = MallScope(*ADOQ, texts);
+    const QString scope = MallScope(*ADOQ, CustomerListScope());
     const QString customer = cxButtonEdit2->text().trimmed().isEmpty() ? QString() : MallFilter;
     QString product;
     if (!ProductSelection.isEmpty())

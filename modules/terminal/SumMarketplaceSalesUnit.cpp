@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
@@ -19,6 +18,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BandGridUnit.h"
+#include "MallPickers.h"
 
 namespace {
 
@@ -38,24 +38,13 @@ StatWindowValues windowValues()
     v.waitText = QStringLiteral("ccc");
     StatConditionValues& c = v.condition;
     c.dates = {bandDate("RzDateTimeEdit1", "日期", true), bandDate("RzDateTimeEdit2", "至", false)};
-    StatPickerBox shop;
-    shop.name = kShop;
-    shop.caption = QStringLiteral("商店");
-    shop.picker = StatPicker::Customer;
-    shop.mode = QStringLiteral("经销商多选");
-    shop.prefix = QStringLiteral(" and DM1 ");
-    shop.extra = QStringLiteral(" and SXDM IN ('3','7','8')");
+    const StatPickerBox shop = MallBox(kShop, QStringLiteral("商店"), QStringLiteral(" and DM1 "));
     StatPickerBox brand;
     brand.name = QStringLiteral("cxButtonEdit1");
     brand.caption = QStringLiteral("品牌");
     brand.picker = StatPicker::None;
     brand.initialText = QStringLiteral("全部");
-    StatPickerBox product;
-    product.name = kProduct;
-    product.caption = QStringLiteral("商品");
-    product.picker = StatPicker::Product;
-    product.mode = QStringLiteral("商品多选");
-    product.prefix = QStringLiteral(" and  ProductID ");
+    StatPickerBox product = ProductBox(kProduct, QStringLiteral("商品"));
     product.initialText = QStringLiteral("全部");
     c.boxes = {shop, brand, product};
     c.choices = {bandChoice("cxComboBox2", "单据选择", {"全部", "终端配货单", "终端退货单"}),
@@ -150,22 +139,17 @@ QString TSumMarketplaceSales::runStatement() const
 
 void TSumMarketplaceSales::RzBitBtn1Click()
 {
-    // a click let through while this run lets messages pass does nothing
-    if (m_busy)
-        return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-    if (kv::Application* app = kv::Application::instance())
-        app->processMessages();
-    if (Condition->text(kShop).isEmpty()) {
-        kv::messageDlg(QStringLiteral("商店不能为空，请选择！"), kv::MessageKind::Error);
-        Condition->box(kShop)->setFocus();
-        return;
-    }
-    Condition->orderDates(kStart, kEnd);
-    runWaiting([this] {
-        DBGridEh1->setDataSet(CDS_Main);
-        OpenServerQuery(runStatement(), QString(), *CDS_Main);
+    RunOnce(m_busy, [this] {
+        if (Condition->text(kShop).isEmpty()) {
+            kv::messageDlg(QStringLiteral("商店不能为空，请选择！"), kv::MessageKind::Error);
+            Condition->box(kShop)->setFocus();
+            return;
+        }
+        Condition->orderDates(kStart, kEnd);
+        runWaiting([this] {
+            DBGridEh1->setDataSet(CDS_Main);
+            OpenServerQuery(runStatement(), QString(), *CDS_Main);
+        });
     });
 }
 
