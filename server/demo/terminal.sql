@@ -417,7 +417,8 @@ SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
 WHERE FunctionsID IN ('205-004', '205-005', '205-007') OR FunctionsItemID = '207-004-001';
 
 -- Sales targets of the twelve malls for the current year (mall i: 3000 + 500 * i a month), each set in
--- January as the baseline; the odd malls' baseline corrected in February to 90 per cent.
+-- January as the baseline; the odd malls' baseline set again in February at 90 per cent (the newer
+-- baseline row holds).
 INSERT INTO CustomerSaleIndex (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex, MaySaleIndex,
                                JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex, OctSaleIndex, NovSaleIndex,
                                DecSaleIndex, YearSaleIndex)
@@ -443,5 +444,5 @@ INSERT INTO CustomerSaleIndexHistore (CustomerID, YearId, JanSaleIndex, FebSaleI
 SELECT CustomerID, YearId, JanSaleIndex * 0.9, FebSaleIndex * 0.9, MarSaleIndex * 0.9, AprSaleIndex * 0.9,
        MaySaleIndex * 0.9, JunSaleIndex * 0.9, JulSaleIndex * 0.9, AugSaleIndex * 0.9, SepSaleINdex * 0.9,
        OctSaleIndex * 0.9, NovSaleIndex * 0.9, DecSaleIndex * 0.9, YearSaleIndex * 0.9,
-       strftime('%Y-02-03 10:00:00', 'now', 'localtime'), '0', '1'
+       strftime('%Y-02-03 10:00:00', 'now', 'localtime'), '1', '0'
 FROM CustomerSaleIndex WHERE CustomerID IN ('SC01', 'SC03', 'SC05', 'SC07', 'SC09', 'SC11');

@@ -27,6 +27,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/MergedCellGrid.h"
 
+#include "BandSteps.h"
 #include "StatSteps.h"
 
 namespace {
@@ -76,55 +77,6 @@ void blank(kv::Form* form, const char* name)
 
 QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
-// A band-grid window: its grids, its record set and the texts it sent.
-struct BandWindow {
-    BandWindow(kvtest::ClientSession& client, const char* formClass) : session(client)
-    {
-        session.loadModule(QStringLiteral("TillSales"));
-        form = session.openForm(s(formClass));
-        grid = kv::widgetByName<kv::MergedCellGrid>(form, u"advs");
-        sums = kv::widgetByName<kv::MergedCellGrid>(form, u"advsum");
-        rows = dataSet(form, "CDS_Main");
-    }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    QStringList sent(const char* head) const
-    {
-        QStringList out;
-        for (const QString& t : kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")))
-            if (t.startsWith(s(head)))
-                out << t;
-        return out;
-    }
-    int column(const char* field) const { return rows->fieldByName(field).index() + 1; }
-    QString cell(int row, const char* field) const { return grid->cell(row, column(field)); }
-    // The first node row whose key cell in the field reads key + "_合计"; -1 when none.
-    int node(const char* field, const QString& key) const
-    {
-        for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
-            if (grid->isNode(r) && grid->cell(r, column(field)) == key + s("_合计"))
-                return r;
-        return -1;
-    }
-    void pickAreas(const QStringList& codes)
-    {
-        session.dialogs().onModal(QStringLiteral("TFrmAreaSel"), [codes](QWidget* dlg) {
-            auto* list = dlg->findChild<kv::CheckListBox*>(QStringLiteral("SX1"));
-            for (int i = 0; i < list->count(); ++i)
-                for (const QString& code : codes)
-                    if (list->item(i)->text().startsWith(code + QLatin1Char('-')))
-                        list->item(i)->setCheckState(Qt::Checked);
-            kv::clickButton(dlg, u"BitBtn1");
-        });
-        clickEditButton(form, u"cxButtonEdit1");
-    }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
-    kv::MergedCellGrid* grid = nullptr;
-    kv::MergedCellGrid* sums = nullptr;
-    kv::DataSet* rows = nullptr;
-};
-
 // Two M1 malls of class A in March 2024, SK05 (M2, A) in May and June.
 QStringList priceBills()
 {
@@ -141,7 +93,7 @@ QStringList priceBills()
 TEST(CustAvePriceComp, TheDateChecksTheSwapAndTheCall)
 {
     auto session = startSession(QStringLiteral("ADMIN"), priceBills());
-    BandWindow w(*session, "TfrmCustAvePriceComp");
+    Analysis w(*session, "TfrmCustAvePriceComp");
     ASSERT_NE(w.form, nullptr);
     EXPECT_EQ(w.form->caption(), s("商场平均销售单价对比"));
     const char* boxes[] = {"RzDateTimeEdit1", "RzDateTimeEdit2", "cxDateEdit1", "cxDateEdit2"};
@@ -152,16 +104,16 @@ TEST(CustAvePriceComp, TheDateChecksTheSwapAndTheCall)
         EXPECT_EQ(focusName(), s(boxes[k]));
         setDate(w.form, boxes[k], days[k]);
     }
-    EXPECT_TRUE(w.sent("exec st_CustAvePriceComp").isEmpty());
+    EXPECT_TRUE(w.queries("exec st_CustAvePriceComp").isEmpty());
     // a second click while the run lets messages pass sends nothing
     QTimer::singleShot(0, w.form, [&w] { w.run(); });
     w.run();
-    EXPECT_EQ(w.sent("exec st_CustAvePriceComp").size(), 1);
+    EXPECT_EQ(w.queries("exec st_CustAvePriceComp").size(), 1);
     // period 1 entered from the 31st to the 1st is swapped first
     EXPECT_EQ(kv::widgetByName<QDateEdit>(w.form, u"RzDateTimeEdit1")->date(), QDate(2024, 3, 1));
     const QString p1 = QStringLiteral(" and djrq>=''2024-03-01'' and djrq<=''2024-03-31''");
     const QString p2 = QStringLiteral(" and djrq>=''2024-04-01'' and djrq<=''2024-04-30''");
-    EXPECT_EQ(w.sent("exec st_CustAvePriceComp").value(0),
+    EXPECT_EQ(w.queries("exec st_CustAvePriceComp").value(0),
               QStringLiteral("exec st_CustAvePriceComp '%1/','%1','%2','%2','1/','',''").arg(p1, p2));
 
     // one area, one class, two malls: the node rows are ratios of sums
@@ -241,15 +193,15 @@ TEST(CustAvePriceComp, AreasAndScopes)
 {
     {
         auto session = startSession(QStringLiteral("ADMIN"), priceBills());
-        BandWindow w(*session, "TfrmCustAvePriceComp");
+        Analysis w(*session, "TfrmCustAvePriceComp");
         for (const char* box : {"RzDateTimeEdit1", "cxDateEdit1"})
             setDate(w.form, box, "2024-03-01");
         for (const char* box : {"RzDateTimeEdit2", "cxDateEdit2"})
             setDate(w.form, box, "2024-06-30");
         kv::widgetByName<QCheckBox>(w.form, u"CheckBox1")->click();
-        w.pickAreas({QStringLiteral("M1"), QStringLiteral("M3")});
+        w.pickAreas("cxButtonEdit1", {QStringLiteral("M1"), QStringLiteral("M3")});
         w.run();
-        const QString sent = w.sent("exec st_CustAvePriceComp").value(0);
+        const QString sent = w.queries("exec st_CustAvePriceComp").value(0);
         EXPECT_TRUE(sent.startsWith(QStringLiteral(
             "exec st_CustAvePriceComp ' and djrq>=''2024-03-01'' and djrq<=''2024-06-30''/''M1'',''M3'''")))
             << sent.toStdString();
@@ -275,13 +227,13 @@ TEST(CustAvePriceComp, AreasAndScopes)
     };
     for (const auto& c : cases) {
         auto session = startSession(s(c.user), priceBills());
-        BandWindow w(*session, "TfrmCustAvePriceComp");
+        Analysis w(*session, "TfrmCustAvePriceComp");
         setDate(w.form, "RzDateTimeEdit1", "2024-03-01");
         setDate(w.form, "RzDateTimeEdit2", "2024-03-31");
         setDate(w.form, "cxDateEdit1", "2024-04-01");
         setDate(w.form, "cxDateEdit2", "2024-04-30");
         w.run();
-        const QString sent = w.sent("exec st_CustAvePriceComp").value(0);
+        const QString sent = w.queries("exec st_CustAvePriceComp").value(0);
         EXPECT_TRUE(sent.endsWith(QStringLiteral(",'%1','%2'").arg(s(c.mall), s(c.party)))) << sent.toStdString();
         EXPECT_EQ(w.rows->recordCount(), c.rows) << c.user;
     }
@@ -541,6 +493,47 @@ TEST(SumMarketplaceSales, TheCostColumnNeedsItsRight)
     EXPECT_TRUE(w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->isVisible());
 }
 
+// The summary kind over its three views, the padded names trimmed: the returns count against the sales
+// in vw_POSALL only; any other view is refused.
+TEST(SumMarketplaceSales, TheKindsViews)
+{
+    QStringList bills = priceBills();
+    bills << QStringLiteral(
+        "INSERT INTO POSRetList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, "
+        "Stop) VALUES ('ZTPC00001', '2024-03-07 00:00:00', '01', 'SK01', 'SK01', 'OutPrice1', 2, "
+        "300, 400, '系统管理员', '2024-03-07 00:00:00', '0', '0')")
+          << QStringLiteral("INSERT INTO POSRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
+                            "ZK, JE, BZJ, BZJE) VALUES ('ZTPC00001', 1, 1, 'ZM7001', '01', 'M', 2, 150, 1, 300, 200, "
+                            "400)");
+    auto session = startSession(QStringLiteral("ADMIN"), bills);
+    auto connection = session->server().connect();
+    const QString condition = QStringLiteral("djrq>=''2024-03-01'' and djrq<=''2024-03-31'' and DM1 in (''SK01'')");
+    const struct {
+        const char* view;
+        const char* row;
+    } cases[] = {
+        {" VW_POSSell ", "SK01|10|1500|400"},
+        {" vw_POSRetSell ", "SK01|2|300|80"},
+        {"vw_POSALL", "SK01|8|1200|320"},
+    };
+    for (const auto& c : cases) {
+        const kv::RecordSet answer =
+            kvtest::query(*connection, QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','SumMarketplaceSales'")
+                                           .arg(QLatin1String(c.view), condition));
+        QStringList names;
+        for (int k = 0; k < answer.columnCount(); ++k)
+            names << answer.column(k).name;
+        EXPECT_EQ(names, (QStringList{"DM1", "DM1MC", "SL", "JE", "CBJE"})) << c.view;
+        ASSERT_EQ(answer.rowCount(), 1) << c.view;
+        QStringList shown{answer.textAt(0, 0).trimmed()};
+        for (const int k : {2, 3, 4})
+            shown << QString::number(answer.textAt(0, k).toDouble(), 'g', 15);
+        EXPECT_EQ(shown.join(u'|'), s(c.row)) << c.view;
+    }
+    EXPECT_ANY_THROW(kvtest::query(*connection, QStringLiteral("EXEC st_GetQueryDataFromServer 'SpList','1=1',"
+                                                               "'SumMarketplaceSales'")));
+}
+
 // ---- the targets and weeks
 
 namespace {
@@ -575,7 +568,7 @@ QStringList weekBills()
 TEST(MonthWeekMarketplaceSales, WeeksCaptionsAndNodeRatios)
 {
     auto session = startSession(QStringLiteral("ADMIN"), weekBills());
-    BandWindow w(*session, "TMonthWeekMarketplaceSales");
+    Analysis w(*session, "TMonthWeekMarketplaceSales");
     ASSERT_NE(w.form, nullptr);
     EXPECT_FALSE(kv::widgetByName<QDateEdit>(w.form, u"RzDateTimeEdit1")->isEnabled());
     EXPECT_EQ(kv::widgetByName<QComboBox>(w.form, u"cxComboBox2")->currentText(), s("经销商类别"));
@@ -584,17 +577,17 @@ TEST(MonthWeekMarketplaceSales, WeeksCaptionsAndNodeRatios)
 
     // one key in both boxes: nothing sent
     w.run();
-    const int runs = int(w.sent("Exec st_SaleIndexCompRote").size());
+    const int runs = int(w.queries("Exec st_SaleIndexCompRote").size());
     chooseItem(w.form, u"cxComboBox3", s("经销商类别"));
     session->dialogs().answer(kv::mrOk, s("第一分组和第二分组不能相同，请重新选择分组！！！"));
     w.run();
-    EXPECT_EQ(w.sent("Exec st_SaleIndexCompRote").size(), runs);
+    EXPECT_EQ(w.queries("Exec st_SaleIndexCompRote").size(), runs);
     // a cleared day box: its message, nothing sent
     chooseItem(w.form, u"cxComboBox3", s("区域"));
     blank(w.form, "RzDateTimeEdit2");
     session->dialogs().answer(kv::mrOk, s("日期不能为空！"));
     w.run();
-    EXPECT_EQ(w.sent("Exec st_SaleIndexCompRote").size(), runs);
+    EXPECT_EQ(w.queries("Exec st_SaleIndexCompRote").size(), runs);
 
     const struct {
         const char* day;
@@ -630,7 +623,7 @@ TEST(MonthWeekMarketplaceSales, WeeksCaptionsAndNodeRatios)
     // the 17th: the call, the day columns, the targets and the week ratio in the node rows
     setDate(w.form, "RzDateTimeEdit2", "2024-03-17");
     w.run();
-    EXPECT_EQ(w.sent("Exec st_SaleIndexCompRote").last(),
+    EXPECT_EQ(w.queries("Exec st_SaleIndexCompRote").last(),
               QStringLiteral("Exec st_SaleIndexCompRote '2024','3','17/','2024-03-17','','',''"));
     EXPECT_EQ(w.grid->cell(0, w.column("rq1")), s("3月"));
     EXPECT_EQ(w.grid->cell(1, w.column("monf")), s("2024年3月"));
@@ -674,7 +667,7 @@ TEST(MonthWeekMarketplaceSales, WeeksCaptionsAndNodeRatios)
 TEST(MonthWeekMarketplaceSales, SortCustomerAndScope)
 {
     auto session = startSession(QStringLiteral("ADMIN"), weekBills());
-    BandWindow w(*session, "TMonthWeekMarketplaceSales");
+    Analysis w(*session, "TMonthWeekMarketplaceSales");
     chooseItem(w.form, u"cxComboBox2", s("区域"));
     chooseItem(w.form, u"cxComboBox3", s("ABC分类"));
     setDate(w.form, "RzDateTimeEdit2", "2024-03-17");
@@ -695,17 +688,17 @@ TEST(MonthWeekMarketplaceSales, SortCustomerAndScope)
     clickEditButton(w.form, u"cxButtonEdit2");
     ASSERT_FALSE(mall->text().isEmpty());
     w.run();
-    const QString sent = w.sent("Exec st_SaleIndexCompRote").last();
+    const QString sent = w.queries("Exec st_SaleIndexCompRote").last();
     EXPECT_TRUE(sent.startsWith(QStringLiteral("Exec st_SaleIndexCompRote '2024','3','17/ and CustomerID in (''")))
         << sent.toStdString();
     ASSERT_EQ(w.rows->recordCount(), 1);
     EXPECT_EQ(w.rows->fieldByName("customerid").asString().trimmed(), QStringLiteral("SC01"));
 
     auto salesman = startSession(QStringLiteral("TS01"), weekBills());
-    BandWindow own(*salesman, "TMonthWeekMarketplaceSales");
+    Analysis own(*salesman, "TMonthWeekMarketplaceSales");
     setDate(own.form, "RzDateTimeEdit2", "2024-03-17");
     own.run();
-    EXPECT_TRUE(own.sent("Exec st_SaleIndexCompRote")
+    EXPECT_TRUE(own.queries("Exec st_SaleIndexCompRote")
                     .last()
                     .endsWith(QStringLiteral(",'',' and vw_CustomerList.empCode=''TS01'''")));
     EXPECT_EQ(own.rows->recordCount(), 4);
@@ -716,7 +709,7 @@ TEST(MonthWeekMarketplaceSales, SortCustomerAndScope)
 TEST(MonthWeekMarketplaceSales, TheDemoTargetsOnTheDefaults)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
-    BandWindow w(*session, "TMonthWeekMarketplaceSales");
+    Analysis w(*session, "TMonthWeekMarketplaceSales");
     w.run();
     ASSERT_GE(w.rows->recordCount(), 12);
     const auto mallRow = [&w](const char* code) {
