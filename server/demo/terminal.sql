@@ -391,6 +391,31 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-006', '205-008');
 
+-- A year and a half of the malls' sales before the last 59 days: bill i at mall 1 + i % 12 every 15
+-- days per mall, 60 to 540 days back, one line of product 1 + i % 6, one to three pieces, sold at 80
+-- per cent of the first sale price at the odd malls and 90 per cent at the even ones (the standard
+-- amount at the full price); accepted on their day.
+INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 395)
+SELECT 'ZXSK' || printf('%05d', 20001 + i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (60 + 15 * (i / 12) + i % 12) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (60 + 15 * (i / 12) + i % 12) || ' days'), '01',
+       'SK' || printf('%02d', 1 + i % 12), 'SK' || printf('%02d', 1 + i % 12), 'OutPrice1', 0, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (60 + 15 * (i / 12) + i % 12) || ' days'), '0', '0', '商场零售'
+FROM n;
+
+INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 395)
+SELECT 'ZXSK' || printf('%05d', 20001 + i), 1, 1, p.ProductID, '01', 'M', 1 + i % 3,
+       p.OutPrice1 * CASE WHEN i % 2 = 0 THEN 0.8 ELSE 0.9 END, CASE WHEN i % 2 = 0 THEN 0.8 ELSE 0.9 END,
+       (1 + i % 3) * p.OutPrice1 * CASE WHEN i % 2 = 0 THEN 0.8 ELSE 0.9 END, p.OutPrice1, (1 + i % 3) * p.OutPrice1,
+       p.CostPrice
+FROM n JOIN SpList p ON p.ProductID = 'ZM700' || (1 + i % 6);
+
+UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ, SL = A.SL, JE = A.JE, BZJE = A.BZJE
+FROM (SELECT DJBH, SUM(SL) AS SL, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSSellListMX WHERE DJBH >= 'ZXSK20001'
+      AND DJBH LIKE 'ZXSK2%' GROUP BY DJBH) A
+WHERE POSSellList.DJBH = A.DJBH;
+
 -- The mall targets, average prices, sales discount and sales summary on the menu with their items
 -- for group 98.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES

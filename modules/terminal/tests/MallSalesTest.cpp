@@ -728,6 +728,15 @@ TEST(MonthWeekMarketplaceSales, TheDemoTargetsOnTheDefaults)
     EXPECT_EQ(w.cell(sc02, "LocMonOldIndex"), QStringLiteral("4000.00"));
     const int month = QDate::currentDate().month();
     EXPECT_EQ(w.cell(sc01, "ToLocMonindex"), QString::number(3500.0 * month, 'f', 2));
+    // the demo's sales reach back a year and a half: a whole month two months back sold a year before too
+    const QDate back = QDate::currentDate().addMonths(-2);
+    kv::widgetByName<QDateEdit>(w.form, u"RzDateTimeEdit2")
+        ->setDate(QDate(back.year(), back.month(), back.daysInMonth()));
+    w.run();
+    const int again = mallRow("SC01");
+    ASSERT_GE(again, 0);
+    EXPECT_FALSE(w.cell(again, "L_je").isEmpty());
+    EXPECT_FALSE(w.cell(again, "monf").isEmpty());
 
     const QStringList menu =
         column(session->server(), QStringLiteral("SELECT FormClassName FROM ModuleFunctions WHERE "
