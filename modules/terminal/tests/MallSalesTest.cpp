@@ -620,9 +620,13 @@ TEST(MonthWeekMarketplaceSales, WeeksCaptionsAndNodeRatios)
             EXPECT_EQ(w.grid->cell(0, w.column("w1")), s("周销售"));
         }
     }
-    // the 17th: the call, the day columns, the targets and the week ratio in the node rows
+    // the 17th: the call, the day columns, the targets and the week ratio in the node rows; a second
+    // click while the run lets messages pass sends nothing
     setDate(w.form, "RzDateTimeEdit2", "2024-03-17");
+    const qsizetype before = w.queries("Exec st_SaleIndexCompRote").size();
+    QTimer::singleShot(0, w.form, [&w] { w.run(); });
     w.run();
+    EXPECT_EQ(w.queries("Exec st_SaleIndexCompRote").size(), before + 1);
     EXPECT_EQ(w.queries("Exec st_SaleIndexCompRote").last(),
               QStringLiteral("Exec st_SaleIndexCompRote '2024','3','17/','2024-03-17','','',''"));
     EXPECT_EQ(w.grid->cell(0, w.column("rq1")), s("3月"));
