@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
@@ -16,7 +18,10 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/MergedCellGrid.h"
+
+#include "MallPickers.h"
 
 namespace {
 
@@ -110,15 +115,22 @@ BandGridValues bandWindow(const char* formName, const char* caption, const char*
     return v;
 }
 
-QString MallScope(kv::DataSet& query, const MallScopeTexts& texts)
+QString MallScope(kv::DataSet& query, const MallScopeTexts& texts) { return MallScopes(query, {texts}).value(0); }
+
+QStringList MallScopes(kv::DataSet& query, const QVector<MallScopeTexts>& texts)
 {
     kv::MainWindow* main = kv::mainWindow();
     const QString user = main ? main->UserCode : QString();
     OpenServerQuery(QStringLiteral("select ULDM empCode from UserList where uldm='") + doubledQuotes(user)
                         + QStringLiteral("' and isnull(OPeration,0)=1"),
                     QString(), query);
-    if (!query.isEmpty())
-        return texts.salesman.arg(doubledQuotes(query.fieldByName("empCode").asString().trimmed()));
+    QStringList scopes;
+    if (!query.isEmpty()) {
+        const QString code = doubledQuotes(query.fieldByName("empCode").asString().trimmed());
+        for (const MallScopeTexts& t : texts)
+            scopes << t.salesman.arg(code);
+        return scopes;
+    }
     QString scope;
     QString urlb;
     QString uldm = user;
@@ -130,12 +142,22 @@ QString MallScope(kv::DataSet& query, const MallScopeTexts& texts)
             uldm = row.fieldByName("ULDM").asString().trimmed();
         }
     }
-    if (scope == u"1" && urlb == u"1")
-        return {};
-    return texts.warehouses.arg(doubledQuotes(uldm));
+    for (const MallScopeTexts& t : texts)
+        scopes << (scope == u"1" && urlb == u"1" ? QString() : t.warehouses.arg(doubledQuotes(uldm)));
+    return scopes;
 }
 
-TBandGridForm::TBandGridForm(const BandGridValues& values) : TStatWindow(values.window), m_values(values)
+MallScopeTexts CustomerListScope()
+{
+    MallScopeTexts texts;
+    texts.salesman = QStringLiteral(" and vw_CustomerList.empCode='%1'");
+    texts.warehouses = QStringLiteral(" and vw_CustomerList.CustomerID in (select jxsdm from StorageList where "
+                                      "storageID in (Select CKDM From UserListMX Where ULDM='%1'))  ");
+    return texts;
+}
+
+TBandGridForm::TBandGridForm(const BandGridValues& values)
+    : TStatWindow(values.window), m_values(values), m_tableRatios(int(values.ratios.size()))
 {
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
     advs = new kv::MergedCellGrid(QStringLiteral("advs"), this);
@@ -164,20 +186,43 @@ bool TBandGridForm::refuse(QWidget* control, const QString& message)
     return false;
 }
 
+kv::ButtonEdit* TBandGridForm::addBox(QBoxLayout* layout, const char* name, const char* caption)
+{
+    if (caption)
+        layout->addWidget(new QLabel(QString::fromUtf8(caption), this));
+    auto* e = new kv::ButtonEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+    layout->addWidget(e);
+    return e;
+}
+
+QBoxLayout* TBandGridForm::addGroup(const char* caption)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(caption), this);
+    auto* layout = new QHBoxLayout(g);
+    options->addWidget(g);
+    return layout;
+}
+
+QLabel* TBandGridForm::addScopeNote()
+{
+    auto* note = new QLabel(QStringLiteral("注：登陆用户只能看到相应管辖范围内的商场店铺信息！！！"), this);
+    note->setObjectName(QStringLiteral("RzLabel1"));
+    note->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    body->insertWidget(0, note);
+    return note;
+}
+
 void TBandGridForm::RzBitBtn1Click()
 {
-    // a click let through while this run lets messages pass does nothing
-    if (m_busy)
-        return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-    if (kv::Application* app = kv::Application::instance())
-        app->processMessages();
-    if (!checkInputs())
-        return;
-    runWaiting([this] {
-        if (fetch())
-            ShowResult();
+    RunOnce(m_busy, [this] {
+        if (!checkInputs())
+            return;
+        runWaiting([this] {
+            if (fetch())
+                ShowResult();
+        });
     });
 }
 
@@ -251,8 +296,9 @@ void TBandGridForm::AddCol()
     advs->setRowCount(header + 1);
     advs->setFixedRows(header);
     advs->setFixedColumns(std::min(m_values.fixedColumns, fields + 1));
-    advs->setColumnWidth(0, 50);
+    advs->setColumnWidth(0, m_values.nodeColumnWidth);
     FieldNames = QStringList(fields, QString());
+    m_values.ratios.resize(m_tableRatios);
     RatioSpecs = QStringList(m_values.ratios.size(), QString());
     m_ratioOf = QVector<int>(fields, -1);
     m_dateOf = QVector<bool>(fields, false);
@@ -291,6 +337,22 @@ void TBandGridForm::AddCol()
     }
     for (int c = 0; c <= fields; ++c)
         advs->setColumnAlignment(c, (c > m_values.lastLeftColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    afterColumns();
+}
+
+void TBandGridForm::setFieldRatio(int field, BandRatioForm form, int numeratorColumn, int denominatorColumn)
+{
+    if (field < 0 || field >= m_ratioOf.size())
+        return;
+    m_values.ratios << bandRatio(nullptr, form);
+    RatioSpecs << QString::number(numeratorColumn) + QLatin1Char('/') + QString::number(denominatorColumn);
+    m_ratioOf[field] = int(m_values.ratios.size()) - 1;
+}
+
+void TBandGridForm::setGroups(const QString& first, const QString& second)
+{
+    m_values.firstGroup = first;
+    m_values.secondGroup = second;
 }
 
 // ---- the rows
@@ -393,7 +455,7 @@ void TBandGridForm::fillDetail(int row)
                 advs->setCell(row, c, text); // not a number: shown as it came
             continue;
         }
-        if (m_ratioOf[i] >= 0)
+        if (m_ratioOf[i] >= 0 && m_values.ratios.at(m_ratioOf[i]).form != BandRatioForm::Quotient)
             advs->setCell(row, c, percentText(value * 100));
         else if (m_quantity[i])
             advs->setCell(row, c, QString::number(static_cast<qint64>(std::nearbyint(value))));
@@ -423,6 +485,8 @@ QString TBandGridForm::ratioText(int ratio, const kv::MergedCellGrid& grid, int 
     if (denominator == 0.0)
         return {};
     const double share = kv::MergedCellGrid::cellNumber(a) / denominator;
+    if (spec.form == BandRatioForm::Quotient)
+        return amountText(share);
     return percentText(spec.form == BandRatioForm::Growth ? (share - 1) * 100 : share * 100);
 }
 
@@ -437,11 +501,11 @@ void TBandGridForm::fillNode(int lastRow, int nodeRow, const QString& key, bool 
             advs->setCell(nodeRow, c, ratioText(m_ratioOf[i], *advs, nodeRow, c));
         } else if (i > m_values.totalsAbove && !m_dateOf[i]) {
             const double sum = advs->columnSum(c, nodeRow + 1, lastRow);
-            if (sum == 0.0)
+            if (sum == 0.0 && !m_values.amountTotals)
                 continue;
             // a first-level range holds its second-level node rows too: every value twice
             const double total = first ? sum / 2 : sum;
-            advs->setCell(nodeRow, c, m_quantity[i] ? totalText(total) : amountText(total));
+            advs->setCell(nodeRow, c, m_quantity[i] && !m_values.amountTotals ? totalText(total) : amountText(total));
         }
     }
 }
@@ -469,8 +533,9 @@ void TBandGridForm::AddAdvSumValue()
         } else if (i > m_values.totalsAbove && !m_dateOf[i]) {
             // every detail value stands in its row and in both of its node rows
             const double sum = advs->columnSum(c, m_values.headerRows, last);
-            if (sum != 0.0)
-                advsum->setCell(0, c, m_quantity[i] ? totalText(sum / 3) : amountText(sum / 3));
+            if (sum != 0.0 || m_values.amountTotals)
+                advsum->setCell(0, c,
+                                m_quantity[i] && !m_values.amountTotals ? totalText(sum / 3) : amountText(sum / 3));
         }
     }
 }
@@ -504,7 +569,7 @@ void TBandGridForm::EXCEL1Click()
             const QRect span = advs->mergedRect(r, c);
             if (span.left() != c || span.top() != r)
                 continue;
-            const QString text = sheetCaption(r, c);
+            const QString text = sheetHeader(r, c);
             if (span.width() > 1 || span.height() > 1)
                 FormatExcelRange(excel, sheet, r + 3, c + 1, r + 3 + span.height() - 1, c + span.width(), text);
             else if (!text.isEmpty())

@@ -11,9 +11,12 @@
 #include "kv/framework/StatWindowUnit.h"
 
 class QAction;
+class QBoxLayout;
+class QLabel;
 class QWidget;
 
 namespace kv {
+class ButtonEdit;
 class DataSet;
 class MergedCellGrid;
 namespace excel {
@@ -27,6 +30,7 @@ enum class BandRatioForm {
     Share,      // numerator / denominator, in per cent
     Growth,     // (numerator / denominator - 1), in per cent
     Complement, // 100 less the share in the column to its left
+    Quotient,   // numerator / denominator as an amount (an average price); an amount in detail rows too
 };
 
 // The header captions of one field: row 0, row 1 (with three header rows) and the last header row;
@@ -80,6 +84,10 @@ struct MallScopeTexts {
     QString warehouses;
 };
 QString MallScope(kv::DataSet& query, const MallScopeTexts& texts);
+// The same facts, read once, in several wordings.
+QStringList MallScopes(kv::DataSet& query, const QVector<MallScopeTexts>& texts);
+// The wording over vw_CustomerList the mall analyses send.
+MallScopeTexts CustomerListScope();
 
 // One band-grid analysis's table: everything that differs between the members.
 struct BandGridValues {
@@ -97,6 +105,8 @@ struct BandGridValues {
     QVector<BandRatio> ratios;
     QVector<BandSheetCaption> sheetCaptions;
     std::function<int(int)> width; // of field i's column
+    int nodeColumnWidth = 50;
+    bool amountTotals = false; // node and sum rows write every total, 0 too, as an amount
 };
 
 // The date boxes every member has, from and to.
@@ -152,8 +162,22 @@ protected:
     virtual bool fetch() = 0;
     // Before the sheet is built (the member's own file, say).
     virtual void beforeExport() {}
+    // After AddCol: header texts and merges that depend on the run.
+    virtual void afterColumns() {}
+    // The sheet's header text of a grid header cell; by default the grid's, or the table's sheet caption.
+    virtual QString sheetHeader(int row, int column) const { return sheetCaption(row, column); }
+    // Called from afterColumns: field i (from 0) becomes a ratio of two grid columns for this run.
+    void setFieldRatio(int field, BandRatioForm form, int numeratorColumn, int denominatorColumn);
+    // The two grouping fields of the next AddData.
+    void setGroups(const QString& first, const QString& second);
     // Shows the message, focuses the control, answers false.
     static bool refuse(QWidget* control, const QString& message);
+    // A button edit named name in the layout, after its caption when one is given.
+    kv::ButtonEdit* addBox(QBoxLayout* layout, const char* name, const char* caption);
+    // A captioned group of the window's own choices; its layout.
+    QBoxLayout* addGroup(const char* caption);
+    // The blinking note above the grid that the operator sees his own malls only.
+    QLabel* addScopeNote();
     const BandGridValues& values() const { return m_values; }
 
 private:
@@ -166,6 +190,7 @@ private:
     QString sheetCaption(int row, int column) const;
 
     BandGridValues m_values;
+    int m_tableRatios = 0;  // the table's own ratios; those of setFieldRatio follow
     QVector<int> m_ratioOf; // per field: its ratio in the table, or -1
     QVector<bool> m_dateOf; // per field: rq_star or rq_end
     QVector<bool> m_quantity;

@@ -8,9 +8,7 @@
 #include <QLabel>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -19,6 +17,7 @@
 #include "kv/widgets/DBEdits.h"
 
 #include "AreaSelUnit.h"
+#include "MallPickers.h"
 
 namespace {
 
@@ -82,47 +81,29 @@ TFrmCustNewOldSaleRouteComp::TFrmCustNewOldSaleRouteComp() : TBandGridForm(formV
     ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
     PriceList = new kv::DataSet(QStringLiteral("PriceList"), this);
     Condition->choice(QStringLiteral("cxComboBox1"))->setEnabled(false);
-    const auto box = [this](QBoxLayout* layout, const char* name, const char* caption) {
-        if (caption)
-            layout->addWidget(new QLabel(QString::fromUtf8(caption), this));
-        auto* e = new kv::ButtonEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
-        layout->addWidget(e);
-        return e;
-    };
-    const auto group = [this](const char* caption) {
-        auto* g = new QGroupBox(QString::fromUtf8(caption), this);
-        auto* layout = new QHBoxLayout(g);
-        options->addWidget(g);
-        return layout;
-    };
     options->addWidget(new QLabel(QStringLiteral("商场"), this));
-    cxButtonEdit2 = box(options, "cxButtonEdit2", nullptr);
-    QBoxLayout* sales = group("销售对比条件");
-    cxButtonEdit4 = box(sales, "cxButtonEdit4", "商品属性1");
-    cxButtonEdit5 = box(sales, "cxButtonEdit5", "商品属性2");
-    QBoxLayout* stock = group("库存对比条件");
-    cxButtonEdit6 = box(stock, "cxButtonEdit6", "商品属性3");
-    cxButtonEdit7 = box(stock, "cxButtonEdit7", "商品属性4");
+    cxButtonEdit2 = addBox(options, "cxButtonEdit2", nullptr);
+    QBoxLayout* sales = addGroup("销售对比条件");
+    cxButtonEdit4 = addBox(sales, "cxButtonEdit4", "商品属性1");
+    cxButtonEdit5 = addBox(sales, "cxButtonEdit5", "商品属性2");
+    QBoxLayout* stock = addGroup("库存对比条件");
+    cxButtonEdit6 = addBox(stock, "cxButtonEdit6", "商品属性3");
+    cxButtonEdit7 = addBox(stock, "cxButtonEdit7", "商品属性4");
     cxButtonEdit7->setReadOnly(true);
     cxButtonEdit7->setText(QStringLiteral("全部货品"));
     chk1 = new QCheckBox(QStringLiteral("商品属性3随从商品属性1"), this);
     chk1->setObjectName(QStringLiteral("chk1"));
     stock->addWidget(chk1);
-    QBoxLayout* areas = group("主、非区域");
+    QBoxLayout* areas = addGroup("主、非区域");
     CheckBox1 = new QCheckBox(QStringLiteral("主、非区域统计"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     areas->addWidget(CheckBox1);
-    cxButtonEdit1 = box(areas, "cxButtonEdit1", nullptr);
-    QBoxLayout* price = group("标准价");
+    cxButtonEdit1 = addBox(areas, "cxButtonEdit1", nullptr);
+    QBoxLayout* price = addGroup("标准价");
     cxComboBox2 = new kv::DBLookupCombo(QStringLiteral("cxComboBox2"), this);
     cxComboBox2->setListSource(PriceList, QStringLiteral("PriceName"), QStringLiteral("Caption"));
     price->addWidget(cxComboBox2);
-    RzLabel1 = new QLabel(QStringLiteral("注：登陆用户只能看到相应管辖范围内的商场店铺信息！！！"), this);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setStyleSheet(QStringLiteral("color: red"));
-    body->insertWidget(0, RzLabel1);
+    RzLabel1 = addScopeNote();
 
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     kv::connect(cxButtonEdit2, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit2PropertiesButtonClick(); });
@@ -150,41 +131,19 @@ void TFrmCustNewOldSaleRouteComp::doShow()
     chk1->setChecked(false);
 }
 
-bool TFrmCustNewOldSaleRouteComp::pickProducts(kv::ButtonEdit* box, QString& filter)
-{
-    TProductSel picker;
-    picker.SelectMode = QStringLiteral("商品多选");
-    if (picker.showModal() != kv::mrOk)
-        return false;
-    box->setText(picker.ResultCaption.trimmed());
-    const QString clause = picker.ResultCondition.trimmed();
-    filter = clause.isEmpty() ? QString() : QStringLiteral(" and  ProductID ") + clause;
-    return true;
-}
-
 void TFrmCustNewOldSaleRouteComp::cxButtonEdit4PropertiesButtonClick()
 {
-    if (pickProducts(cxButtonEdit4, Property1Filter) && chk1->isChecked()) {
+    if (PickProducts(cxButtonEdit4, Property1Filter) && chk1->isChecked()) {
         cxButtonEdit6->setText(cxButtonEdit4->text());
         Property3Filter = Property1Filter;
     }
 }
 
-void TFrmCustNewOldSaleRouteComp::cxButtonEdit5PropertiesButtonClick() { pickProducts(cxButtonEdit5, Property2Filter); }
+void TFrmCustNewOldSaleRouteComp::cxButtonEdit5PropertiesButtonClick() { PickProducts(cxButtonEdit5, Property2Filter); }
 
-void TFrmCustNewOldSaleRouteComp::cxButtonEdit6PropertiesButtonClick() { pickProducts(cxButtonEdit6, Property3Filter); }
+void TFrmCustNewOldSaleRouteComp::cxButtonEdit6PropertiesButtonClick() { PickProducts(cxButtonEdit6, Property3Filter); }
 
-void TFrmCustNewOldSaleRouteComp::cxButtonEdit2PropertiesButtonClick()
-{
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" and SXDM IN ('3','7','8')");
-    picker.SelectMode = QStringLiteral("经销商多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit2->setText(picker.ResultCaption.trimmed());
-    const QString clause = picker.ResultCondition.trimmed();
-    MallFilter = clause.isEmpty() ? QString() : QStringLiteral(" and CustomerID ") + clause;
-}
+void TFrmCustNewOldSaleRouteComp::cxButtonEdit2PropertiesButtonClick() { PickMalls(cxButtonEdit2, MallFilter); }
 
 void TFrmCustNewOldSaleRouteComp::cxButtonEdit1PropertiesButtonClick()
 {
@@ -228,11 +187,7 @@ bool TFrmCustNewOldSaleRouteComp::checkInputs()
 
 bool TFrmCustNewOldSaleRouteComp::fetch()
 {
-    MallScopeTexts texts;
-    texts.salesman = QStringLiteral(" and vw_CustomerList.empCode='%1'");
-    texts.warehouses = QStringLiteral(" and vw_CustomerList.CustomerID in (select jxsdm from StorageList where "
-                                      "storageID in (Select CKDM From UserListMX Where ULDM='%1'))  ");
-    const QString scope = MallScope(*ADOQ, texts);
+    const QString scope = MallScope(*ADOQ, CustomerListScope());
     const QString mall = cxButtonEdit2->text().trimmed().isEmpty() ? QString() : MallFilter;
     const QString mode = CheckBox1->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
     const QString start = startDate();

@@ -51,8 +51,4 @@ protected:
     void doShow() override;
     bool checkInputs() override;
     bool fetch() override;
-
-private:
-    // The product picker for a set: its box shows the choice, filter takes the clause.
-    bool pickProducts(kv::ButtonEdit* box, QString& filter);
 };

@@ -390,3 +390,84 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-006', '205-008');
+
+-- A year and a half of the malls' sales before the last 59 days: bill i at mall 1 + i % 12 every 15
+-- days per mall, 60 to 540 days back, one line of product 1 + i % 6, one to three pieces, sold at 80
+-- per cent of the first sale price at the odd malls and 90 per cent at the even ones (the standard
+-- amount at the full price); accepted on their day.
+INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 395)
+SELECT 'ZXSK' || printf('%05d', 20001 + i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (60 + 15 * (i / 12) + i % 12) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (60 + 15 * (i / 12) + i % 12) || ' days'), '01',
+       'SK' || printf('%02d', 1 + i % 12), 'SK' || printf('%02d', 1 + i % 12), 'OutPrice1', 0, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (60 + 15 * (i / 12) + i % 12) || ' days'), '0', '0', '商场零售'
+FROM n;
+
+INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 395)
+SELECT 'ZXSK' || printf('%05d', 20001 + i), 1, 1, p.ProductID, '01', 'M', 1 + i % 3,
+       p.OutPrice1 * CASE WHEN i % 2 = 0 THEN 0.8 ELSE 0.9 END, CASE WHEN i % 2 = 0 THEN 0.8 ELSE 0.9 END,
+       (1 + i % 3) * p.OutPrice1 * CASE WHEN i % 2 = 0 THEN 0.8 ELSE 0.9 END, p.OutPrice1, (1 + i % 3) * p.OutPrice1,
+       p.CostPrice
+FROM n JOIN SpList p ON p.ProductID = 'ZM700' || (1 + i % 6);
+
+UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ, SL = A.SL, JE = A.JE, BZJE = A.BZJE
+FROM (SELECT DJBH, SUM(SL) AS SL, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSSellListMX WHERE DJBH >= 'ZXSK20001'
+      AND DJBH LIKE 'ZXSK2%' GROUP BY DJBH) A
+WHERE POSSellList.DJBH = A.DJBH;
+
+-- The mall targets, average prices, sales discount and sales summary on the menu with their items
+-- for group 98.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('205-004', '指标各商场指标完成情况 / 周销售对比情况表', '205', 'TillSales.dll', 'MonthWeekMarketplaceSales', 'TMonthWeekMarketplaceSales', 4, '1'),
+    ('205-005', '商场销售折扣情况', '205', 'TillSales.dll', 'FrmCustSaleDiscount', 'TFrmCustSaleDiscount', 5, '1'),
+    ('205-007', '商场平均销售单价对比', '205', 'TillSales.dll', 'frmCustAvePriceComp', 'TfrmCustAvePriceComp', 7, '1'),
+    ('207-004', '商场销售汇总统计', '205', 'TillSales.dll', 'SumMarketplaceSales', 'TSumMarketplaceSales', 20, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('205-004', '205-004-001', '导出', '001', '1'),
+    ('205-005', '205-005-001', '导出EXCEL', '001', '1'),
+    ('205-007', '205-007-001', '导出', '001', '1'),
+    ('207-004', '207-004-001', '导出EXCEL', '001', '1'),
+    ('207-004', '207-004-002', '成本额', '002', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('98', '205-004', '1', '1'),
+    ('98', '205-005', '1', '1'),
+    ('98', '205-007', '1', '1'),
+    ('98', '207-004', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
+WHERE FunctionsID IN ('205-004', '205-005', '205-007') OR FunctionsItemID = '207-004-001';
+
+-- Sales targets of the twelve malls for the current year (mall i: 3000 + 500 * i a month), each set in
+-- January as the baseline; the odd malls' baseline set again in February at 90 per cent (the newer
+-- baseline row holds).
+INSERT INTO CustomerSaleIndex (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex, MaySaleIndex,
+                               JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex, OctSaleIndex, NovSaleIndex,
+                               DecSaleIndex, YearSaleIndex)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+SELECT 'SC' || printf('%02d', i), strftime('%Y', 'now', 'localtime'), 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i,
+       3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i,
+       3000 + 500 * i, 3000 + 500 * i, 3000 + 500 * i, 12 * (3000 + 500 * i)
+FROM n;
+
+INSERT INTO CustomerSaleIndexHistore (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex,
+                                      MaySaleIndex, JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex,
+                                      OctSaleIndex, NovSaleIndex, DecSaleIndex, YearSaleIndex, OperateDate,
+                                      IsFirstIndex, IsEditFirstIndex)
+SELECT CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex, MaySaleIndex, JunSaleIndex,
+       JulSaleIndex, AugSaleIndex, SepSaleINdex, OctSaleIndex, NovSaleIndex, DecSaleIndex, YearSaleIndex,
+       strftime('%Y-01-04 10:00:00', 'now', 'localtime'), '1', '0'
+FROM CustomerSaleIndex WHERE CustomerID LIKE 'SC%';
+
+INSERT INTO CustomerSaleIndexHistore (CustomerID, YearId, JanSaleIndex, FebSaleIndex, MarSaleIndex, AprSaleIndex,
+                                      MaySaleIndex, JunSaleIndex, JulSaleIndex, AugSaleIndex, SepSaleINdex,
+                                      OctSaleIndex, NovSaleIndex, DecSaleIndex, YearSaleIndex, OperateDate,
+                                      IsFirstIndex, IsEditFirstIndex)
+SELECT CustomerID, YearId, JanSaleIndex * 0.9, FebSaleIndex * 0.9, MarSaleIndex * 0.9, AprSaleIndex * 0.9,
+       MaySaleIndex * 0.9, JunSaleIndex * 0.9, JulSaleIndex * 0.9, AugSaleIndex * 0.9, SepSaleINdex * 0.9,
+       OctSaleIndex * 0.9, NovSaleIndex * 0.9, DecSaleIndex * 0.9, YearSaleIndex * 0.9,
+       strftime('%Y-02-03 10:00:00', 'now', 'localtime'), '1', '0'
+FROM CustomerSaleIndex WHERE CustomerID IN ('SC01', 'SC03', 'SC05', 'SC07', 'SC09', 'SC11');
