@@ -333,10 +333,26 @@ void TFrmWholeMusterFreightAuto::buildLayout()
 void TFrmWholeMusterFreightAuto::doShow()
 {
     SetLimit();
-    showList();
+    serverAction([this] { showList(); });
 }
 
-void TFrmWholeMusterFreightAuto::btnrefreshClick() { showList(); }
+void TFrmWholeMusterFreightAuto::btnrefreshClick()
+{
+    serverAction([this] { showList(); });
+}
+
+void TFrmWholeMusterFreightAuto::serverAction(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        errorBox(QStringLiteral("远程数据连接错误！"));
+        ControlBtnState();
+    }
+}
 
 void TFrmWholeMusterFreightAuto::btnLocateClick()
 {
@@ -470,20 +486,22 @@ void TFrmWholeMusterFreightAuto::ControlBtnState()
 void TFrmWholeMusterFreightAuto::btnNewClick()
 {
     once([this] {
-        cxButtonEdit1->clear();
-        CDS_main->append();
-        CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(QStringLiteral("WT")));
-        const QDateTime day(GetServerDate(), QTime(0, 0));
-        CDS_main->fieldByName(u"DJRQ").setDateTime(day);
-        CDS_main->fieldByName(u"ZDRQ").setDateTime(day);
-        CDS_main->fieldByName(u"ZDR").setString(m_userName);
-        for (const char* flag : {"Checked", "Stop", "Executed"})
-            CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
-        for (kv::DataSet* rows : {Cds_InStore, cds_Instore_1, cds_CurrOutSt, CDS_delta, Cds_Inst})
-            if (rows->isActive())
-                rows->emptyDataSet();
-        showParameters();
-        ControlBtnState();
+        serverAction([this] {
+            cxButtonEdit1->clear();
+            CDS_main->append();
+            CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(QStringLiteral("WT")));
+            const QDateTime day(GetServerDate(), QTime(0, 0));
+            CDS_main->fieldByName(u"DJRQ").setDateTime(day);
+            CDS_main->fieldByName(u"ZDRQ").setDateTime(day);
+            CDS_main->fieldByName(u"ZDR").setString(m_userName);
+            for (const char* flag : {"Checked", "Stop", "Executed"})
+                CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
+            for (kv::DataSet* rows : {Cds_InStore, cds_Instore_1, cds_CurrOutSt, CDS_delta, Cds_Inst})
+                if (rows->isActive())
+                    rows->emptyDataSet();
+            showParameters();
+            ControlBtnState();
+        });
     });
 }
 
@@ -591,8 +609,12 @@ void TFrmWholeMusterFreightAuto::btnAutoMoveClick()
     m_proposing = true;
     const auto reset = qScopeGuard([this] { m_proposing = false; });
     setFocus();
-    if (!parametersHold())
-        return;
+    if (parametersHold())
+        serverAction([this] { propose(); });
+}
+
+void TFrmWholeMusterFreightAuto::propose()
+{
     Cds_Instore_1T->close();
     Cds_Instore_1T->clearFields();
     Cds_Instore_1T->loadFrom(*cds_Instore_1);
@@ -799,47 +821,55 @@ bool TFrmWholeMusterFreightAuto::saveDocument()
 void TFrmWholeMusterFreightAuto::btnSaveClick()
 {
     once([this] {
-        if (!editing())
-            return;
-        if (saveDocument())
-            LoadData();
-        ControlBtnState();
+        serverAction([this] {
+            if (!editing())
+                return;
+            if (saveDocument())
+                LoadData();
+            ControlBtnState();
+        });
     });
 }
 
 void TFrmWholeMusterFreightAuto::BtnCancelClick()
 {
-    if (cancelDocument({Cds_Inst, CDS_delta, cds_Instore_1}, QStringLiteral("当前单据将被取消，请您确认是否继续？")))
-        LoadData();
+    serverAction([this] {
+        if (cancelDocument({Cds_Inst, CDS_delta, cds_Instore_1},
+                           QStringLiteral("当前单据将被取消，请您确认是否继续？")))
+            LoadData();
+    });
 }
 
 void TFrmWholeMusterFreightAuto::btnDeleteClick()
 {
     once([this] {
-        const QString bill = number();
-        if (bill.isEmpty())
-            return;
-        if (CallCheckOperationState(bill, QStringLiteral("Checked"), m_kind.headerTable)) {
-            errorBox(QStringLiteral("该单据已审核，操作取消！"));
-            return;
-        }
-        if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
-            return;
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-        if (!CallUpDateTableSTR(QStringLiteral("delete from WholeTransferManagent_in where rtrim(djbh)=%1 delete from "
-                                               "WholeTransferManagent_Out where rtrim(djbh)=%1 delete from "
-                                               "WholeTransferManagent where rtrim(djbh)=%1")
-                                    .arg(quotedSql(bill)),
-                                QStringLiteral("0"))) {
-            ShowWaitMessage(QString());
-            errorBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"));
-            return;
-        }
-        const kv::Bookmark row = CDS_main->bookmark();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges({row});
-        LoadData();
+        serverAction([this] {
+            const QString bill = number();
+            if (bill.isEmpty())
+                return;
+            if (CallCheckOperationState(bill, QStringLiteral("Checked"), m_kind.headerTable)) {
+                errorBox(QStringLiteral("该单据已审核，操作取消！"));
+                return;
+            }
+            if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
+                return;
+            ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+            const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
+            if (!CallUpDateTableSTR(
+                    QStringLiteral("delete from WholeTransferManagent_in where rtrim(djbh)=%1 delete from "
+                                   "WholeTransferManagent_Out where rtrim(djbh)=%1 delete from "
+                                   "WholeTransferManagent where rtrim(djbh)=%1")
+                        .arg(quotedSql(bill)),
+                    QStringLiteral("0"))) {
+                ShowWaitMessage(QString());
+                errorBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"));
+                return;
+            }
+            const kv::Bookmark row = CDS_main->bookmark();
+            CDS_main->deleteRecord();
+            CDS_main->acceptChanges({row});
+            LoadData();
+        });
     });
 }
 
@@ -859,56 +889,64 @@ bool TFrmWholeMusterFreightAuto::setFlag(const QString& statement, const char* f
 void TFrmWholeMusterFreightAuto::confirmClick()
 {
     once([this] {
-        const QString bill = number();
-        if (!bill.isEmpty() && confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
-            setFlag(QStringLiteral("update WholeTransferManagent set Checked=1,Checker=%1,CheckTime=%2 Where DJBH=%3")
+        serverAction([this] {
+            const QString bill = number();
+            if (!bill.isEmpty() && confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
+                setFlag(
+                    QStringLiteral("update WholeTransferManagent set Checked=1,Checker=%1,CheckTime=%2 Where DJBH=%3")
                         .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
                     "Checked", "Checker", "CheckTime", QStringLiteral("审核未被服务器接受！"));
-        ControlBtnState();
+            ControlBtnState();
+        });
     });
 }
 
 void TFrmWholeMusterFreightAuto::StopClick()
 {
     once([this] {
-        const QString bill = number();
-        if (bill.isEmpty() || !confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
-            return;
-        if (CallCheckOperationState(bill, QStringLiteral("checked"), m_kind.headerTable)) {
-            errorBox(QStringLiteral("该单据已审核，操作取消！"));
+        serverAction([this] {
+            const QString bill = number();
+            if (bill.isEmpty() || !confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
+                return;
+            if (CallCheckOperationState(bill, QStringLiteral("checked"), m_kind.headerTable)) {
+                errorBox(QStringLiteral("该单据已审核，操作取消！"));
+                ControlBtnState();
+                return;
+            }
+            setFlag(QStringLiteral("update WholeTransferManagent set stop=1,stoper=%1,Stoptime=%2 where djbh=%3")
+                        .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
+                    "Stop", "Stoper", "StopTime", QStringLiteral("终止未被服务器接受！"));
             ControlBtnState();
-            return;
-        }
-        setFlag(QStringLiteral("update WholeTransferManagent set stop=1,stoper=%1,Stoptime=%2 where djbh=%3")
-                    .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                "Stop", "Stoper", "StopTime", QStringLiteral("终止未被服务器接受！"));
-        ControlBtnState();
+        });
     });
 }
 
 void TFrmWholeMusterFreightAuto::ExecuteClick()
 {
     once([this] {
-        const QString bill = number();
-        if (bill.isEmpty())
-            return;
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-        CallWholeMusterFreightExeJudge(*cds_ExeJudge, bill, m_userName, QString());
-        if (cds_ExeJudge->isActive() && !cds_ExeJudge->isEmpty()) {
-            ShowWaitMessage(QString());
-            if (m_shortages)
-                m_shortages->close();
-            m_shortages = new TWholeMusterFreightrNotExeMX(cds_ExeJudge);
-            m_shortages->show();
-            return;
-        }
-        if (!CallWholeMusterFreightExe(bill, m_userName, QStringLiteral("2")))
-            return;
-        setFlag(QStringLiteral("update WholeTransferManagent set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
+        serverAction([this] {
+            const QString bill = number();
+            if (bill.isEmpty())
+                return;
+            ShowWaitMessage(QStringLiteral("请稍等"));
+            const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
+            CallWholeMusterFreightExeJudge(*cds_ExeJudge, bill, m_userName, QString());
+            if (cds_ExeJudge->isActive() && !cds_ExeJudge->isEmpty()) {
+                ShowWaitMessage(QString());
+                if (m_shortages)
+                    m_shortages->close();
+                m_shortages = new TWholeMusterFreightrNotExeMX(cds_ExeJudge);
+                m_shortages->show();
+                return;
+            }
+            if (!CallWholeMusterFreightExe(bill, m_userName, QStringLiteral("2")))
+                return;
+            setFlag(
+                QStringLiteral("update WholeTransferManagent set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
                     .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
                 "Executed", "Executer", "ExecuteTime", QStringLiteral("执行标记未被服务器接受！"));
-        ControlBtnState();
+            ControlBtnState();
+        });
     });
 }
 

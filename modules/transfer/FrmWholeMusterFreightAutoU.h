@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QString>
 
@@ -93,7 +95,10 @@ private:
                  const QString& refusal);
     // The parameters checked in their order, each refusal with its box's message; true when all hold.
     bool parametersHold();
+    void propose();
     void writeParameters();
+    // A server action: any failure but an abort is "远程数据连接错误！", the states applied again.
+    void serverAction(const std::function<void()>& body);
 
     QPointer<kv::Form> m_shortages; // bound to cds_ExeJudge: closed with this form
     bool m_proposing = false;

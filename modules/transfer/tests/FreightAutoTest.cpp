@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
@@ -141,7 +144,13 @@ TEST(FreightAuto, TheProposal)
     EXPECT_EQ(s.lines("cds_Instore_1", {"spxh", "productid", "spproperty1", "spproperty2", "gg1mc"}),
               (QStringList{u8("1001:A26001:96:M:调货色"), u8("1002:A26001:96:L:调货色")}));
 
-    s.propose();
+    // A second press while the proposal runs does nothing.
+    QWidget* button = buttonByCaption(s.form, u8("自动调货"));
+    ASSERT_NE(button, nullptr);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.sent("GetDataFromSrvRdt").join(u'\n').count(QStringLiteral("exec St_WholeMusFrAutoShowInOutStor")), 1);
     const QString statement =
         QStringLiteral("exec St_WholeMusFrAutoShowInOutStor '%1','%2','10','60','%3','%4','0','',' and "
                        "(rtrim(ltrim(productid))+rtrim(ltrim(Spproperty1))+rtrim(ltrim(SpproPerty2)) in "
@@ -264,4 +273,56 @@ TEST(FreightAuto, AProposalThatFindsNothing)
     clickCaption(s.form, u8("取消"));
     EXPECT_TRUE(s.sent("GetInNumber").isEmpty());
     EXPECT_FALSE(s.header().isEditing());
+}
+
+// A proposal the server fails: "远程数据连接错误！", the states applied again.
+TEST(FreightAuto, AFailedProposal)
+{
+    QStringList fixture = threeWarehouses();
+    fixture << QStringLiteral("CREATE TRIGGER refuse_proposal BEFORE INSERT ON WholeTransferManagent_Out WHEN "
+                              "NEW.OutStoreCode = 'AW1' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    freightsteps::Session s(fixture, QStringLiteral("TFrmWholeMusterFreightAuto"));
+    clickCaption(s.form, u8("新增"));
+    typeKeys(s.form, u"edtSaleStart", day(29));
+    typeKeys(s.form, u"edtSaleEnd", day(0));
+    typeKeys(s.form, u"edtMinDays", QStringLiteral("10"));
+    typeKeys(s.form, u"edtMaxDays", QStringLiteral("60"));
+    kv::clickButton(s.form, u"RadioButton6");
+    typeKeys(s.form, u"edttm", QStringLiteral("A2600196M"));
+    pressKeyIn(s.form, u"edttm");
+    s.client.dialogs().allowMessages(kv::mrOk);
+    clickCaption(s.form, u8("自动调货"));
+    EXPECT_TRUE(s.client.dialogs().texts().contains(u8("远程数据连接错误！")))
+        << s.client.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(
+        s.server(
+            QStringLiteral("select count(*) from WholeTransferManagent_Out where DJBH = '%1'").arg(s.field("DJBH"))),
+        QStringList{QStringLiteral("0")});
+    EXPECT_FALSE(s.header().isEditing());
+    EXPECT_TRUE(enabled(s.form, u"btnNew"));
+}
+
+// The search opened from this form fills its list, stopped documents too, and reloads the open manual
+// form's lines.
+TEST(FreightAuto, TheSearchAlsoReloadsTheManualForm)
+{
+    freightsteps::Session s({}, QStringLiteral("TFrmWholeMusterFreightAuto"));
+    kv::Form* manual = s.client.openForm(QStringLiteral("TFrmWholeMusterFreight"));
+    const qsizetype before =
+        s.sent("GetDataFromServer").join(u'\n').count(QStringLiteral("WholeTransferManagent_Out where djbh"));
+    clickCaption(s.form, u8("查找"));
+    kv::Form* search = freightsteps::shownForm(QStringLiteral("WM_WholeMusterFreightSearch"));
+    ASSERT_NE(search, nullptr);
+    clickCaption(search, u8("检索"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(search, u"DBGridEh1");
+    grid->clearRowSelection();
+    grid->selectAllRows();
+    emit grid->dblClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.header().recordCount(), 5);
+    EXPECT_TRUE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WT90004"))) << "stopped ones too";
+    EXPECT_EQ(s.sent("GetDataFromServer").join(u'\n').count(QStringLiteral("WholeTransferManagent_Out where djbh")),
+              before + 1)
+        << "the manual form's lines reloaded beside this form's";
+    manual->close();
 }
