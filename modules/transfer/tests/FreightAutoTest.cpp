@@ -326,3 +326,21 @@ TEST(FreightAuto, TheSearchAlsoReloadsTheManualForm)
         << "the manual form's lines reloaded beside this form's";
     manual->close();
 }
+
+// The toolbar by the operator's rights items 0046-002-: the shop operator holding new, check and search
+// sees those and 刷新 and 关闭; the print button never shows.
+TEST(FreightAuto, TheRights)
+{
+    kvtest::ClientSession client(
+        shopOperator({QStringLiteral("0046-002-002"), QStringLiteral("0046-002-006"), QStringLiteral("0046-002-009")}));
+    client.loadModule(QStringLiteral("TransferModule"));
+    kv::Form* form = client.openForm(QStringLiteral("TFrmWholeMusterFreightAuto"));
+    QStringList shown;
+    for (const char16_t* button : {u"btnSave", u"btnNew", u"btnEdit", u"BtnCancel", u"btnDelete", u"confirm",
+                                   u"Execute", u"Stop", u"btnLocate", u"BtnPrint", u"btnrefresh", u"btnClose"})
+        if (visible(form, button))
+            shown << QString::fromUtf16(button);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("btnNew"), QStringLiteral("confirm"), QStringLiteral("btnLocate"),
+                                  QStringLiteral("btnrefresh"), QStringLiteral("btnClose")}));
+    form->close();
+}
