@@ -29,6 +29,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "FreightRowsUnit.h"
 #include "UWholeMusterFreightListLook.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
@@ -48,35 +49,15 @@ bool confirmed(const QString& text)
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 QString today() { return ShortDateText(GetServerDate()); }
 
-// The rows of from whose fields equal the values copied into the emptied to, by the fields both have.
+// The rows of from whose fields equal the values (letter case ignored) copied into the emptied to.
 void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const char*, QString>>& equal)
 {
-    to.disableControls();
-    const auto resume = qScopeGuard([&to] { to.enableControls(); });
-    to.emptyDataSet();
-    if (!from.isActive())
-        return;
-    const kv::Bookmark at = from.bookmark();
-    from.disableControls();
-    for (from.first(); !from.eof(); from.next()) {
-        bool match = true;
+    CopyFreightRows(from, to, [&equal](kv::DataSet& row) {
         for (const auto& [field, value] : equal)
-            match = match && text(from, field).compare(value, Qt::CaseInsensitive) == 0;
-        if (!match)
-            continue;
-        to.append();
-        for (int i = 0; i < to.fieldCount(); ++i) {
-            kv::Field field = to.field(i);
-            const kv::Field source = from.findField(field.name());
-            if (source.isValid() && field.kind() == kv::FieldKind::Data && !source.isNull())
-                field.setValue(source.value());
-        }
-        to.post();
-    }
-    if (from.bookmarkValid(at))
-        from.gotoBookmark(at);
-    from.enableControls();
-    to.first();
+            if (text(row, field).compare(value, Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    });
 }
 
 } // namespace
@@ -93,10 +74,12 @@ TFrmWholeMusterFreight::TFrmWholeMusterFreight()
     CDS_delta = set("CDS_delta");
     cds_CurrOutSt = set("cds_CurrOutSt");
     cds_ExeJudge = set("cds_ExeJudge");
+    cds_InstoreCopy = set("cds_InstoreCopy");
+    BarCode = set("BarCode");
     TransferType = set("TransferType");
     DeliveryType = set("DeliveryType");
-    for (const auto& [table, cache] :
-         {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"}})
+    for (const auto& [table, cache] : {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"},
+                                       std::pair{BarCode, "BarCode"}})
         LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
     addLookup(cds_Instore_1, "productName", SpList, "productid", "ProductID", "ProductName", "商品名称");
     addLookup(cds_Instore_1, "gg1MC", guige1, "spproperty1", "GGDM", "GGMC", "颜色");
@@ -114,8 +97,14 @@ TFrmWholeMusterFreight::TFrmWholeMusterFreight()
                 LoadData();
         });
     });
-    cds_Instore_1->setAfterScroll([this](kv::DataSet&) { kv::guard([this] { showStores(); }); });
-    Cds_InStore->setAfterScroll([this](kv::DataSet&) { kv::guard([this] { showOut(); }); });
+    cds_Instore_1->setAfterScroll([this](kv::DataSet& lines) {
+        if (!m_loading && lines.state() == kv::DataSetState::Browse)
+            kv::guard([this] { showStores(); });
+    });
+    Cds_InStore->setAfterScroll([this](kv::DataSet& stores) {
+        if (!m_loading && m_storeCascade && stores.state() == kv::DataSetState::Browse)
+            kv::guard([this] { showOut(); });
+    });
 }
 
 TFrmWholeMusterFreight::~TFrmWholeMusterFreight() = default;
@@ -150,6 +139,7 @@ void TFrmWholeMusterFreight::buildLayout()
     placePeopleAndStates(grid, header);
     right->addWidget(header);
     right->addWidget(FreightViewButtons(this, {cds_Instore_1, Cds_InStore, CDS_delta, [this] { return number(); }}));
+    buildEntry(right);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] {
         kv::guard([this] {
             TSelectDateCon picker;
@@ -181,14 +171,15 @@ void TFrmWholeMusterFreight::buildLayout()
                         {"spproperty1", "颜色代码"},
                         {"gg1MC", "颜色"},
                         {"spproperty2", "尺码代码"},
-                        {"gg2MC", "尺码"}});
+                        {"gg2MC", "尺码"},
+                        {"productsave", "调入"}});
     grids->addWidget(cxGridPro, 2);
     cxGridStore = gridOf("cxGridStore", Cds_InStore,
                          {{"instorexh", "序号"},
                           {"instorecode", "调入仓代码"},
                           {"InStoreName", "调入仓名称"},
                           {"zk", "折扣"},
-                          {"instoresave", "已调货"}});
+                          {"instoresave", "调出"}});
     grids->addWidget(cxGridStore, 1);
     cxGridOut = gridOf("cxGridOut", cds_CurrOutSt,
                        {{"spxh", "序号"},
@@ -205,6 +196,7 @@ void TFrmWholeMusterFreight::buildLayout()
         cxGridOut->setFooter(index, kv::FooterKind::Sum, QString::fromLatin1(format));
     grids->addWidget(cxGridOut, 2);
     right->addLayout(grids, 1);
+    hookEntryGrids();
 }
 
 void TFrmWholeMusterFreight::doShow()
@@ -295,6 +287,7 @@ void TFrmWholeMusterFreight::ControlBtnState()
     edtDate->button()->setEnabled(edit);
     cbTransferType->setReadOnly(!edit);
     cbDeliveryType->setReadOnly(!edit);
+    enableEntry(edit);
     const QDateTime date =
         CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJRQ").asDateTime() : QDateTime();
     edtDate->setText(date.isValid() ? ShortDateText(date.date()) : QString());

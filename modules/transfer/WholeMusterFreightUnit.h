@@ -2,10 +2,15 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include "TransferFormUnit.h"
 
+class QAction;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QRadioButton;
 
 namespace kv {
 class DBLookupCombo;
@@ -21,12 +26,14 @@ public:
     TFrmWholeMusterFreight();
     ~TFrmWholeMusterFreight() override;
 
-    kv::DataSet* Cds_Inst;      // the transfer-in rows of the document
-    kv::DataSet* cds_Instore_1; // its product lines
-    kv::DataSet* Cds_InStore;   // the receiving warehouses of the current product line
-    kv::DataSet* CDS_delta;     // the transfer-out rows of the document
-    kv::DataSet* cds_CurrOutSt; // those of the current product line and receiving warehouse
-    kv::DataSet* cds_ExeJudge;  // the execution judge's shortages
+    kv::DataSet* Cds_Inst;        // the transfer-in rows of the document
+    kv::DataSet* cds_Instore_1;   // its product lines
+    kv::DataSet* Cds_InStore;     // the receiving warehouses of the current product line
+    kv::DataSet* CDS_delta;       // the transfer-out rows of the document
+    kv::DataSet* cds_CurrOutSt;   // those of the current product line and receiving warehouse
+    kv::DataSet* cds_ExeJudge;    // the execution judge's shortages
+    kv::DataSet* cds_InstoreCopy; // the copy buffer of receiving warehouses
+    kv::DataSet* BarCode;
     kv::DataSet* TransferType;
     kv::DataSet* DeliveryType;
     kv::DataGrid* cxGridPro;
@@ -38,6 +45,19 @@ public:
     QLineEdit* edtTotalSL;
     QLineEdit* edtTotalJE;
     QLineEdit* edtTotalBZJE;
+    // The line entry, enabled while the header is edited.
+    QWidget* EntryPanel;
+    QRadioButton* RadioButton5; // 商品
+    QRadioButton* RadioButton6; // 条码
+    kv::ButtonEdit* cxButtonEdit1;
+    QLineEdit* edttm;
+    QPushButton* SpeedButton1; // 新增仓库
+    QPushButton* SpeedButton2; // 删除仓库
+    QPushButton* SpeedButton4; // 复制全仓
+    QPushButton* SpeedButton3; // 粘贴
+    QPushButton* SpeedButton5; // 调货
+    QAction* N1;               // "删行" of the product lines
+    QAction* MenuItem1;        // "删行" of the transfer-out rows
 
     void ControlBtnState() override;
     Q_INVOKABLE void LoadData();
@@ -51,13 +71,38 @@ public:
     void btnrefreshClick() override;
     void btnLocateClick() override;
 
+    void cxButtonEdit1KeyDown();
+    void cxButtonEdit1PropertiesButtonClick();
+    void edttmKeyPress();
+    void DBGridEh4DblClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    void SpeedButton3Click();
+    void SpeedButton5Click();
+    void N1Click();
+    void MenuItem1Click();
+
 protected:
     void doShow() override;
     bool closeQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void doClose(kv::CloseAction& action) override;
 
 private:
     void buildLayout();
+    void buildEntry(QVBoxLayout* right);
+    void hookEntryGrids();
+    void enableEntry(bool edit);
+    // The product selection over the code; true after OK.
+    bool selectProduct(const QString& code);
+    // The receiving warehouses and transfer-out rows of the current product line again; empty views
+    // without product lines.
+    void rebuildViews();
+    // A receiving warehouse added to the current product line unless listed.
+    bool addInStore(const QString& code, const QVariant& zk);
+    void setProductSave(const QString& value);
+
     void showList();
     void showStores();
     void showOut();
@@ -68,4 +113,8 @@ private:
                  const QString& refusal);
 
     QPointer<kv::Form> m_shortages; // bound to cds_ExeJudge: closed with this form
+    QString m_productCode;          // the code last entered
+    bool m_loading = false;         // the product-line cascade suspended
+    bool m_storeCascade = true;     // the receiving-warehouse cascade on
+    bool m_entering = false;        // an Enter being handled
 };
