@@ -39,6 +39,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FreightRowsUnit.h"
+#include "UProductSelect.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightEditU.h"
@@ -404,7 +405,7 @@ void TFrmWholeMusterFreightAuto::LoadData()
 // The receiving warehouses of the current product line, then their transfer-out rows.
 void TFrmWholeMusterFreightAuto::showStores()
 {
-    if (!Cds_InStore->isActive() || !Cds_Inst->isActive())
+    if (m_loading || !Cds_InStore->isActive() || !Cds_Inst->isActive())
         return;
     if (!cds_Instore_1->isActive() || cds_Instore_1->isEmpty()) {
         Cds_InStore->emptyDataSet();
@@ -548,8 +549,8 @@ void TFrmWholeMusterFreightAuto::edttmKeyPress()
     showStores();
 }
 
-// Enter in the product code box: a product the cached list lacks is refused; the product selection
-// window takes the others.
+// Enter in the product code box: a product the cached list lacks is refused; the others open the product
+// selection window on this document's product lines, which names the lines it adds.
 void TFrmWholeMusterFreightAuto::cxButtonEdit1KeyDown()
 {
     const QString code = cxButtonEdit1->text().trimmed();
@@ -562,7 +563,39 @@ void TFrmWholeMusterFreightAuto::cxButtonEdit1KeyDown()
         infoBox(QStringLiteral("此商品在本地列表中不存在，请先更新基础信息！！！"));
         return;
     }
-    showStores();
+    TFrmProductSelect dialog;
+    dialog.ProductCode = code;
+    dialog.ProductLines = cds_Instore_1;
+    dialog.InLines = Cds_Inst;
+    dialog.OutLines = CDS_delta;
+    m_loading = true;
+    const auto resume = qScopeGuard([this] {
+        m_loading = false;
+        for (kv::DataSet* rows : {Cds_Inst, CDS_delta, cds_Instore_1})
+            rows->setFiltered(false);
+        kv::guard([this] { showStores(); });
+        ControlBtnState();
+    });
+    dialog.LoadDeltaData();
+    if (dialog.showModal() != kv::mrOk)
+        return;
+    // The names of the lines the window added.
+    const auto name = [](kv::DataSet& table, const QString& value) {
+        return table.isActive() ? table.lookup(QStringLiteral("GGDM"), {value}, QStringLiteral("GGMC")).toString()
+                                : QString();
+    };
+    const QString productName =
+        SpList->lookup(QStringLiteral("ProductID"), {code.toUpper()}, QStringLiteral("ProductName")).toString();
+    for (cds_Instore_1->first(); !cds_Instore_1->eof(); cds_Instore_1->next())
+        if (text(*cds_Instore_1, "ProductName").isEmpty() && same(*cds_Instore_1, "productid", code)) {
+            cds_Instore_1->edit();
+            cds_Instore_1->fieldByName(u"ProductName").setString(productName);
+            cds_Instore_1->fieldByName(u"gg1mc").setString(name(*guige1, text(*cds_Instore_1, "spproperty1")));
+            cds_Instore_1->fieldByName(u"gg2mc").setString(name(*guige2, text(*cds_Instore_1, "spproperty2")));
+            cds_Instore_1->post();
+        }
+    LocateFreightRow(*cds_Instore_1, [&code](kv::DataSet& row) { return same(row, "productid", code); });
+    cxButtonEdit1->clear();
 }
 
 bool TFrmWholeMusterFreightAuto::parametersHold()

@@ -103,4 +103,5 @@ private:
     QPointer<kv::Form> m_shortages; // bound to cds_ExeJudge: closed with this form
     bool m_proposing = false;
     bool m_entering = false;
+    bool m_loading = false; // the product selection window is changing the lines: no cascades
 };

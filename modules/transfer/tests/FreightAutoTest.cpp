@@ -12,6 +12,7 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/Print.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/StringGrid.h"
 
 #include "FreightSteps.h"
 
@@ -343,4 +344,37 @@ TEST(FreightAuto, TheRights)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("btnNew"), QStringLiteral("confirm"), QStringLiteral("btnLocate"),
                                   QStringLiteral("btnrefresh"), QStringLiteral("btnClose")}));
     form->close();
+}
+
+// A product code opens the selection window on the document's product lines; the ticked variants come
+// back as lines numbered in the product's block, with their names; a code the cached list lacks is refused.
+TEST(FreightAuto, ProductsByCode)
+{
+    AutoSession s;
+    clickCaption(s.form, u8("新增"));
+    s.client.dialogs().answer(kv::mrOk, u8("此商品在本地列表中不存在，请先更新基础信息！！！"));
+    typeKeys(s.form, u"cxButtonEdit1", QStringLiteral("ZZ9999"));
+    pressKeyIn(s.form, u"cxButtonEdit1");
+    s.client.dialogs().onModal(QStringLiteral("FrmProductSelect"), [](QWidget* dlg) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"StringGrid1");
+        int row = -1;
+        int col = -1;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            if (grid->cell(0, r) == u"96")
+                row = r;
+        for (int c = 1; c < grid->colCount(); ++c)
+            if (!grid->cell(c, 0).isEmpty() && grid->cell(c, 0) != u"L" && col < 0)
+                col = c;
+        ASSERT_GE(row, 1);
+        ASSERT_GE(col, 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, col)).center());
+        clickCaption(dlg, u8("确定"));
+    });
+    typeKeys(s.form, u"cxButtonEdit1", QStringLiteral("A26001"));
+    pressKeyIn(s.form, u"cxButtonEdit1");
+    const QStringList lines = s.lines("cds_Instore_1", {"spxh", "productid", "spproperty1", "gg1mc", "ProductName"});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(u8("1001:A26001:96:调货色:"))) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].endsWith(u':'));
+    EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
 }
