@@ -378,3 +378,38 @@ TEST(FreightAuto, ProductsByCode)
     EXPECT_FALSE(lines[0].endsWith(u':'));
     EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
 }
+
+// 删行 of a sending warehouse's row and of a product line in edit: the row goes from the document's rows,
+// the product line with its transfer-in and transfer-out rows; with no transfer-out row left the save is
+// refused, and 取消 brings the saved proposal back.
+TEST(FreightAuto, DeletingRowsAndTheEmptySave)
+{
+    AutoSession s;
+    clickCaption(s.form, u8("新增"));
+    typeKeys(s.form, u"edtSaleStart", day(29));
+    typeKeys(s.form, u"edtSaleEnd", day(0));
+    typeKeys(s.form, u"edtMinDays", QStringLiteral("10"));
+    typeKeys(s.form, u"edtMaxDays", QStringLiteral("60"));
+    kv::clickButton(s.form, u"RadioButton6");
+    s.scan(QStringLiteral("A2600196M"));
+    s.propose();
+    ASSERT_EQ(dataSet(s.form, "CDS_delta")->recordCount(), 2);
+    clickCaption(s.form, u8("修改"));
+    clickRow(s.form, u"cxGridStore", QStringLiteral("InStoreCode"), QStringLiteral("AW2"));
+    clickRow(s.form, u"cxGridOut", QStringLiteral("OutStoreCode"), QStringLiteral("AW1"));
+    kv::widgetByName<kv::DataGrid>(s.form, u"cxGridOut")->actions().value(0)->trigger();
+    EXPECT_EQ(s.lines("CDS_delta", {"InStoreCode", "OutStoreCode"}), QStringList{QStringLiteral("AW3:AW1")});
+    EXPECT_TRUE(dataSet(s.form, "cds_CurrOutSt")->isEmpty());
+    kv::widgetByName<kv::DataGrid>(s.form, u"cxGridPro")->actions().value(0)->trigger();
+    EXPECT_TRUE(dataSet(s.form, "cds_Instore_1")->isEmpty());
+    EXPECT_TRUE(dataSet(s.form, "Cds_Inst")->isEmpty());
+    EXPECT_TRUE(dataSet(s.form, "CDS_delta")->isEmpty());
+    s.client.dialogs().answer(kv::mrOk, u8("调出明细不能为空，系统不予以保存！！！"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_TRUE(s.header().isEditing());
+    EXPECT_TRUE(s.sent("ApplyUpdateMrpData").isEmpty());
+    s.client.dialogs().answer(kv::mrYes, u8("当前单据将被取消，请您确认是否继续？"));
+    clickCaption(s.form, u8("取消"));
+    EXPECT_EQ(dataSet(s.form, "CDS_delta")->recordCount(), 2);
+    EXPECT_EQ(dataSet(s.form, "cds_Instore_1")->recordCount(), 1);
+}
