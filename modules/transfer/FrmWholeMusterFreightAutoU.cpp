@@ -455,7 +455,8 @@ void TFrmWholeMusterFreightAuto::ControlBtnState()
         kv::ApplyToolbarTable(m_kind.toolbar, *CDS_main, *ToolBar1);
     BtnPrint->setVisible(false);
     const bool edit = editing();
-    const bool entering = CDS_main->state() == kv::DataSetState::Insert;
+    // A new document stays entered after a proposal that found nothing, for another try.
+    const bool entering = CDS_main->state() == kv::DataSetState::Insert || (edit && m_retrying);
     ListPanel->setEnabled(!edit);
     edtDate->button()->setEnabled(edit);
     cbTransferType->setReadOnly(!edit);
@@ -692,6 +693,7 @@ void TFrmWholeMusterFreightAuto::propose()
     if (text(*Adoq, "Type") != u"1") {
         ShowWaitMessage(QString());
         infoBox(QStringLiteral("根据调货参数，系统没有找到自动分配的调入、调出方！！！"));
+        m_retrying = true;
         CDS_main->edit();
         ControlBtnState();
         return;

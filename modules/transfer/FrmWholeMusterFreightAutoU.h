@@ -103,5 +103,6 @@ private:
     QPointer<kv::Form> m_shortages; // bound to cds_ExeJudge: closed with this form
     bool m_proposing = false;
     bool m_entering = false;
-    bool m_loading = false; // the product selection window is changing the lines: no cascades
+    bool m_retrying = false; // a new document's proposal found nothing: its parameters stay open
+    bool m_loading = false;  // the product selection window is changing the lines: no cascades
 };

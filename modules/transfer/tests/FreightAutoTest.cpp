@@ -270,10 +270,40 @@ TEST(FreightAuto, AProposalThatFindsNothing)
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(s.server(QStringLiteral("select count(*) from WholeTransferManagent_Out where DJBH = '%1'").arg(number)),
               QStringList{QStringLiteral("0")});
+    // The parameters and the entry bar stay open for another try.
+    EXPECT_TRUE(kv::widgetByName(s.form, u"EntryBar")->isVisible());
+    EXPECT_FALSE(kv::widgetByName<QLineEdit>(s.form, u"edtMinDays")->isReadOnly());
+    s.client.dialogs().answer(kv::mrOk, u8("根据调货参数，系统没有找到自动分配的调入、调出方！！！"));
+    s.propose();
+    EXPECT_EQ(s.sent("GetDataFromSrvRdt").join(u'\n').count(QStringLiteral("exec St_WholeMusFrAutoShowInOutStor")), 2);
     s.client.dialogs().answer(kv::mrYes, u8("当前单据将被取消，请您确认是否继续？"));
     clickCaption(s.form, u8("取消"));
     EXPECT_TRUE(s.sent("GetInNumber").isEmpty());
     EXPECT_FALSE(s.header().isEditing());
+    EXPECT_FALSE(kv::widgetByName(s.form, u"EntryBar")->isVisible());
+}
+
+// After a proposal that found nothing, other parameters find the rows.
+TEST(FreightAuto, AnotherTryAfterNothingWasFound)
+{
+    AutoSession s;
+    clickCaption(s.form, u8("新增"));
+    const QString number = s.field("DJBH");
+    typeKeys(s.form, u"edtSaleStart", day(29));
+    typeKeys(s.form, u"edtSaleEnd", day(0));
+    typeKeys(s.form, u"edtMinDays", QStringLiteral("1"));
+    typeKeys(s.form, u"edtMaxDays", QStringLiteral("60"));
+    kv::clickButton(s.form, u"RadioButton6");
+    s.scan(QStringLiteral("A2600196M"));
+    s.client.dialogs().answer(kv::mrOk, u8("根据调货参数，系统没有找到自动分配的调入、调出方！！！"));
+    s.propose();
+    typeKeys(s.form, u"edtMinDays", QStringLiteral("10"));
+    s.propose();
+    EXPECT_FALSE(s.header().isEditing());
+    EXPECT_EQ(s.lines("Cds_InStore", {"InStoreCode"}), (QStringList{QStringLiteral("AW2"), QStringLiteral("AW3")}));
+    EXPECT_EQ(
+        s.server(QStringLiteral("select MinKCSaleDNumb from WholeTransferManagent where DJBH = '%1'").arg(number)),
+        QStringList{QStringLiteral("10")});
 }
 
 // A proposal the server fails: "远程数据连接错误！", the states applied again.
