@@ -8,7 +8,9 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/Print.h"
 #include "kv/widgets/DataGrid.h"
@@ -236,8 +238,9 @@ TEST(FreightAuto, TrimmingSavingAndExecution)
         EXPECT_FALSE(enabled(s.form, button)) << QString::fromUtf16(button).toStdString();
     clickCaption(s.form, u8("执行"));
     EXPECT_EQ(s.field("Executed"), QStringLiteral("1"));
-    const QStringList executions = s.sent("WholeMusterFreightExe");
+    const QStringList executions = kvtest::joinedCalls(s.client.server(), QStringLiteral("WholeMusterFreightExe"));
     ASSERT_EQ(executions.size(), 1);
+    EXPECT_EQ(executions[0], QStringLiteral("%1|%2|2").arg(number, kv::mainWindow()->UserName.trimmed()));
     EXPECT_EQ(s.server(QStringLiteral("select sum(SL) from CKJXCMX where CKDM = 'AW1' and SpProperty1 = '96'")),
               QStringList{QStringLiteral("15")});
     EXPECT_EQ(s.server(QStringLiteral("select sum(SL) from CKJXCMX where CKDM = 'AW3' and SpProperty1 = '96'")),
@@ -442,4 +445,31 @@ TEST(FreightAuto, DeletingRowsAndTheEmptySave)
     clickCaption(s.form, u8("取消"));
     EXPECT_EQ(dataSet(s.form, "CDS_delta")->recordCount(), 2);
     EXPECT_EQ(dataSet(s.form, "cds_Instore_1")->recordCount(), 1);
+}
+
+// A saved document of the list is stopped or deleted from this form as from the manual one: the stop
+// after its question, the delete of its three tables in one text.
+TEST(FreightAuto, StopAndDelete)
+{
+    freightsteps::Session s({}, QStringLiteral("TFrmWholeMusterFreightAuto"));
+    s.select(QStringLiteral("WT90001"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据终止操作"));
+    clickCaption(s.form, u8("终止"));
+    EXPECT_EQ(s.field("Stop"), QStringLiteral("1"));
+    EXPECT_EQ(s.server(QStringLiteral("select Stop from WholeTransferManagent where DJBH = 'WT90001'")),
+              QStringList{QStringLiteral("1")});
+    s.select(QStringLiteral("WT90003"));
+    EXPECT_FALSE(enabled(s.form, u"btnDelete")) << "executed";
+    clickCaption(s.form, u8("刷新"));
+    EXPECT_FALSE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WT90001"))) << "stopped ones leave the list";
+    s.server(QStringLiteral("update WholeTransferManagent set Stop = '0' where DJBH = 'WT90001'"));
+    clickCaption(s.form, u8("刷新"));
+    s.select(QStringLiteral("WT90001"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前终端配货单将被删除，请确认是否继续"));
+    clickCaption(s.form, u8("删除"));
+    for (const char* table : {"WholeTransferManagent", "WholeTransferManagent_In", "WholeTransferManagent_Out"})
+        EXPECT_EQ(s.server(QStringLiteral("select count(*) from %1 where DJBH = 'WT90001'").arg(QLatin1String(table))),
+                  QStringList{QStringLiteral("0")})
+            << table;
+    EXPECT_FALSE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WT90001")));
 }
