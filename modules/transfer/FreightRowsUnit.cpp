@@ -35,3 +35,20 @@ void CopyFreightRows(kv::DataSet& from, kv::DataSet& to, const std::function<boo
     to.first();
     to.enableControls();
 }
+
+bool LocateFreightRow(kv::DataSet& rows, const std::function<bool(kv::DataSet&)>& passes)
+{
+    if (!rows.isActive())
+        return false;
+    const kv::Bookmark at = rows.bookmark();
+    rows.disableControls();
+    for (rows.first(); !rows.eof(); rows.next())
+        if (passes(rows)) {
+            rows.enableControls();
+            return true;
+        }
+    if (rows.bookmarkValid(at))
+        rows.gotoBookmark(at);
+    rows.enableControls();
+    return false;
+}

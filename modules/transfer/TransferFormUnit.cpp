@@ -359,9 +359,10 @@ void TTransferForm::btnEditClick()
     ControlBtnState();
 }
 
-bool TTransferForm::cancelDocument(std::initializer_list<kv::DataSet*> details)
+bool TTransferForm::cancelDocument(std::initializer_list<kv::DataSet*> details, const QString& question)
 {
-    if (kv::messageDlg(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"),
+    if (kv::messageDlg(question.isEmpty() ? QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？")
+                                          : question,
                        kv::MessageKind::Confirmation, kv::MessageButtons::YesNo)
         != kv::mrYes)
         return false;

@@ -117,8 +117,8 @@ protected:
     // the header back in edit and false.
     bool sendLog(kv::DataSet& set, const std::function<bool(const QByteArray&)>& call, const QString& refusal);
     // The question, then a new document's number given back and every change of the header and the
-    // details dropped; false when the operator said no.
-    bool cancelDocument(std::initializer_list<kv::DataSet*> details);
+    // details dropped; false when the operator said no. An empty question asks the standard one.
+    bool cancelDocument(std::initializer_list<kv::DataSet*> details, const QString& question = {});
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void doClose(kv::CloseAction& action) override;

@@ -477,12 +477,10 @@ void TFrmOutStoreMusterFreight::btnOKClick()
             DocOutLines->next();
     }
     for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next()) {
-        bool found = false;
-        for (DocOutLines->first(); !DocOutLines->eof() && !found; DocOutLines->next())
-            found =
-                ofThisLine(*DocOutLines, true) && same(*DocOutLines, "OutStoreCode", text(*CDS_delta, "OutStoreCode"));
-        if (found) {
-            DocOutLines->prior();
+        const QString sender = text(*CDS_delta, "OutStoreCode");
+        if (LocateFreightRow(*DocOutLines, [this, &sender](kv::DataSet& row) {
+                return ofThisLine(row, true) && same(row, "OutStoreCode", sender);
+            })) {
             DocOutLines->edit();
         } else {
             DocOutLines->append();

@@ -85,6 +85,22 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0046-001', '0046-001-009', '查找', '009', '1'),
     ('0046-001', '0046-001-011', '打印', '011', '1');
 
+-- The automatic batch transfer beside it, with its rights items (0046-002-001 to -009, -011).
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('0046-002', '批量调货单(Auto)', '600', 'TransferModule.dll', 'FrmWholeMusterFreightAuto', 'TFrmWholeMusterFreightAuto', 10, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('0046-002', '0046-002-001', '保存', '001', '1'),
+    ('0046-002', '0046-002-002', '新增', '002', '1'),
+    ('0046-002', '0046-002-003', '修改', '003', '1'),
+    ('0046-002', '0046-002-004', '取消', '004', '1'),
+    ('0046-002', '0046-002-005', '删除', '005', '1'),
+    ('0046-002', '0046-002-006', '审核', '006', '1'),
+    ('0046-002', '0046-002-007', '执行', '007', '1'),
+    ('0046-002', '0046-002-008', '终止', '008', '1'),
+    ('0046-002', '0046-002-009', '查找', '009', '1'),
+    ('0046-002', '0046-002-011', '打印', '011', '1');
+
 -- CK0101, the main warehouse whose stock the planned-quantity matrix shows ("总仓库存数"), of a dealer code
 -- of its own and not offered by the warehouse pickers: a checked adjustment brings the T-shirt in, two
 -- accepted terminal sales and a return of February move it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -10,6 +11,7 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/Print.h"
 #include "kv/widgets/DataGrid.h"
@@ -121,6 +123,9 @@ TEST(FreightOutStore, TheSendersTheirMaximaAndTheWalkThroughTheReceivingWarehous
 {
     freightsteps::Session s(Senders);
     editProductLine(s);
+    // The six texts: the server date, the variant, two empty texts, the operator's warehouses (all for
+    // the administrator, whose URLB is "1"), kind "3".
+    const QStringList analyses = kvtest::joinedCalls(s.client.server(), QStringLiteral("StorageDataAnalyse"));
     const QString usable =
         s.server(QStringLiteral("select sl from VW_RouteUsableCount where StorageID = 'CK8801' and ProductID = "
                                 "'A26001' and SpProperty1 = '01' and SpProperty2 = 'M'"))
@@ -178,6 +183,10 @@ TEST(FreightOutStore, TheSendersTheirMaximaAndTheWalkThroughTheReceivingWarehous
     EXPECT_EQ(seen, (QStringList{QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("4"), QString(),
                                  QStringLiteral("0.8"), price}));
     EXPECT_EQ(freightsteps::shownForm(QStringLiteral("FrmOutStoreMusterFreight")), nullptr);
+    const QStringList calls = kvtest::joinedCalls(s.client.server(), QStringLiteral("StorageDataAnalyse"));
+    ASSERT_EQ(calls.size(), analyses.size() + 1);
+    EXPECT_EQ(calls.last(), QStringLiteral("%1| and productid='A26001' and spproperty1='01' and spproperty2='M'||||3")
+                                .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     EXPECT_EQ(rows(*dataSet(s.form, "CDS_delta")),
               (QStringList{QStringLiteral("CK02:CK0101:2"), QStringLiteral("CK02:CK8801:5"),
                            QStringLiteral("CK02:CK8802:4")}));
@@ -208,10 +217,13 @@ TEST(FreightOutStore, FirstNumbersAndCancelKeepsWhatWasConfirmed)
             << QStringLiteral("INSERT INTO WholeTransferManagent_Out (DJBH, spxh, InStoreCode, OutStoreCode, "
                               "ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES ('WT90001', "
                               "11102001, 'CK02', 'CK0101', 'A26001', '01', 'L', 1, 139, 1, 139, 139, 139)");
-    freightsteps::Session s(fixture);
-    s.server(QStringLiteral("DELETE FROM WholeTransferManagent_Out WHERE DJBH = 'WT90001' AND spxh <> 11102001"));
-    clickCaption(s.form, u8("刷新"));
+    // An operator whose URLB is not "1" is offered his own warehouses only.
+    freightsteps::Session s(fixture, QStringLiteral("TFrmWholeMusterFreight"),
+                            {QStringLiteral("DELETE FROM WholeTransferManagent_Out WHERE DJBH = 'WT90001' AND spxh <> "
+                                            "11102001"),
+                             QStringLiteral("UPDATE UserList SET URLB = '2' WHERE ULDM = 'ADMIN'")});
     editProductLine(s);
+    const QStringList own = s.server(QStringLiteral("select CKDM from UserListMX where ULDM = 'ADMIN'"));
     QStringList seen;
     const auto one = [&seen](QWidget* e) {
         seen << kv::editText(e, u"Edit2") + u'/' + kv::editText(e, u"Edit3");
@@ -223,12 +235,18 @@ TEST(FreightOutStore, FirstNumbersAndCancelKeepsWhatWasConfirmed)
         enter(s, dlg, QStringLiteral("CK8802"), one);
         EXPECT_EQ(rows(*dataSet(dlg, "CDS_delta"), true),
                   (QStringList{QStringLiteral("CK02:CK8801:1:11101001"), QStringLiteral("CK02:CK8802:1:11101002")}));
+        kv::DataSet* kys = dataSet(dlg, "cds_kys");
+        for (kys->first(); !kys->eof(); kys->next())
+            EXPECT_TRUE(own.contains(text(*kys, "ckdm"))) << text(*kys, "ckdm").toStdString();
         clickCaption(dlg, u8("确定"));
         enter(s, dlg, QStringLiteral("CK8802"), one);
         EXPECT_EQ(rows(*dataSet(dlg, "CDS_delta"), true), QStringList{QStringLiteral("CK9902:CK8802:1:11102002")})
             << "11102001 is line 2001's";
         clickCaption(dlg, u8("取消"));
     });
+    EXPECT_TRUE(kvtest::joinedCalls(s.client.server(), QStringLiteral("StorageDataAnalyse"))
+                    .value(0)
+                    .endsWith(QStringLiteral("| and ckdm in (Select CKDM From UserListMX Where ULDM='ADMIN')|3")));
     // The warehouse's discount and price column (CK8801: OutPrice2), else OutPrice1.
     const QStringList prices =
         s.server(QStringLiteral("select OutPrice2, OutPrice1 from SpList where ProductID = 'A26001'"))

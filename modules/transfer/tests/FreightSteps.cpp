@@ -14,11 +14,14 @@ namespace freightsteps {
 
 using namespace kvtest::FormSteps;
 
-Session::Session(const QStringList& fixtureSql, const QString& formClass) : client(adminSession(fixtureSql))
+Session::Session(const QStringList& fixtureSql, const QString& formClass, const QStringList& beforeLogin)
+    : client(adminSession(fixtureSql))
 {
     {
         auto c = client.server().connect();
         kvtest::query(*c, QStringLiteral("UPDATE Information SET BillCount = 30"));
+        for (const QString& sql : beforeLogin)
+            kvtest::query(*c, sql);
     }
     client.logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
     client.loadModule(QStringLiteral("TransferModule"));

@@ -15,8 +15,10 @@ class Form;
 namespace freightsteps {
 
 struct Session {
+    // beforeLogin: statements run on the demo database before the operator logs in again.
     explicit Session(const QStringList& fixtureSql = {},
-                     const QString& formClass = QStringLiteral("TFrmWholeMusterFreight"));
+                     const QString& formClass = QStringLiteral("TFrmWholeMusterFreight"),
+                     const QStringList& beforeLogin = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
