@@ -303,11 +303,25 @@ TEST(PurchaseStoMx, EachFormShowsTheDemoDocuments)
 {
     auto session = startSession();
     const docstat::DemoDocuments cases[] = {
-        {"TPurchaseStoMx", QStringList{QStringLiteral("CRTG0100001"), QStringLiteral("CRTG0100002"), QStringLiteral("CSTG0100001"), QStringLiteral("CSTG0100002"), QStringLiteral("CSTG0100004")}, QStringList{QStringLiteral("CSTG0100003")}, "已验收", QStringList{QStringLiteral("CSTG0100001"), QStringLiteral("CSTG0100002")}, "CRTG0100001", -2},
-        {"TStockOrderStat", QStringList{QStringLiteral("CATG0100001"), QStringLiteral("CATG0100002"), QStringLiteral("CDTG0100001"), QStringLiteral("CDTG0100002"), QStringLiteral("CDTG0100004")}, QStringList{QStringLiteral("CDTG0100003")}, "已审核", QStringList{QStringLiteral("CATG0100001"), QStringLiteral("CDTG0100001"), QStringLiteral("CDTG0100002")}, "CATG0100001", -2},
-        {"TStockNoticeStat", QStringList{QStringLiteral("CNTG0100001"), QStringLiteral("CNTG0100002"), QStringLiteral("CNTG0100003"), QStringLiteral("CUTG0100001")}, QStringList{QStringLiteral("CNTG0100004")}, "已审核", QStringList{QStringLiteral("CNTG0100001"), QStringLiteral("CNTG0100002"), QStringLiteral("CUTG0100001")}, "CUTG0100001", -2},
+        {"TPurchaseStoMx",
+         QStringList{QStringLiteral("CRTG0100001"), QStringLiteral("CRTG0100002"), QStringLiteral("CSTG0100001"),
+                     QStringLiteral("CSTG0100002"), QStringLiteral("CSTG0100004")},
+         QStringList{QStringLiteral("CSTG0100003")}, "已验收",
+         QStringList{QStringLiteral("CSTG0100001"), QStringLiteral("CSTG0100002")}, "CRTG0100001", -2},
+        {"TStockOrderStat",
+         QStringList{QStringLiteral("CATG0100001"), QStringLiteral("CATG0100002"), QStringLiteral("CDTG0100001"),
+                     QStringLiteral("CDTG0100002"), QStringLiteral("CDTG0100004")},
+         QStringList{QStringLiteral("CDTG0100003")}, "已审核",
+         QStringList{QStringLiteral("CATG0100001"), QStringLiteral("CDTG0100001"), QStringLiteral("CDTG0100002")},
+         "CATG0100001", -2},
+        {"TStockNoticeStat",
+         QStringList{QStringLiteral("CNTG0100001"), QStringLiteral("CNTG0100002"), QStringLiteral("CNTG0100003"),
+                     QStringLiteral("CUTG0100001")},
+         QStringList{QStringLiteral("CNTG0100004")}, "已审核",
+         QStringList{QStringLiteral("CNTG0100001"), QStringLiteral("CNTG0100002"), QStringLiteral("CUTG0100001")},
+         "CUTG0100001", -2},
     };
     for (const auto& c : cases)
-        docstat::expectDemoDocuments(*session, c,
-                                     [](StatWindow& w) { w.pick("cxButtonEdit4", "TStorageSel", "StorageID", "TSK0"); });
+        docstat::expectDemoDocuments(
+            *session, c, [](StatWindow& w) { w.pick("cxButtonEdit4", "TStorageSel", "StorageID", "TSK0"); });
 }

@@ -441,9 +441,9 @@ TEST(PriceAdjustments, TheDefaultRunAndTheClearedPickers)
     numbers.clear();
     for (rows->first(); !rows->eof(); rows->next())
         numbers << rows->fieldByName(u"DJBH").asString();
-    EXPECT_EQ(numbers, (QStringList{QStringLiteral("CUA00001"), QStringLiteral("CUA00001"),
-                                    QStringLiteral("CUATJ0100001"), QStringLiteral("CUATJ0100001"),
-                                    QStringLiteral("CUATJ0100005")}));
+    EXPECT_EQ(numbers,
+              (QStringList{QStringLiteral("CUA00001"), QStringLiteral("CUA00001"), QStringLiteral("CUATJ0100001"),
+                           QStringLiteral("CUATJ0100001"), QStringLiteral("CUATJ0100005")}));
 }
 
 // The recharge detail: no filter reads the whole view; debit codes are not offered; the party typed by
