@@ -4,35 +4,22 @@
 // time for the statement the window sent, run in-process on its database file, plus one render of the
 // window the click refills. Prints them, the ratio and the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QToolButton>
 
-#include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
-#include "kv/testsupport/TestServer.h"
-#include "kv/widgets/DataGrid.h"
 
-#include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
 
-constexpr int kRuns = 3;
 constexpr int kLines = 200000;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
 
 // Deliveries to S01's warehouse CK02 over the last 25 days, ten lines each over two colours and five
 // sizes: every line its own row of level 1 (document, product, colour, size).
@@ -59,62 +46,24 @@ QStringList lineFixture(int documents)
 
 void BM_ShopDeliveryStatisticsLevel1Over200kLines(benchmark::State& state)
 {
+    static const kvbench::StatisticsClick run{"shop delivery statistics level 1 over 200,000 lines",
+                                              "ShopSupplyModule",
+                                              "TPeiHuoStat",
+                                              "StockListAll",
+                                              "cxGrid1DBTableView1",
+                                              "exec st_getQueryDataFromServer",
+                                              kLines};
     kvbench::runFormBench(state, [](benchmark::State& s) {
-        kvtest::ClientSession session(kvbench::formSession(lineFixture(kLines / 10), kOperator, kPassword));
-        session.dialogs().allowMessages(kv::mrOk);
-        session.loadModule(QStringLiteral("ShopSupplyModule"));
-        kv::Form* form = session.openForm(QStringLiteral("TPeiHuoStat"));
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
-            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("S01"));
-        });
-        kvtest::FormSteps::clickEditButton(form, u"cxButtonEdit3");
-        form->findChild<QCheckBox*>(QStringLiteral("RzCheckBox1"))->setChecked(true);
-        form->findChild<QCheckBox*>(QStringLiteral("RzCheckBox2"))->setChecked(true);
-        auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-        auto* grid = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1DBTableView1"));
-        kv::DataSet* rows = form->findChild<kv::DataSet*>(QStringLiteral("StockListAll"));
-        std::vector<double> clicks;
-        QString footer;
-        for (int r = 0; r < kRuns + 1; ++r) {
-            QApplication::processEvents();
-            QElapsedTimer clock;
-            clock.start();
-            button->click();
-            footer = grid->footerText(grid->columnOfField(QStringLiteral("SL")));
-            QApplication::processEvents();
-            form->repaint();
-            const double ms = kvbench::msSince(clock);
-            if (!rows || rows->recordCount() < kLines) {
-                s.SkipWithError("the run did not list the rows");
-                return;
-            }
-            if (r > 0)
-                clicks.push_back(ms);
-        }
-        const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                                 QStringLiteral("exec st_getQueryDataFromServer"));
-        if (sql.isEmpty() || footer.isEmpty()) {
-            s.SkipWithError("the run sent nothing or showed no footer");
-            return;
-        }
-        kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-        const double serverMs = server.medianCall(sql, kRuns);
-        const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-            QElapsedTimer t;
-            t.start();
-            static_cast<void>(form->grab());
-            return kvbench::msSince(t);
-        });
-        const double click = kvbench::median(clicks);
-        const double baseline = serverMs + renderMs;
-        std::printf("shop delivery statistics level 1 over 200,000 lines, %d rows: 统计 to the window drawn %.1f ms; "
-                    "baseline %.1f ms (server's own call %.1f ms, one render of the window %.1f ms); ratio %.2f "
-                    "(target at most 2)\n",
-                    rows->recordCount(), click, baseline, serverMs, renderMs, click / baseline);
-        s.counters["click_ms"] = click;
-        s.counters["server_ms"] = serverMs;
-        s.counters["render_ms"] = renderMs;
-        s.counters["baseline_ms"] = baseline;
+        kvbench::measureStatisticsClick(
+            s, run, lineFixture(kLines / 10), [](kvtest::ClientSession& session, kv::Form* form) {
+                // the shop S01, split by colour and size
+                session.dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+                    kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("S01"));
+                });
+                kvtest::FormSteps::clickEditButton(form, u"cxButtonEdit3");
+                form->findChild<QCheckBox*>(QStringLiteral("RzCheckBox1"))->setChecked(true);
+                form->findChild<QCheckBox*>(QStringLiteral("RzCheckBox2"))->setChecked(true);
+            });
     });
 }
 

@@ -5,33 +5,18 @@
 // its database file, plus one render of the window the click refills. Prints them, the ratios and
 // the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QToolButton>
-
-#include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
-#include "kv/testsupport/TestServer.h"
-#include "kv/widgets/DataGrid.h"
 
-#include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
-
-constexpr int kRuns = 3;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
 
 // Sales bills of TK01 over the last 25 days, their lines in five tickets of two products each: every
 // line its own row of level 4 (bill, ticket, product).
@@ -84,82 +69,40 @@ QStringList pivotFixture(int products)
     };
 }
 
-struct Run {
-    const char* title;
-    const char* formClass;
-    const char* statementHead;
-    int rows;
-};
-
-void measure(benchmark::State& state, const Run& run, const QStringList& fixture)
+// The shop T01 chosen.
+void chooseShop(kvtest::ClientSession& session, kv::Form* form)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture, kOperator, kPassword));
-    session.dialogs().allowMessages(kv::mrOk);
-    session.loadModule(QStringLiteral("TillSales"));
-    kv::Form* form = session.openForm(QString::fromLatin1(run.formClass));
     session.dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
         kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("T01"));
     });
     kvtest::FormSteps::clickEditButton(form, u"cxButtonEdit1");
-    auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-    auto* grid = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1DBTableView4"));
-    kv::DataSet* rows = form->findChild<kv::DataSet*>(grid ? QStringLiteral("CDS_Level4") : QStringLiteral("CDS_Main"));
-    std::vector<double> clicks;
-    QString footer;
-    for (int r = 0; r < kRuns + 1; ++r) {
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        button->click();
-        if (grid)
-            footer = grid->footerText(grid->columnOfField(QStringLiteral("SL")));
-        QApplication::processEvents();
-        form->repaint();
-        const double ms = kvbench::msSince(clock);
-        if (!rows || rows->recordCount() < run.rows) {
-            state.SkipWithError("the run did not list the rows");
-            return;
-        }
-        if (r > 0)
-            clicks.push_back(ms);
-    }
-    const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                             QString::fromLatin1(run.statementHead));
-    if (sql.isEmpty() || (grid && footer.isEmpty())) {
-        state.SkipWithError("the run sent nothing or showed no footer");
-        return;
-    }
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    const double serverMs = server.medianCall(sql, kRuns);
-    const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-        QElapsedTimer t;
-        t.start();
-        static_cast<void>(form->grab());
-        return kvbench::msSince(t);
-    });
-    const double click = kvbench::median(clicks);
-    const double baseline = serverMs + renderMs;
-    std::printf("%s, %d rows: 统计 to the window drawn %.1f ms; baseline %.1f ms (server's own call %.1f ms, one "
-                "render of the window %.1f ms); ratio %.2f (target at most 2)\n",
-                run.title, rows->recordCount(), click, baseline, serverMs, renderMs, click / baseline);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
-    state.counters["baseline_ms"] = baseline;
 }
 
 void BM_RetailStatisticsLevel4Over200kLines(benchmark::State& state)
 {
-    static const Run run{"retail statistics level 4 over 200,000 bill lines", "TPosStat", "EXEC GetPosSellList1",
-                         200000};
-    kvbench::runFormBench(state, [](benchmark::State& s) { measure(s, run, lineFixture(20000, 10)); });
+    static const kvbench::StatisticsClick run{"retail statistics level 4 over 200,000 bill lines",
+                                              "TillSales",
+                                              "TPosStat",
+                                              "CDS_Level4",
+                                              "cxGrid1DBTableView4",
+                                              "EXEC GetPosSellList1",
+                                              200000};
+    kvbench::runFormBench(state, [](benchmark::State& s) {
+        kvbench::measureStatisticsClick(s, run, lineFixture(20000, 10), chooseShop);
+    });
 }
 
 void BM_SalesAgainstStockPivot100kRows(benchmark::State& state)
 {
-    static const Run run{"sales against stock, the pivot fed 100,000 rows", "TTerminalSellBalance",
-                         "exec st_SellStoreComp", 100000};
-    kvbench::runFormBench(state, [](benchmark::State& s) { measure(s, run, pivotFixture(10000)); });
+    static const kvbench::StatisticsClick run{"sales against stock, the pivot fed 100,000 rows",
+                                              "TillSales",
+                                              "TTerminalSellBalance",
+                                              "CDS_Main",
+                                              "",
+                                              "exec st_SellStoreComp",
+                                              100000};
+    kvbench::runFormBench(
+        state, [](benchmark::State& s) { kvbench::measureStatisticsClick(s, run, pivotFixture(10000), chooseShop); });
 }
 
 BENCHMARK(BM_RetailStatisticsLevel4Over200kLines)->Iterations(1)->Unit(benchmark::kMillisecond);

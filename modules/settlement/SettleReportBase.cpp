@@ -130,7 +130,8 @@ void TSettleReport::doShow()
 
 void TSettleReport::RzBitBtn1Click()
 {
-    if (!maySearch())
+    // a press while a search waits neither asks nor searches
+    if (m_searching || !maySearch())
         return;
     search();
 }

@@ -444,3 +444,106 @@ INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('57', '201-001-001', '1', '1'),
     ('57', '201-003-001', '1', '1'),
     ('57', '201-005-001', '1', '1');
+
+-- The documents statistics read, a block of their own: the flows of the supplier TG01 into the
+-- warehouse TSK0 (of the shop supply block) on its products DS2601 and DS2602 over two months:
+-- orders, notices, receipts and the returns' three stages, checked or not, executed or not, stopped
+-- or not, accepted and sent or not; flags set by UPDATE, so the receipts and returns book.
+INSERT INTO SupplierList (SupplierID, SupplierName, LBDM, QYDM, QDDM, LXR, JGXZ, ZK, Spare1) VALUES
+    ('TG01', '统计成衣厂', '02', '01', '01', '周经理', 'InPrice1', 1, '0');
+
+INSERT INTO PurchaseOrder (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('CDTG0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '01', 'TG01', 'TSK0', 'InPrice1', 80, 7600, 7600, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '0', '0', '0', '', '', '', '执行完毕'),
+    ('CDTG0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-30 days'), '01', 'TG01', 'TSK0', 'InPrice1', 20, 1800, 1800, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-30 days'), '0', '0', '0', '0', '0', '0', '', '', '', '审核待执行'),
+    ('CDTG0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-18 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 140, 140, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-18 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('CDTG0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 140, 140, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO PurchaseOrderMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CDTG0100001', 1, 1, 'DS2601', '01', 'M', 20, 0, 0, 0, 110, 1, 2200, 110, 2200),
+    ('CDTG0100001', 2, 2, 'DS2601', '01', 'L', 15, 0, 0, 0, 110, 1, 1650, 110, 1650),
+    ('CDTG0100001', 3, 3, 'DS2601', '03', 'L', 15, 0, 0, 0, 110, 1, 1650, 110, 1650),
+    ('CDTG0100001', 4, 4, 'DS2602', '02', 'M', 20, 0, 0, 0, 70, 1, 1400, 70, 1400),
+    ('CDTG0100001', 5, 5, 'DS2602', '02', 'L', 10, 0, 0, 0, 70, 1, 700, 70, 700),
+    ('CDTG0100002', 1, 1, 'DS2601', '01', 'M', 10, 0, 0, 0, 110, 1, 1100, 110, 1100),
+    ('CDTG0100002', 2, 2, 'DS2602', '02', 'M', 10, 0, 0, 0, 70, 1, 700, 70, 700),
+    ('CDTG0100003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 70, 1, 140, 70, 140),
+    ('CDTG0100004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 70, 1, 140, 70, 140);
+UPDATE PurchaseOrder SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days') WHERE DJBH = 'CDTG0100001';
+UPDATE PurchaseOrder SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-30 days') WHERE DJBH = 'CDTG0100002';
+UPDATE PurchaseOrder SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-18 days') WHERE DJBH = 'CDTG0100003';
+UPDATE PurchaseOrder SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-59 days') WHERE DJBH = 'CDTG0100001';
+UPDATE PurchaseOrder SET NoticeEnd = '1' WHERE DJBH = 'CDTG0100001';
+UPDATE PurchaseOrder SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-17 days') WHERE DJBH = 'CDTG0100003';
+
+INSERT INTO PurchaseRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('CATG0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 180, 180, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days'), '0', '0', '0', '0', '0', '0', '', '', '', '执行完毕'),
+    ('CATG0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 180, 180, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO PurchaseRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CATG0100001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 110, 1, 110, 110, 110),
+    ('CATG0100001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 70, 1, 70, 70, 70),
+    ('CATG0100002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 110, 1, 110, 110, 110),
+    ('CATG0100002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 70, 1, 70, 70, 70);
+UPDATE PurchaseRetAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days') WHERE DJBH = 'CATG0100001';
+UPDATE PurchaseRetAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days') WHERE DJBH = 'CATG0100001';
+
+INSERT INTO PurchaseStoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('CNTG0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-59 days'), '01', 'TG01', 'TSK0', 'InPrice1', 80, 7600, 7600, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-59 days'), '0', '0', '0', '0', '0', '0', 'CDTG0100001', '', '', '执行完毕'),
+    ('CNTG0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-29 days'), '01', 'TG01', 'TSK0', 'InPrice1', 20, 1800, 1800, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-29 days'), '0', '0', '0', '0', '0', '0', 'CDTG0100002', '', '', '审核待执行'),
+    ('CNTG0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 140, 140, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审'),
+    ('CNTG0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 140, 140, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止');
+INSERT INTO PurchaseStoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CNTG0100001', 1, 1, 'DS2601', '01', 'M', 20, 0, 0, 0, 110, 1, 2200, 110, 2200),
+    ('CNTG0100001', 2, 2, 'DS2601', '01', 'L', 15, 0, 0, 0, 110, 1, 1650, 110, 1650),
+    ('CNTG0100001', 3, 3, 'DS2601', '03', 'L', 15, 0, 0, 0, 110, 1, 1650, 110, 1650),
+    ('CNTG0100001', 4, 4, 'DS2602', '02', 'M', 20, 0, 0, 0, 70, 1, 1400, 70, 1400),
+    ('CNTG0100001', 5, 5, 'DS2602', '02', 'L', 10, 0, 0, 0, 70, 1, 700, 70, 700),
+    ('CNTG0100002', 1, 1, 'DS2601', '01', 'M', 10, 0, 0, 0, 110, 1, 1100, 110, 1100),
+    ('CNTG0100002', 2, 2, 'DS2602', '02', 'M', 10, 0, 0, 0, 70, 1, 700, 70, 700),
+    ('CNTG0100003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 70, 1, 140, 70, 140),
+    ('CNTG0100004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 70, 1, 140, 70, 140);
+UPDATE PurchaseStoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-59 days') WHERE DJBH = 'CNTG0100001';
+UPDATE PurchaseStoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-29 days') WHERE DJBH = 'CNTG0100002';
+UPDATE PurchaseStoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days') WHERE DJBH = 'CNTG0100004';
+UPDATE PurchaseStoNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-58 days') WHERE DJBH = 'CNTG0100001';
+UPDATE PurchaseStoNotList SET NoticeEnd = '1' WHERE DJBH = 'CNTG0100001';
+UPDATE PurchaseStoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days') WHERE DJBH = 'CNTG0100004';
+
+INSERT INTO PurchaseRetNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('CUTG0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 180, 180, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '0', '0', '0', '0', '0', '0', 'CATG0100001', '', '', '执行完毕');
+INSERT INTO PurchaseRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CUTG0100001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 110, 1, 110, 110, 110),
+    ('CUTG0100001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 70, 1, 70, 70, 70);
+UPDATE PurchaseRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days') WHERE DJBH = 'CUTG0100001';
+UPDATE PurchaseRetNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CUTG0100001';
+
+INSERT INTO PurchaseStoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('CSTG0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-58 days'), '01', 'TG01', 'TSK0', 'InPrice1', 80, 7600, 7600, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-58 days'), '0', '0', '0', '0', '0', '0', 'CDTG0100001', 'CNTG0100001', '', '发出并验收'),
+    ('CSTG0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-28 days'), '01', 'TG01', 'TSK0', 'InPrice1', 20, 1800, 1800, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-28 days'), '0', '0', '0', '0', '0', '0', 'CDTG0100002', 'CNTG0100002', '', '发出并验收'),
+    ('CSTG0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-7 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 140, 140, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-7 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('CSTG0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 140, 140, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '', '', '', '发出待验收');
+INSERT INTO PurchaseStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CSTG0100001', 1, 1, 'DS2601', '01', 'M', 20, 0, 0, 0, 110, 1, 2200, 110, 2200),
+    ('CSTG0100001', 2, 2, 'DS2601', '01', 'L', 15, 0, 0, 0, 110, 1, 1650, 110, 1650),
+    ('CSTG0100001', 3, 3, 'DS2601', '03', 'L', 15, 0, 0, 0, 110, 1, 1650, 110, 1650),
+    ('CSTG0100001', 4, 4, 'DS2602', '02', 'M', 20, 0, 0, 0, 70, 1, 1400, 70, 1400),
+    ('CSTG0100001', 5, 5, 'DS2602', '02', 'L', 10, 0, 0, 0, 70, 1, 700, 70, 700),
+    ('CSTG0100002', 1, 1, 'DS2601', '01', 'M', 10, 0, 0, 0, 110, 1, 1100, 110, 1100),
+    ('CSTG0100002', 2, 2, 'DS2602', '02', 'M', 10, 0, 0, 0, 70, 1, 700, 70, 700),
+    ('CSTG0100003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 70, 1, 140, 70, 140),
+    ('CSTG0100004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 70, 1, 140, 70, 140);
+UPDATE PurchaseStoList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-58 days') WHERE DJBH = 'CSTG0100001';
+UPDATE PurchaseStoList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-28 days') WHERE DJBH = 'CSTG0100002';
+UPDATE PurchaseStoList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-58 days') WHERE DJBH = 'CSTG0100001';
+UPDATE PurchaseStoList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-28 days') WHERE DJBH = 'CSTG0100002';
+UPDATE PurchaseStoList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days') WHERE DJBH = 'CSTG0100003';
+
+INSERT INTO PurchaseRetList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('CRTG0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 180, 180, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days'), '0', '0', '0', '0', '0', '0', '', 'CUTG0100001', '', '发出待验收'),
+    ('CRTG0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'TG01', 'TSK0', 'InPrice1', 2, 180, 180, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '', '', '', '保存待发出');
+INSERT INTO PurchaseRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CRTG0100001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 110, 1, 110, 110, 110),
+    ('CRTG0100001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 70, 1, 70, 70, 70),
+    ('CRTG0100002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 110, 1, 110, 110, 110),
+    ('CRTG0100002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 70, 1, 70, 70, 70);
+UPDATE PurchaseRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CRTG0100001';
+UPDATE PurchaseRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'CRTG0100002';
+UPDATE PurchaseRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CRTG0100001';

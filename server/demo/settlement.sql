@@ -213,3 +213,45 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
 
 INSERT INTO vip_TranCD (code, ChnName, EngName, SystemUse, ISDebit) VALUES
     ('D01', '会员卡消费', 'Card payment', '1', '1');
+
+-- Dealer price adjustments of the dealer TJ01 on its own products KJ2601 and KJ2602 (its own product
+-- list): executed after the re-check, checked, saved, stopped, and one before the statistics' month;
+-- a posted purchase settlement bill of the supplier YF01 holding only a prepaid amount, which the
+-- payables reports show against no document.
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('TJ01', '调价经销商', '4', '0102', '000', 'CK01', 'TJ01', '01', '02', 'OutPrice3', 0.8, 0.8, 'OutPrice1', 1, '1', '1', '0', '0');
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate, Spare4) VALUES
+    ('KJ2601', '调价风衣', '件', 'A01', 'E1', '', '', 120, 125, 399, 299, 239, 359, 130, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('KJ2602', '调价西裤', '条', 'A01', 'E1', '', '', 70, 72, 259, 199, 159, 229, 80, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products');
+INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
+    ('KJ2601', '01'),
+    ('KJ2601', '03'),
+    ('KJ2602', '02');
+INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
+    ('KJ2601', 'M'),
+    ('KJ2602', 'L');
+INSERT INTO cutmerSpList (customerID, ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop) VALUES
+    ('TJ01', 'KJ2601', '调价风衣', '件', 'A01', 'E1', '', '', 369, 279, 219, 339, 130, '0'),
+    ('TJ01', 'KJ2602', '调价西裤', '条', 'A01', 'E1', '', '', 259, 199, 159, 229, 80, '0');
+INSERT INTO CutmerSpListPriceAdj (DJBH, DJRQ, ZDR, ZDRQ, Checked, Checker, checkTime, ReChecked, ReChecker, ReCheckTime, Stop, stoper, stopTime, Executed, executer, executTime, CustomerID) VALUES
+    ('CUATJ0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days'), '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days'), 'TJ01'),
+    ('CUATJ0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, 'TJ01'),
+    ('CUATJ0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, 'TJ01'),
+    ('CUATJ0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', NULL, NULL, '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', NULL, NULL, 'TJ01'),
+    ('CUATJ0100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-50 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-50 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-50 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-50 days'), '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-49 days'), 'TJ01');
+INSERT INTO CutmerSpListPriceAdjMx (DJBH, ProductID, ProductName, OutPrice1, OutPrice2, OutPrice3, OutPrice4, isPass, remark) VALUES
+    ('CUATJ0100001', 'KJ2601', NULL, 369, 279, 219, 339, '1', '换季调价'),
+    ('CUATJ0100001', 'KJ2602', NULL, 259, 199, 159, 229, '0', '未执行'),
+    ('CUATJ0100002', 'KJ2601', NULL, 349, 269, 209, 329, '0', '待复审'),
+    ('CUATJ0100003', 'KJ2602', NULL, 239, 189, 149, 219, '0', '新建'),
+    ('CUATJ0100004', 'KJ2601', NULL, 329, 259, 199, 309, '0', '已终止'),
+    ('CUATJ0100005', 'KJ2601', NULL, 379, 289, 229, 349, '1', '上季');
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('CUATJ01', '客户商品价格调整单', 5);
+
+INSERT INTO SupplierList (SupplierID, SupplierName, LBDM, QYDM, QDDM, LXR, JGXZ, ZK, Spare1) VALUES
+    ('YF01', '预付成衣厂', '02', '01', '01', '孙经理', 'InPrice1', 1, '0');
+INSERT INTO JinhuoJiesuanList (DJBH, DJRQ, QDDM, DM1, StartRQ, EndRQ, SHOULDAMT, PREAMT, ACTUALAMT, ZDR, ZDRQ, Checked, Checker, CheckTime, JiZhang, JiZhangR, JiZhangRQ, Stop, Payment, Remark) VALUES
+    ('JJYF00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), '01', 'YF01', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), 0, 1500, -1500, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), '0', '0', '预付货款');
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('JJYF', '进货结算单', 1);

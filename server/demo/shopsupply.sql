@@ -679,3 +679,122 @@ SELECT '56', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('56', '202-005-001', '1', '1');
+
+-- The documents statistics read, a block of their own: the flows of the shop TD01 (nature 8, its
+-- warehouse TSK1) supplied from the warehouse TSK0, on the products DS2601 and DS2602 (pictures by
+-- colour) over two months: requests, notices, deliveries and the returns' three stages, checked or
+-- not, executed or not, stopped or not, sent and accepted or not. Flags are set by UPDATE after the
+-- rows exist, so the deliveries and returns book through the stock rules. The purchase and wholesale
+-- blocks use the same products and warehouse.
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate, Spare4) VALUES
+    ('DS2601', '统计夹克', '件', 'A01', 'E1', '', '', 110, 115, 299, 239, 199, 269, 120, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('DS2602', '统计长裤', '条', 'A01', 'E1', '', '', 70, 72, 199, 159, 129, 179, 75, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products');
+INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
+    ('DS2601', '01'),
+    ('DS2601', '03'),
+    ('DS2602', '02');
+INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
+    ('DS2601', 'M'),
+    ('DS2601', 'L'),
+    ('DS2602', 'M'),
+    ('DS2602', 'L');
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('TSK0', '统计总仓', '2', '01', 'TSK0', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
+    ('TSK1', '统计商店仓', '8', '0101', 'TD01', '01', '02', 'TSK0', '0', '1', '1', 'OutPrice1', 1, 1);
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('TD01', '统计商店', '8', '0101', '000', 'TSK0', 'TSK1', '01', '01', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0);
+
+INSERT INTO PeihuoAPPList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PDTSK10001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-56 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 15, 3985, 3985, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-56 days'), '0', '0', '0', '0', '0', '0', '', '', '', '执行完毕'),
+    ('PDTSK10002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-26 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 5, 1295, 1295, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-26 days'), '0', '0', '0', '0', '0', '0', '', '', '', '审核待执行'),
+    ('PDTSK10003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 398, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('PDTSK10004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 398, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO PeihuoAPPListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PDTSK10001', 1, 1, 'DS2601', '01', 'M', 6, 0, 0, 0, 299, 1, 1794, 299, 1794),
+    ('PDTSK10001', 2, 2, 'DS2601', '03', 'L', 4, 0, 0, 0, 299, 1, 1196, 299, 1196),
+    ('PDTSK10001', 3, 3, 'DS2602', '02', 'M', 5, 0, 0, 0, 199, 1, 995, 199, 995),
+    ('PDTSK10002', 1, 1, 'DS2601', '01', 'L', 3, 0, 0, 0, 299, 1, 897, 299, 897),
+    ('PDTSK10002', 2, 2, 'DS2602', '02', 'L', 2, 0, 0, 0, 199, 1, 398, 199, 398),
+    ('PDTSK10003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 199, 1, 398, 199, 398),
+    ('PDTSK10004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 199, 1, 398, 199, 398);
+UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-56 days') WHERE DJBH = 'PDTSK10001';
+UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-26 days') WHERE DJBH = 'PDTSK10002';
+UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days') WHERE DJBH = 'PDTSK10003';
+UPDATE PeihuoAPPList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-55 days') WHERE DJBH = 'PDTSK10001';
+UPDATE PeihuoAPPList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days') WHERE DJBH = 'PDTSK10003';
+
+INSERT INTO PeihuoRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PATSK10001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 498, 498, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days'), '0', '0', '0', '0', '0', '0', '', '', '', '执行完毕'),
+    ('PATSK10002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 498, 498, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO PeihuoRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PATSK10001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 299, 1, 299, 299, 299),
+    ('PATSK10001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 199, 1, 199, 199, 199),
+    ('PATSK10002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 299, 1, 299, 299, 299),
+    ('PATSK10002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 199, 1, 199, 199, 199);
+UPDATE PeihuoRetAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days') WHERE DJBH = 'PATSK10001';
+UPDATE PeihuoRetAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days') WHERE DJBH = 'PATSK10001';
+
+INSERT INTO PeihuoStoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PNTSK10001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-55 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 15, 3985, 3985, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-55 days'), '0', '0', '0', '0', '0', '0', 'PDTSK10001', '', '', '执行完毕'),
+    ('PNTSK10002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-25 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 5, 1295, 1295, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-25 days'), '0', '0', '0', '0', '0', '0', 'PDTSK10002', '', '', '审核待执行'),
+    ('PNTSK10003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-12 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 398, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-12 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('PNTSK10004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 398, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO PeihuoStoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PNTSK10001', 1, 1, 'DS2601', '01', 'M', 6, 0, 0, 0, 299, 1, 1794, 299, 1794),
+    ('PNTSK10001', 2, 2, 'DS2601', '03', 'L', 4, 0, 0, 0, 299, 1, 1196, 299, 1196),
+    ('PNTSK10001', 3, 3, 'DS2602', '02', 'M', 5, 0, 0, 0, 199, 1, 995, 199, 995),
+    ('PNTSK10002', 1, 1, 'DS2601', '01', 'L', 3, 0, 0, 0, 299, 1, 897, 299, 897),
+    ('PNTSK10002', 2, 2, 'DS2602', '02', 'L', 2, 0, 0, 0, 199, 1, 398, 199, 398),
+    ('PNTSK10003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 199, 1, 398, 199, 398),
+    ('PNTSK10004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 199, 1, 398, 199, 398);
+UPDATE PeihuoStoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-55 days') WHERE DJBH = 'PNTSK10001';
+UPDATE PeihuoStoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-25 days') WHERE DJBH = 'PNTSK10002';
+UPDATE PeihuoStoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-12 days') WHERE DJBH = 'PNTSK10003';
+UPDATE PeihuoStoNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-54 days') WHERE DJBH = 'PNTSK10001';
+UPDATE PeihuoStoNotList SET NoticeEnd = '1' WHERE DJBH = 'PNTSK10001';
+UPDATE PeihuoStoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days') WHERE DJBH = 'PNTSK10003';
+
+INSERT INTO PeihuoRetNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PUTSK10001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 498, 498, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '0', '0', '0', '0', '0', '0', 'PATSK10001', '', '', '执行完毕'),
+    ('PUTSK10002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 498, 498, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO PeihuoRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PUTSK10001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 299, 1, 299, 299, 299),
+    ('PUTSK10001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 199, 1, 199, 199, 199),
+    ('PUTSK10002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 299, 1, 299, 299, 299),
+    ('PUTSK10002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 199, 1, 199, 199, 199);
+UPDATE PeihuoRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days') WHERE DJBH = 'PUTSK10001';
+UPDATE PeihuoRetNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days') WHERE DJBH = 'PUTSK10001';
+
+INSERT INTO PeihuoStoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PSTSK10001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-54 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 15, 3985, 3985, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-54 days'), '0', '0', '0', '0', '0', '0', 'PDTSK10001', 'PNTSK10001', '', '发出并验收'),
+    ('PSTSK10002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-24 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 5, 1295, 1295, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-24 days'), '0', '0', '0', '0', '0', '0', 'PDTSK10002', 'PNTSK10002', '', '发出待验收'),
+    ('PSTSK10003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 398, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('PSTSK10004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 398, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '', '', '', '保存待发出');
+INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PSTSK10001', 1, 1, 'DS2601', '01', 'M', 6, 0, 0, 0, 299, 1, 1794, 299, 1794),
+    ('PSTSK10001', 2, 2, 'DS2601', '03', 'L', 4, 0, 0, 0, 299, 1, 1196, 299, 1196),
+    ('PSTSK10001', 3, 3, 'DS2602', '02', 'M', 5, 0, 0, 0, 199, 1, 995, 199, 995),
+    ('PSTSK10002', 1, 1, 'DS2601', '01', 'L', 3, 0, 0, 0, 299, 1, 897, 299, 897),
+    ('PSTSK10002', 2, 2, 'DS2602', '02', 'L', 2, 0, 0, 0, 199, 1, 398, 199, 398),
+    ('PSTSK10003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 199, 1, 398, 199, 398),
+    ('PSTSK10004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 199, 1, 398, 199, 398);
+UPDATE PeihuoStoList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-54 days') WHERE DJBH = 'PSTSK10001';
+UPDATE PeihuoStoList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-24 days') WHERE DJBH = 'PSTSK10002';
+UPDATE PeihuoStoList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-54 days') WHERE DJBH = 'PSTSK10001';
+UPDATE PeihuoStoList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-24 days') WHERE DJBH = 'PSTSK10002';
+UPDATE PeihuoStoList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-52 days') WHERE DJBH = 'PSTSK10001';
+UPDATE PeihuoStoList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'PSTSK10003';
+
+INSERT INTO PeihuoRetList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PRTSK10001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 498, 498, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days'), '0', '0', '0', '0', '0', '0', '', 'PUTSK10001', '', '发出并验收'),
+    ('PRTSK10002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0101', 'TSK1', 'TSK0', 'OutPrice1', 1, 2, 498, 498, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '0', '0', '0', '', '', '', '发出待验收');
+INSERT INTO PeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PRTSK10001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 299, 1, 299, 299, 299),
+    ('PRTSK10001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 199, 1, 199, 199, 199),
+    ('PRTSK10002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 299, 1, 299, 299, 299),
+    ('PRTSK10002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 199, 1, 199, 199, 199);
+UPDATE PeihuoRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days') WHERE DJBH = 'PRTSK10001';
+UPDATE PeihuoRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PRTSK10002';
+UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days') WHERE DJBH = 'PRTSK10001';
+UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PRTSK10002';
+UPDATE PeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-17 days') WHERE DJBH = 'PRTSK10001';

@@ -304,3 +304,101 @@ INSERT OR IGNORE INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 
 INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK) VALUES
     ('W1', '013', '01301', '0', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1');
+-- The documents statistics read, a block of their own: the flows of the wholesaler TW01 served from
+-- the warehouse TSK0 (of the shop supply block) on its products DS2601 and DS2602 over two months:
+-- orders, notices, sales and the returns' three stages, checked or not, executed or not, stopped or
+-- not, sent and accepted or not; flags set by UPDATE, so the sales and returns book.
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('TW01', '统计批发商', '5', '01', '000', 'TSK0', 'TW01', '01', '02', 'OutPrice2', 0.9, 0.9, 'OutPrice2', 0.9, 'OutPrice2', 0.9, 'OutPrice2', 0.9, '1', '1', '0', 0);
+
+INSERT INTO WholeSalePeihuoAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PFTW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-52 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 15, 2866.5, 3185, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-52 days'), '0', '0', '0', '0', '0', '0', '', '', '', '执行完毕'),
+    ('PFTW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-44 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 5, 931.5, 1035, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-44 days'), '0', '0', '0', '0', '0', '0', '', '', '', '审核待执行'),
+    ('PFTW0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-38 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 286.2, 318, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-38 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('PFTW0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-33 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 286.2, 318, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-33 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO WholeSalePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PFTW0100001', 1, 1, 'DS2601', '01', 'M', 6, 0, 0, 0, 215.1, 0.9, 1290.6, 239, 1434),
+    ('PFTW0100001', 2, 2, 'DS2601', '03', 'L', 4, 0, 0, 0, 215.1, 0.9, 860.4, 239, 956),
+    ('PFTW0100001', 3, 3, 'DS2602', '02', 'M', 5, 0, 0, 0, 143.1, 0.9, 715.5, 159, 795),
+    ('PFTW0100002', 1, 1, 'DS2601', '01', 'L', 3, 0, 0, 0, 215.1, 0.9, 645.3, 239, 717),
+    ('PFTW0100002', 2, 2, 'DS2602', '02', 'L', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318),
+    ('PFTW0100003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318),
+    ('PFTW0100004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318);
+UPDATE WholeSalePeihuoAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-52 days') WHERE DJBH = 'PFTW0100001';
+UPDATE WholeSalePeihuoAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-44 days') WHERE DJBH = 'PFTW0100002';
+UPDATE WholeSalePeihuoAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-38 days') WHERE DJBH = 'PFTW0100003';
+UPDATE WholeSalePeihuoAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-51 days') WHERE DJBH = 'PFTW0100001';
+UPDATE WholeSalePeihuoAppList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-37 days') WHERE DJBH = 'PFTW0100003';
+
+INSERT INTO WholeSalePeihuoRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PGTW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 358.2, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days'), '0', '0', '0', '0', '0', '0', '', '', '', '执行完毕'),
+    ('PGTW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 358.2, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审');
+INSERT INTO WholeSalePeihuoRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PGTW0100001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 215.1, 0.9, 215.1, 239, 239),
+    ('PGTW0100001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 143.1, 0.9, 143.1, 159, 159),
+    ('PGTW0100002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 215.1, 0.9, 215.1, 239, 239),
+    ('PGTW0100002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 143.1, 0.9, 143.1, 159, 159);
+UPDATE WholeSalePeihuoRetAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days') WHERE DJBH = 'PGTW0100001';
+UPDATE WholeSalePeihuoRetAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-16 days') WHERE DJBH = 'PGTW0100001';
+
+INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PNTW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-49 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 15, 2866.5, 3185, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-49 days'), '0', '0', '0', '0', '0', '0', 'PFTW0100001', '', '', '执行完毕'),
+    ('PNTW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 5, 931.5, 1035, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days'), '0', '0', '0', '0', '0', '0', 'PFTW0100002', '', '', '审核待执行'),
+    ('PNTW0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 286.2, 318, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '', '', '', '新建待审'),
+    ('PNTW0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 286.2, 318, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止');
+INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PNTW0100001', 1, 1, 'DS2601', '01', 'M', 6, 0, 0, 0, 215.1, 0.9, 1290.6, 239, 1434),
+    ('PNTW0100001', 2, 2, 'DS2601', '03', 'L', 4, 0, 0, 0, 215.1, 0.9, 860.4, 239, 956),
+    ('PNTW0100001', 3, 3, 'DS2602', '02', 'M', 5, 0, 0, 0, 143.1, 0.9, 715.5, 159, 795),
+    ('PNTW0100002', 1, 1, 'DS2601', '01', 'L', 3, 0, 0, 0, 215.1, 0.9, 645.3, 239, 717),
+    ('PNTW0100002', 2, 2, 'DS2602', '02', 'L', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318),
+    ('PNTW0100003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318),
+    ('PNTW0100004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318);
+UPDATE WholeSalePeihuoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-49 days') WHERE DJBH = 'PNTW0100001';
+UPDATE WholeSalePeihuoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-21 days') WHERE DJBH = 'PNTW0100002';
+UPDATE WholeSalePeihuoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-11 days') WHERE DJBH = 'PNTW0100004';
+UPDATE WholeSalePeihuoNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-48 days') WHERE DJBH = 'PNTW0100001';
+UPDATE WholeSalePeihuoNotList SET NoticeEnd = '1' WHERE DJBH = 'PNTW0100001';
+UPDATE WholeSalePeihuoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days') WHERE DJBH = 'PNTW0100004';
+
+INSERT INTO WholeSalePeihuoRetNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PUTW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 358.2, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days'), '0', '0', '0', '0', '0', '0', 'PGTW0100001', '', '', '执行完毕');
+INSERT INTO WholeSalePeihuoRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PUTW0100001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 215.1, 0.9, 215.1, 239, 239),
+    ('PUTW0100001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 143.1, 0.9, 143.1, 159, 159);
+UPDATE WholeSalePeihuoRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-15 days') WHERE DJBH = 'PUTW0100001';
+UPDATE WholeSalePeihuoRetNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days') WHERE DJBH = 'PUTW0100001';
+
+INSERT INTO WholeSalePeihuoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PHTW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-48 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 15, 2866.5, 3185, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-48 days'), '0', '0', '0', '0', '0', '0', 'PFTW0100001', 'PNTW0100001', '', '发出并收货'),
+    ('PHTW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 5, 931.5, 1035, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '0', '0', '0', '0', '0', '0', 'PFTW0100002', 'PNTW0100002', '', '发出待验收'),
+    ('PHTW0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 286.2, 318, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days'), '0', '0', '0', '0', '0', '0', '', '', '', '终止'),
+    ('PHTW0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 286.2, 318, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '', '', '', '保存待发出');
+INSERT INTO WholeSalePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PHTW0100001', 1, 1, 'DS2601', '01', 'M', 6, 0, 0, 0, 215.1, 0.9, 1290.6, 239, 1434),
+    ('PHTW0100001', 2, 2, 'DS2601', '03', 'L', 4, 0, 0, 0, 215.1, 0.9, 860.4, 239, 956),
+    ('PHTW0100001', 3, 3, 'DS2602', '02', 'M', 5, 0, 0, 0, 143.1, 0.9, 715.5, 159, 795),
+    ('PHTW0100002', 1, 1, 'DS2601', '01', 'L', 3, 0, 0, 0, 215.1, 0.9, 645.3, 239, 717),
+    ('PHTW0100002', 2, 2, 'DS2602', '02', 'L', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318),
+    ('PHTW0100003', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318),
+    ('PHTW0100004', 1, 1, 'DS2602', '02', 'M', 2, 0, 0, 0, 143.1, 0.9, 286.2, 159, 318);
+UPDATE WholeSalePeihuoList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-48 days') WHERE DJBH = 'PHTW0100001';
+UPDATE WholeSalePeihuoList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days') WHERE DJBH = 'PHTW0100002';
+UPDATE WholeSalePeihuoList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-48 days') WHERE DJBH = 'PHTW0100001';
+UPDATE WholeSalePeihuoList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days') WHERE DJBH = 'PHTW0100002';
+UPDATE WholeSalePeihuoList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-46 days') WHERE DJBH = 'PHTW0100001';
+UPDATE WholeSalePeihuoList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-8 days') WHERE DJBH = 'PHTW0100003';
+
+INSERT INTO WholeSalePeihuoRetList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, OrderID, NoticeID, DJGL, Remark) VALUES
+    ('PKTW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 358.2, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days'), '0', '0', '0', '0', '0', '0', '', 'PUTW0100001', '', '发出并验收'),
+    ('PKTW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'TW01', 'TSK0', 'OutPrice2', 0.9, 2, 358.2, 398, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0', '', '', '', '发出待验收');
+INSERT INTO WholeSalePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PKTW0100001', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 215.1, 0.9, 215.1, 239, 239),
+    ('PKTW0100001', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 143.1, 0.9, 143.1, 159, 159),
+    ('PKTW0100002', 1, 1, 'DS2601', '01', 'M', 1, 0, 0, 0, 215.1, 0.9, 215.1, 239, 239),
+    ('PKTW0100002', 2, 2, 'DS2602', '02', 'M', 1, 0, 0, 0, 143.1, 0.9, 143.1, 159, 159);
+UPDATE WholeSalePeihuoRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days') WHERE DJBH = 'PKTW0100001';
+UPDATE WholeSalePeihuoRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'PKTW0100002';
+UPDATE WholeSalePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days') WHERE DJBH = 'PKTW0100001';
+UPDATE WholeSalePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'PKTW0100002';
+UPDATE WholeSalePeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-13 days') WHERE DJBH = 'PKTW0100001';

@@ -246,3 +246,31 @@ TEST(WholeSaleStat, TheTitleAndFooterMenusAndTheHiddenSwitch)
         EXPECT_EQ(action->isChecked(), action->text() == s("求和")) << action->text().toStdString();
     menu->hide();
 }
+
+// The demo's wholesaler TW01 over two months: each form shows its documents and their returns, a
+// return counting negative, the stopped ones only with "全部", and those of a state.
+TEST(WholeSaleStat, EachFormShowsTheDemoDocuments)
+{
+    auto session = startSession();
+    const docstat::DemoDocuments cases[] = {
+        {"TWholeSaleStat",
+         QStringList{QStringLiteral("PHTW0100001"), QStringLiteral("PHTW0100002"), QStringLiteral("PHTW0100004"),
+                     QStringLiteral("PKTW0100001"), QStringLiteral("PKTW0100002")},
+         QStringList{QStringLiteral("PHTW0100003")}, "已验收",
+         QStringList{QStringLiteral("PHTW0100001"), QStringLiteral("PKTW0100001")}, "PKTW0100001", -2},
+        {"TWholeSaleOrderStat",
+         QStringList{QStringLiteral("PFTW0100001"), QStringLiteral("PFTW0100002"), QStringLiteral("PFTW0100004"),
+                     QStringLiteral("PGTW0100001"), QStringLiteral("PGTW0100002")},
+         QStringList{QStringLiteral("PFTW0100003")}, "已审核",
+         QStringList{QStringLiteral("PFTW0100001"), QStringLiteral("PFTW0100002"), QStringLiteral("PGTW0100001")},
+         "PGTW0100001", -2},
+        {"TWholeSaleNoticeStat",
+         QStringList{QStringLiteral("PNTW0100001"), QStringLiteral("PNTW0100002"), QStringLiteral("PNTW0100003"),
+                     QStringLiteral("PUTW0100001")},
+         QStringList{QStringLiteral("PNTW0100004")}, "已审核",
+         QStringList{QStringLiteral("PNTW0100001"), QStringLiteral("PNTW0100002"), QStringLiteral("PUTW0100001")},
+         "PUTW0100001", -2},
+    };
+    for (const auto& c : cases)
+        docstat::expectDemoDocuments(*session, c, [](StatWindow& w) { w.pickCustomer("TW01"); });
+}

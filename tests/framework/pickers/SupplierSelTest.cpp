@@ -36,7 +36,7 @@ TEST(SupplierSel, TreeSearchAndPropertyModeSendTheirStatements)
         // "查询" with nothing lists every supplier.
         kv::clickButton(&dlg, u"RzBitBtn1");
         EXPECT_EQ(sentSql(*session).mid(before), QStringList{Base});
-        EXPECT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09", "G10"}));
+        EXPECT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09", "G10", "TG01", "YF01"}));
         EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("LBMC")).first(), QStringLiteral("成衣供应商"));
 
         // A whole root lists everything; a value narrows.
@@ -127,7 +127,7 @@ TEST(SupplierSel, SingleChoiceRefusesSeveralRowsAndMissingTerms)
         .answer(kv::mrOk, QStringLiteral("配货折扣为0，请在厂商维护中设置！"));
     const kv::ModalResult result = pickertest::run<TSupplierSel>(*session, *picker, [&](TSupplierSel& dlg) {
         kv::clickButton(&dlg, u"RzBitBtn1");
-        ASSERT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09", "G10"}));
+        ASSERT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09", "G10", "TG01", "YF01"}));
         doubleClickRow(dlg, 0);
         doubleClickRow(dlg, 3);
         kv::clickButton(&dlg, u"RzBitBtn2"); // two rows

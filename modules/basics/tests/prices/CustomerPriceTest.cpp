@@ -96,12 +96,14 @@ TEST(CustomerPriceDocument, ClosingGivesAnUnsavedNumberBackAndStopIsOnlyBeforeTh
     typeEnter(form, QStringLiteral("bePID"), QStringLiteral("A26001"));
     kv::clickButton(form, u"btnAdd");
     kv::clickButton(form, u"btnSave");
-    EXPECT_EQ(dbValue(*s, "select DJBH from CutmerSpListPriceAdj"), QStringLiteral("CUAA0100001"));
+    EXPECT_EQ(dbValue(*s, "select DJBH from CutmerSpListPriceAdj where CustomerID='A01'"),
+              QStringLiteral("CUAA0100001"));
     EXPECT_TRUE(enabled(form, QStringLiteral("btnStop")));
     s->dialogs().answer(kv::mrYes, QStringLiteral("当前正在进行单据终止操作"));
     kv::clickButton(form, u"btnStop");
-    EXPECT_EQ(dbValue(*s, "select Stop from CutmerSpListPriceAdj"), QStringLiteral("1"));
-    EXPECT_EQ(dbValue(*s, "select stoper from CutmerSpListPriceAdj"), QStringLiteral("系统管理员"));
+    EXPECT_EQ(dbValue(*s, "select Stop from CutmerSpListPriceAdj where DJBH='CUAA0100001'"), QStringLiteral("1"));
+    EXPECT_EQ(dbValue(*s, "select stoper from CutmerSpListPriceAdj where DJBH='CUAA0100001'"),
+              QStringLiteral("系统管理员"));
     for (const char* name : {"btnStop", "btnCheck", "btnEdit", "btnDelete"})
         EXPECT_FALSE(enabled(form, QString::fromLatin1(name))) << name;
 }
@@ -120,7 +122,7 @@ TEST(CustomerPriceDocument, ExecutionChangesOnlyTheChosenLinesOfTheCustomer)
     EXPECT_EQ(dbValue(*s, "select OutPrice1 from cutmerSpList where customerID='A01' and ProductID='B26001'"),
               QStringLiteral("259"));
     EXPECT_EQ(dbValue(*s, "select isPass from CutmerSpListPriceAdjMx where ProductID='B26001'"), QStringLiteral("0"));
-    EXPECT_EQ(dbValue(*s, "select Executed from CutmerSpListPriceAdj"), QStringLiteral("1"));
+    EXPECT_EQ(dbValue(*s, "select Executed from CutmerSpListPriceAdj where DJBH='CUAA0100001'"), QStringLiteral("1"));
     EXPECT_FALSE(enabled(form, QStringLiteral("btnExecute")));
 }
 
@@ -146,7 +148,8 @@ TEST(CustomerPriceDocument, AnExecutionWhoseStepIsRefusedLeavesTheDocumentUnexec
             kv::clickButton(dlg, u"RzBitBtn1");
         });
         kv::clickButton(form, u"btnExecute");
-        EXPECT_EQ(dbValue(*s, "select isnull(Executed,'0') from CutmerSpListPriceAdj"), QStringLiteral("0"));
+        EXPECT_EQ(dbValue(*s, "select isnull(Executed,'0') from CutmerSpListPriceAdj where DJBH='CUAA0100001'"),
+                  QStringLiteral("0"));
         EXPECT_EQ(fieldText(form, QStringLiteral("CDS_Main"), QStringLiteral("Executed")), QStringLiteral("0"));
         EXPECT_EQ(dbValue(*s, "select OutPrice1 from cutmerSpList where customerID='A01' and ProductID='A26001'"),
                   QStringLiteral("139"));

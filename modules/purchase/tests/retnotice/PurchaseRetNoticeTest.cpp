@@ -800,6 +800,7 @@ TEST_F(RetNotice, ThePanelFiltersByFinishAndLinesPasteFromTheApplication)
         found.sort();
         EXPECT_EQ(found, column(session->server(),
                                 QStringLiteral("select DJBH from PurchaseRetNotList where DJRQ <= '%1 23:59:59' and %2 "
+                                               "and DM2 in (select CKDM from UserListMX where ULDM = 'P003') "
                                                "order by DJBH")
                                     .arg(kv::editText(notice, u"cxButtonEdit4"), s(c.where))));
         EXPECT_FALSE(found.isEmpty());

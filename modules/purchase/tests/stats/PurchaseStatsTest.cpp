@@ -208,7 +208,9 @@ TEST(PurchaseStoMx, TheDocumentsOfTheRows)
         if (f->metaObject()->className() == QByteArray("TPurchaseOrder"))
             opened = f;
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(dataSet(opened, "CDS_main")->recordCount(), rows->recordCount());
+    // one header per document, however many products its rows split it into
+    numbers.removeDuplicates();
+    EXPECT_EQ(dataSet(opened, "CDS_main")->recordCount(), numbers.size());
 
     // no rows: the message, nothing opens
     w.setDates(QDate(1990, 1, 1), QDate(1990, 1, 2));
@@ -293,4 +295,33 @@ TEST(PurchaseStoMx, TheRightsAreReadWhenTheFormIsMade)
         EXPECT_FALSE(session->dialogs().lastText().startsWith(s("权限控制错误"))) << form;
         w.form->close();
     }
+}
+
+// The demo's warehouse TSK0 over two months: each form shows its documents and their returns, a return
+// counting negative, the stopped ones only with "全部", and those of a state.
+TEST(PurchaseStoMx, EachFormShowsTheDemoDocuments)
+{
+    auto session = startSession();
+    const docstat::DemoDocuments cases[] = {
+        {"TPurchaseStoMx",
+         QStringList{QStringLiteral("CRTG0100001"), QStringLiteral("CRTG0100002"), QStringLiteral("CSTG0100001"),
+                     QStringLiteral("CSTG0100002"), QStringLiteral("CSTG0100004")},
+         QStringList{QStringLiteral("CSTG0100003")}, "已验收",
+         QStringList{QStringLiteral("CSTG0100001"), QStringLiteral("CSTG0100002")}, "CRTG0100001", -2},
+        {"TStockOrderStat",
+         QStringList{QStringLiteral("CATG0100001"), QStringLiteral("CATG0100002"), QStringLiteral("CDTG0100001"),
+                     QStringLiteral("CDTG0100002"), QStringLiteral("CDTG0100004")},
+         QStringList{QStringLiteral("CDTG0100003")}, "已审核",
+         QStringList{QStringLiteral("CATG0100001"), QStringLiteral("CDTG0100001"), QStringLiteral("CDTG0100002")},
+         "CATG0100001", -2},
+        {"TStockNoticeStat",
+         QStringList{QStringLiteral("CNTG0100001"), QStringLiteral("CNTG0100002"), QStringLiteral("CNTG0100003"),
+                     QStringLiteral("CUTG0100001")},
+         QStringList{QStringLiteral("CNTG0100004")}, "已审核",
+         QStringList{QStringLiteral("CNTG0100001"), QStringLiteral("CNTG0100002"), QStringLiteral("CUTG0100001")},
+         "CUTG0100001", -2},
+    };
+    for (const auto& c : cases)
+        docstat::expectDemoDocuments(
+            *session, c, [](StatWindow& w) { w.pick("cxButtonEdit4", "TStorageSel", "StorageID", "TSK0"); });
 }

@@ -340,6 +340,58 @@ TEST(Payables, TheDetailLimitsOnlyItsFirstSearch)
     detail->close();
 }
 
+// The demo's prepaid purchase settlement bill stands in the payables summary against no document.
+TEST(Payables, TheDemosPrepaidBillIsSummed)
+{
+    SettlementForm s(adminSession(), QStringLiteral("TJinHuoHZ_Report"));
+    run(s);
+    kv::DataSet* rows = rowsOf(s);
+    ASSERT_TRUE(rows->locate(QStringLiteral("DM1"), QStringLiteral("YF01")));
+    EXPECT_DOUBLE_EQ(rows->fieldByName(u"PREAMT").asFloat(), 1500);
+    EXPECT_DOUBLE_EQ(rows->fieldByName(u"SHOULDAMT").asFloat(), 0);
+    EXPECT_DOUBLE_EQ(rows->fieldByName(u"ACTUALAMT").asFloat(), -1500);
+}
+
+// A second "检索" while the first search waits neither asks again nor sends another statement.
+TEST(Reports, ASecondSearchWhileOneWaitsDoesNothing)
+{
+    const struct {
+        const char* form;
+        const char* head;
+        bool asks; // a blank party asks first
+    } cases[] = {
+        {"TJieSuanReport", "exec ST_GET_JIESUAN_MX_SALE", true},
+        {"TJieSuanHZ_Report", "exec ST_GET_JIESUAN_HZ_SALE", false},
+        {"TJinhuoReport", "exec ST_GET_JIESUAN_MX_PURCHASE", false},
+        {"TJinHuoHZ_Report", "exec ST_GET_JIESUAN_HZ_PURCHASE", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        SettlementForm s(adminSession(), QLatin1String(c.form));
+        ASSERT_NE(s.form, nullptr);
+        if (c.asks)
+            s.client.dialogs().answer(kv::mrYes);
+        const auto shownBefore = s.client.dialogs().shown().size();
+        bool pressedAgain = false;
+        rowsOf(s)->setAfterOpen([&](kv::DataSet&) {
+            if (!pressedAgain) {
+                pressedAgain = true;
+                run(s);
+            }
+        });
+        run(s);
+        rowsOf(s)->setAfterOpen({});
+        EXPECT_TRUE(pressedAgain);
+        EXPECT_EQ(sentCount(s, c.head), 1);
+        EXPECT_EQ(s.client.dialogs().shown().size(), shownBefore + (c.asks ? 1 : 0));
+        // once it has ended a press searches again
+        if (c.asks)
+            s.client.dialogs().answer(kv::mrYes);
+        run(s);
+        EXPECT_EQ(sentCount(s, c.head), 2);
+    }
+}
+
 // Opened and run unchanged: one month up to today, stopped documents left out; a dealer or product
 // erased with Backspace drops its condition.
 TEST(PriceAdjustments, TheDefaultRunAndTheClearedPickers)
@@ -358,8 +410,10 @@ TEST(PriceAdjustments, TheDefaultRunAndTheClearedPickers)
     kv::DataSet* rows = kvtest::FormSteps::dataSet(s.form, "CDS_Main");
     for (rows->first(); !rows->eof(); rows->next())
         numbers << rows->fieldByName(u"DJBH").asString();
-    EXPECT_EQ(numbers,
-              (QStringList{QStringLiteral("CUA00001"), QStringLiteral("CUA00001"), QStringLiteral("CUA00002")}));
+    // the fixture's and the demo's dealer TJ01's, by number and product
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("CUA00001"), QStringLiteral("CUA00001"), QStringLiteral("CUA00002"),
+                                    QStringLiteral("CUATJ0100001"), QStringLiteral("CUATJ0100001"),
+                                    QStringLiteral("CUATJ0100002"), QStringLiteral("CUATJ0100003")}));
     rows->first();
     EXPECT_EQ(rows->fieldByName(u"CustomerName").asString().isEmpty(), false);
 
@@ -384,7 +438,12 @@ TEST(PriceAdjustments, TheDefaultRunAndTheClearedPickers)
     run(s);
     EXPECT_EQ(lastSent(s, "exec st_SpChangePrice"),
               QStringLiteral("exec st_SpChangePrice ' VW_CutmerSpListPriceAdj ',' ReChecked=1 ','SpChangePriceStat'"));
-    EXPECT_EQ(kvtest::FormSteps::dataSet(s.form, "CDS_Main")->recordCount(), 2);
+    numbers.clear();
+    for (rows->first(); !rows->eof(); rows->next())
+        numbers << rows->fieldByName(u"DJBH").asString();
+    EXPECT_EQ(numbers,
+              (QStringList{QStringLiteral("CUA00001"), QStringLiteral("CUA00001"), QStringLiteral("CUATJ0100001"),
+                           QStringLiteral("CUATJ0100001"), QStringLiteral("CUATJ0100005")}));
 }
 
 // The recharge detail: no filter reads the whole view; debit codes are not offered; the party typed by

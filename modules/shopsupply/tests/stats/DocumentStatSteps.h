@@ -2,16 +2,20 @@
 // The steps of a document statistics window as the operator takes them: its pickers, dates, switches,
 // "统计", the statements sent and a double-click on a level's first row.
 
+#include <functional>
 #include <memory>
 
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QTest>
 
+#include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
@@ -99,6 +103,28 @@ public:
         return kv::widgetByName<kv::DataGrid>(form, QStringLiteral("cxGrid1DBTableView%1").arg(level));
     }
     kv::DataSet* rows(const char* set) const { return kvtest::FormSteps::dataSet(form, set); }
+    // The list that offers item set to choice.
+    void choose(const char* item, const char* choice)
+    {
+        for (QComboBox* list : form->findChildren<QComboBox*>())
+            if (list->findText(s(item)) >= 0)
+                list->setCurrentIndex(list->findText(s(choice)));
+    }
+    // The documents of the detail level's rows, sorted, each once; the sum of their quantities by number.
+    QStringList documents(QMap<QString, double>* quantities = nullptr) const
+    {
+        QStringList numbers;
+        kv::DataSet* set = rows("StockListNull");
+        for (set->first(); set->isActive() && !set->eof(); set->next()) {
+            const QString number = set->fieldByName(u"DJBH").asString().trimmed();
+            if (!numbers.contains(number))
+                numbers << number;
+            if (quantities)
+                (*quantities)[number] += set->fieldByName(u"SL").asFloat();
+        }
+        numbers.sort();
+        return numbers;
+    }
     // A double-click on the level's first row, then the queued drill-down.
     void openFirstRow(int level)
     {
@@ -114,5 +140,43 @@ public:
     kvtest::ClientSession& session;
     kv::Form* form = nullptr;
 };
+
+// One form's demo documents: those not stopped, the stopped ones, those of a state, and a return whose
+// quantity counts negative.
+struct DemoDocuments {
+    const char* form;
+    QStringList live;
+    QStringList stopped;
+    const char* state;
+    QStringList inState;
+    const char* ret;
+    double returned;
+};
+
+// Runs the form over the last seventy days once picked by pick: not stopped, all, then the state.
+inline void expectDemoDocuments(kvtest::ClientSession& session, const DemoDocuments& c,
+                                const std::function<void(StatWindow&)>& pick)
+{
+    SCOPED_TRACE(c.form);
+    StatWindow w(session, c.form);
+    ASSERT_NE(w.form, nullptr);
+    pick(w);
+    const QDate today = QDate::currentDate();
+    w.setDates(today.addDays(-70), today);
+    w.run();
+    QMap<QString, double> quantities;
+    EXPECT_EQ(w.documents(&quantities), c.live);
+    EXPECT_DOUBLE_EQ(quantities.value(QLatin1String(c.ret)), c.returned);
+    w.choose("已终止", "全部");
+    w.run();
+    QStringList all = c.live + c.stopped;
+    all.sort();
+    EXPECT_EQ(w.documents(), all);
+    w.choose("已终止", "未终止");
+    w.choose(c.state, c.state);
+    w.run();
+    EXPECT_EQ(w.documents(), c.inState);
+    w.form->close();
+}
 
 } // namespace docstat

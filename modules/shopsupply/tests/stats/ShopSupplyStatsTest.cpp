@@ -324,3 +324,31 @@ TEST(PeiHuoStat, TheOrderAndNoticeFormsAndTheRights)
         }
     }
 }
+
+// The demo's shop TD01 over two months: each form shows its documents and their returns, a return
+// counting negative, the stopped ones only with "全部", and those of a state.
+TEST(PeiHuoStat, EachFormShowsTheDemoDocuments)
+{
+    auto session = startSession();
+    const docstat::DemoDocuments cases[] = {
+        {"TPeiHuoStat",
+         QStringList{QStringLiteral("PRTSK10001"), QStringLiteral("PRTSK10002"), QStringLiteral("PSTSK10001"),
+                     QStringLiteral("PSTSK10002"), QStringLiteral("PSTSK10004")},
+         QStringList{QStringLiteral("PSTSK10003")}, "已验收",
+         QStringList{QStringLiteral("PRTSK10001"), QStringLiteral("PSTSK10001")}, "PRTSK10001", -2},
+        {"TPeiHuoOrderStat",
+         QStringList{QStringLiteral("PATSK10001"), QStringLiteral("PATSK10002"), QStringLiteral("PDTSK10001"),
+                     QStringLiteral("PDTSK10002"), QStringLiteral("PDTSK10004")},
+         QStringList{QStringLiteral("PDTSK10003")}, "已审核",
+         QStringList{QStringLiteral("PATSK10001"), QStringLiteral("PDTSK10001"), QStringLiteral("PDTSK10002")},
+         "PATSK10001", -2},
+        {"TPeiHuoNoticeStat",
+         QStringList{QStringLiteral("PNTSK10001"), QStringLiteral("PNTSK10002"), QStringLiteral("PNTSK10004"),
+                     QStringLiteral("PUTSK10001"), QStringLiteral("PUTSK10002")},
+         QStringList{QStringLiteral("PNTSK10003")}, "已审核",
+         QStringList{QStringLiteral("PNTSK10001"), QStringLiteral("PNTSK10002"), QStringLiteral("PUTSK10001")},
+         "PUTSK10001", -2},
+    };
+    for (const auto& c : cases)
+        docstat::expectDemoDocuments(*session, c, [](StatWindow& w) { w.pickCustomer("TD01"); });
+}
