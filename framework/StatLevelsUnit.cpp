@@ -317,7 +317,7 @@ void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::
     }
 }
 
-void FilterGridRows(kv::DataGrid* grid)
+void FilterGridRows(kv::DataGrid* grid, bool swallowErrors)
 {
     kv::DataSet* set = grid ? grid->dataSet() : nullptr;
     if (!set || !set->isActive())
@@ -340,6 +340,8 @@ void FilterGridRows(kv::DataGrid* grid)
         set->setFiltered(true);
     } catch (const std::exception&) {
         // a filter the data set refuses leaves the rows as they were
+        if (!swallowErrors)
+            throw;
     }
 }
 

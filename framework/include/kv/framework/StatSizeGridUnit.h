@@ -15,7 +15,7 @@ class DataSet;
 
 // The size-column frame of the statistics: fixed columns, one quantity column per size position
 // (WZ1..WZ25) titled from the size axis Guige2, the trailing total, price and amount; layout by
-// field name; title sort, filter, show, save and clear layouts, export with title lines.
+// field name or by position; title sort, filter, show, save and clear layouts, export with title lines.
 
 struct StatSizeSet {
     QString dataSetName; // "CDS_MXG1"
@@ -34,6 +34,10 @@ struct StatSizeGridOptions {
     bool clearShownList = false;   // "清除格式" deletes the shown set's list alone (DeleteListLayout)
     int exportRow = 4;             // the sheet row the exported grid starts at
     int totalColumns = 3;          // the summed columns after the sizes
+    bool titleSort = true;         // a title click sorts the rows
+    bool rowSelect = true;         // whole rows are selected, else single cells
+    bool filterErrorsShown = false; // a filter the set refuses reaches the error box
+    bool clearHidesColumns = false; // "清除格式" hides every column until the next run
 };
 
 // One size of the axis: its name, group (GGWZ1) and position (GGWZ2).
@@ -61,6 +65,8 @@ public:
     // Opens sql into the set, reads the size axis and builds every column; then the set's layout.
     // Sizes at positions beyond StatSizePositions get no column and are written to error.log.
     void run(int set, const QString& sql);
+    // The same with the set filled by fill.
+    void run(int set, const std::function<void(kv::DataSet&)>& fill);
     kv::DataGrid* grid() const; // DBGridEh1
     kv::DataSet* shown() const; // the set of the last run; nullptr before
     kv::DataSet* dataSet(int set) const;
@@ -68,6 +74,9 @@ public:
     // Columns of these fields (any case) stay hidden after every run and layout, and the column
     // chooser offers them disabled. None by default.
     void setHiddenFields(const QStringList& fields);
+    // Columns of these fields (any case) are shown after every run and "清除格式", whatever a layout
+    // says. None by default.
+    void setShownFields(const QStringList& fields);
 
     void titleClick(const QString& fieldName); // descending by the field (then ascending, when it toggles)
     void filterRows();                         // "过滤"
