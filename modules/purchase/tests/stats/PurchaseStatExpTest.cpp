@@ -227,3 +227,27 @@ TEST(StockExpStat, ADetailRowOpensItsDocument)
     openFirstRow(w);
     EXPECT_EQ(int(w.sentTexts().size()), texts);
 }
+
+// The Part's sizes through the receipts member with neither party chosen; a failed run says
+// "远程数据连接错误！" alone and shows no rows of an earlier run.
+TEST(StockExpStat, TheSizesAndAFailedRun)
+{
+    auto session = startSession();
+    statexp::execute(*session, statexp::partSizes());
+    ExpWindow w(*session, "TStockExpStat");
+    w.setDates(QDate(2000, 1, 1), QDate::currentDate());
+    w.kind(true, true);
+    w.run();
+    const QStringList titles = w.titles();
+    ASSERT_EQ(titles.size(), 17 + 3 + 3);
+    EXPECT_EQ(titles.mid(17), QStringList({s("尺码|S|110"), s("尺码|M|120"), s("尺码|XL|_"), s("合计数量"), s("标准价"),
+                                           s("标准金额")}));
+    ASSERT_FALSE(w.shown()->isEmpty());
+    kv::DataSet* rows = w.shown();
+
+    docstat::serverSql(*session, QStringLiteral("DROP VIEW VW_PurchaseExp"));
+    session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().lastText(), s("远程数据连接错误！"));
+    EXPECT_FALSE(rows->isActive());
+}

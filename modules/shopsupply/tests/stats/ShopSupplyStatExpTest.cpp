@@ -158,6 +158,16 @@ TEST(PeiHuoStatExp, TheSizeColumns)
     w.run();
     EXPECT_EQ(w.titles().size(), 17 + 3);
     EXPECT_EQ(w.fields().mid(17).join(u','), QStringLiteral("SUMSL,bzj,JE"));
+
+    // a failed run names its failure and shows no rows of the earlier one
+    kv::DataSet* rows = w.shown();
+    ASSERT_TRUE(rows->isActive());
+    docstat::serverSql(*session, QStringLiteral("DROP VIEW VW_PeihuoALLExp"));
+    session->dialogs().allowMessages(kv::mrOk);
+    w.run();
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("远程数据连接错误！")));
+    EXPECT_GT(session->dialogs().lastText().size(), s("远程数据连接错误！").size());
+    EXPECT_FALSE(rows->isActive());
 }
 
 // The condition of the Part's example after its leading blank, then the shop's; a blank shop stops the
