@@ -132,18 +132,6 @@ void declareFields(kv::DataSet& set, const QString& fields, bool detail)
     }
 }
 
-// The list's piece: its second item " and <column><>1 ", its third " and <column>=1 ", else none.
-QString flagPiece(const TStatCondition& condition, const QString& list, const QString& column)
-{
-    const QComboBox* box = condition.choice(list);
-    const int at = box ? box->currentIndex() : 0;
-    if (at == 1)
-        return QStringLiteral(" and %1<>1 ").arg(column);
-    if (at == 2)
-        return QStringLiteral(" and %1=1 ").arg(column);
-    return {};
-}
-
 } // namespace
 
 QStringList DocumentStatExpFields(const QString& detail, const QString& after, const QString& afterPlain,
@@ -221,24 +209,13 @@ int TDocumentStatExpWindow::chosenSet() const
 
 QString TDocumentStatExpWindow::conditionText() const
 {
-    QString text = flagPiece(*Condition, name(kState), QLatin1String(m_exp.stateColumn));
     QString column = QStringLiteral("djrq");
     if (m_exp.dateKind) {
         const int kind = Condition->choice(name(kDateKind))->currentIndex();
         column = kind == 1 ? QStringLiteral("SendTime") : kind == 2 ? QStringLiteral("ACCTime") : column;
     }
-    const QString start = Condition->dateText(name(kFromDate));
-    if (!start.isEmpty())
-        text += QStringLiteral(" and ") + column + QStringLiteral(">='") + start + QLatin1Char('\'');
-    const QString end = Condition->dateText(name(kToDate));
-    if (!end.isEmpty())
-        text += QStringLiteral(" and ") + column + QStringLiteral("<='") + end + QLatin1Char('\'');
-    text += flagPiece(*Condition, name(kStop), QStringLiteral("Stop"));
-    text += Condition->condition(name(kProduct));
-    if (m_exp.party == DocumentStatParty::Purchase)
-        text += Condition->condition(name(kWarehouse));
-    text += Condition->condition(name(kParty));
-    return text.mid(4);
+    return DocumentStatCondition(*Condition, m_exp.stateColumn, column, kStop, "",
+                                 m_exp.party == DocumentStatParty::Purchase);
 }
 
 QString TDocumentStatExpWindow::chosenView() const
@@ -308,17 +285,8 @@ void TDocumentStatExpWindow::DBGridEh1DblClick()
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
         kv::DataSet* set = Frame->shown();
-        if (set && set->isActive() && !set->isEmpty() && set->findField(u"DJBH").isValid() && *m_exp.first.table) {
-            const QString number = set->fieldByName(u"DJBH").asString();
-            kv::DataSet cds;
-            OpenServerQuery(QStringLiteral("select djbh from ") + QLatin1String(m_exp.first.table)
-                                + QStringLiteral(" where djbh=") + quotedSql(number.trimmed()),
-                            QString(), cds);
-            const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? m_exp.first : m_exp.second;
-            OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
-                                         + QStringLiteral(" where  DJBH=") + quotedSql(number)
-                                         + QStringLiteral(" order by DJBH"));
-        }
+        if (set && set->isActive() && !set->isEmpty() && set->findField(u"DJBH").isValid() && *m_exp.first.table)
+            ShowPurchaseDocument(m_exp.first, m_exp.second, set->fieldByName(u"DJBH").asString());
     } catch (...) {
         // a failed look-up or load opens nothing more
     }

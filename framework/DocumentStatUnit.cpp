@@ -253,6 +253,37 @@ bool OpenDocumentRows(const DocumentStatTarget& target, const QString& sql)
     return true;
 }
 
+void ShowPurchaseDocument(const DocumentStatTarget& found, const DocumentStatTarget& other, const QString& number)
+{
+    kv::DataSet cds;
+    OpenServerQuery(QStringLiteral("select djbh from ") + QLatin1String(found.table) + QStringLiteral(" where djbh=")
+                        + quotedSql(number.trimmed()),
+                    QString(), cds);
+    const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? found : other;
+    OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
+                                 + QStringLiteral(" where  DJBH=") + quotedSql(number) + QStringLiteral(" order by DJBH"));
+}
+
+QString DocumentStatCondition(const TStatCondition& condition, const char* stateColumn, const QString& dateColumn,
+                              const char* stopBox, const char* sendBox, bool purchase)
+{
+    QString text = flagPiece(condition, name(kState), QLatin1String(stateColumn));
+    const QString start = condition.dateText(name(kFromDate));
+    if (!start.isEmpty())
+        text += QStringLiteral(" and ") + dateColumn + QStringLiteral(">='") + start + QLatin1Char('\'');
+    const QString end = condition.dateText(name(kToDate));
+    if (!end.isEmpty())
+        text += QStringLiteral(" and ") + dateColumn + QStringLiteral("<='") + end + QLatin1Char('\'');
+    text += flagPiece(condition, name(stopBox), QStringLiteral("Stop"));
+    if (*sendBox)
+        text += flagPiece(condition, name(sendBox), QStringLiteral("Send"));
+    text += condition.condition(name(kProduct));
+    if (purchase)
+        text += condition.condition(name(kWarehouse));
+    text += condition.condition(name(kParty));
+    return text.mid(4);
+}
+
 TDocumentStatWindow::TDocumentStatWindow(const DocumentStatValues& values)
     : TStatWindow(windowValues(values)), m_stat(values)
 {
@@ -434,26 +465,13 @@ int TDocumentStatWindow::chosenLevel() const
 
 QString TDocumentStatWindow::conditionText() const
 {
-    QString text = flagPiece(*Condition, name(kState), QLatin1String(m_stat.stateColumn));
     QString column = QStringLiteral("djrq");
     if (m_stat.dateKind) {
         const int kind = Condition->choice(name(kDateKind))->currentIndex();
         column = kind == 1 ? QStringLiteral("SendTime") : kind == 2 ? QStringLiteral("ACCTime") : column;
     }
-    const QString start = Condition->dateText(name(kFromDate));
-    if (!start.isEmpty())
-        text += QStringLiteral(" and ") + column + QStringLiteral(">='") + start + QLatin1Char('\'');
-    const QString end = Condition->dateText(name(kToDate));
-    if (!end.isEmpty())
-        text += QStringLiteral(" and ") + column + QStringLiteral("<='") + end + QLatin1Char('\'');
-    text += flagPiece(*Condition, name(m_stat.stopBox), QStringLiteral("Stop"));
-    if (*m_stat.sendBox)
-        text += flagPiece(*Condition, name(m_stat.sendBox), QStringLiteral("Send"));
-    text += Condition->condition(name(kProduct));
-    if (m_stat.party == DocumentStatParty::Purchase)
-        text += Condition->condition(name(kWarehouse));
-    text += Condition->condition(name(kParty));
-    return text.mid(4);
+    return DocumentStatCondition(*Condition, m_stat.stateColumn, column, m_stat.stopBox, m_stat.sendBox,
+                                 m_stat.party == DocumentStatParty::Purchase);
 }
 
 QString TDocumentStatWindow::runStatement(int level) const
@@ -487,17 +505,11 @@ void TDocumentStatWindow::ShowRecordMX(const QString& number)
 {
     if (number.isEmpty())
         return;
-    const QString quoted = quotedSql(number);
     if (m_stat.party == DocumentStatParty::Purchase) {
-        kv::DataSet cds;
-        OpenServerQuery(QStringLiteral("select djbh from ") + QLatin1String(m_stat.first.table)
-                            + QStringLiteral(" where djbh=") + quoted,
-                        QString(), cds);
-        const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? m_stat.first : m_stat.second;
-        OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
-                                     + QStringLiteral(" where  DJBH=") + quoted + QStringLiteral(" order by DJBH"));
+        ShowPurchaseDocument(m_stat.first, m_stat.second, number);
         return;
     }
+    const QString quoted = quotedSql(number);
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
         const bool wholesale = m_stat.party == DocumentStatParty::Wholesaler;

@@ -30,18 +30,6 @@ bool visible(kv::DataGrid* grid, const char* field)
     return at >= 0 && grid->column(at).visible;
 }
 
-// A double-click on the grid's first row.
-void openFirstRow(ExpWindow& w)
-{
-    w.form->activateWindow();
-    kv::DataGrid* grid = w.grid();
-    const QModelIndex index = grid->model()->index(0, 0);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 } // namespace
 
 // A row per member: the statement with neither party (the view between quotes, the kind last), the
@@ -199,7 +187,7 @@ TEST(StockExpStat, ADetailRowOpensItsDocument)
     ASSERT_FALSE(rows->isEmpty());
     rows->first();
     const QString returned = rows->fieldByName(u"DJBH").asString().trimmed();
-    openFirstRow(w);
+    w.openFirstRowOf(w.grid());
     kv::Form* opened = kv::application().mdiHost()->activeMdiChild();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->metaObject()->className(), QByteArray("TPurchaseMove"));
@@ -213,7 +201,7 @@ TEST(StockExpStat, ADetailRowOpensItsDocument)
     ASSERT_FALSE(w.shown()->isEmpty());
     w.shown()->first();
     const QString received = w.shown()->fieldByName(u"DJBH").asString().trimmed();
-    openFirstRow(w);
+    w.openFirstRowOf(w.grid());
     opened = kv::application().mdiHost()->activeMdiChild();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->metaObject()->className(), QByteArray("TPurchaseOrder"));
@@ -224,7 +212,7 @@ TEST(StockExpStat, ADetailRowOpensItsDocument)
     w.kind(false, false);
     w.run();
     const int texts = int(w.sentTexts().size());
-    openFirstRow(w);
+    w.openFirstRowOf(w.grid());
     EXPECT_EQ(int(w.sentTexts().size()), texts);
 }
 

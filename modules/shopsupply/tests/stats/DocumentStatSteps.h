@@ -122,10 +122,10 @@ public:
     }
     kv::DataSet* rows(const char* set) const { return kvtest::FormSteps::dataSet(form, set); }
     // A double-click on the level's first row, then the queued drill-down.
-    void openFirstRow(int level)
+    void openFirstRow(int level) { openFirstRowOf(view(level)); }
+    void openFirstRowOf(kv::DataGrid* grid)
     {
         form->activateWindow();
-        kv::DataGrid* grid = view(level);
         const QModelIndex index = grid->model()->index(0, 0);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());

@@ -4,28 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "DocStatsTestSupport.h"
 #include "StockTestSupport.h"
 
 using namespace stocktest;
+using docstatstest::columnNames;
+using docstatstest::columnSum;
 
 namespace {
-
-QStringList columnNames(const kv::RecordSet& rs)
-{
-    QStringList names;
-    for (int i = 0; i < rs.columnCount(); ++i)
-        names << rs.column(i).name;
-    return names;
-}
-
-double columnSum(const kv::RecordSet& rs, const QString& field)
-{
-    const int at = int(columnNames(rs).indexOf(field));
-    double sum = 0;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        sum += rs.doubleAt(r, at);
-    return sum;
-}
 
 QStringList sizeFields()
 {
