@@ -261,13 +261,14 @@ bool isListedField(const QString& field, const QStringList& fields)
 
 } // namespace
 
-void ShowGridItems(kv::DataGrid* grid, const QStringList& locked)
+void ShowGridItems(kv::DataGrid* grid, const QStringList& locked, bool trimmed)
 {
     if (!grid)
         return;
     TFrmShowItem dialog;
     for (int i = 0; i < grid->columnCount(); ++i) {
-        const int entry = dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+        const QString title = grid->columnTitle(i);
+        const int entry = dialog.clbox->addEntry(trimmed ? title.trimmed() : title, grid->column(i).visible);
         if (isListedField(grid->column(i).fieldName, locked)) {
             QListWidgetItem* item = dialog.clbox->item(entry);
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));

@@ -201,7 +201,7 @@ void TStatSizeGrid::cancelFilter() { CancelGridFilter(shown()); }
 void TStatSizeGrid::showItems()
 {
     if (shown())
-        ShowGridItems(d->grid, d->hidden);
+        ShowGridItems(d->grid, d->hidden, d->options.trimmedTitles);
 }
 
 void TStatSizeGrid::sortRows()
@@ -213,7 +213,7 @@ void TStatSizeGrid::sortRows()
 void TStatSizeGrid::saveLayout()
 {
     if (shown())
-        SaveGridLayout(d->ADOQ, d->sets.at(d->shown).listName, d->grid);
+        SaveGridLayout(d->ADOQ, d->sets.at(d->shown).listName, d->grid, d->options.trimmedTitles);
 }
 
 void TStatSizeGrid::clearLayouts()

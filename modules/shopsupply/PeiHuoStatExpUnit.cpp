@@ -24,6 +24,7 @@ DocumentStatExpValues values()
     v.captions = {QStringLiteral("品        牌"), QStringLiteral("商        品"), QStringLiteral("终        止")};
     v.dateKind = true;
     v.summaryThroughQuery = true;
+    v.grid.trimmedTitles = true;
     v.fields = DocumentStatExpFields(
         QStringLiteral("DJRQ=单据日期,DJBH=单据编号,DM1=终端代码,DM1MC=终端名称,DM2=仓库代码,DM2MC=  仓库名称,"
                        "SendTime=发出日期,Sender=发出人,AccTime=验收时间,Accepter=验收人,OrderID=订单号,"

@@ -38,6 +38,7 @@ struct StatSizeGridOptions {
     bool rowSelect = true;         // whole rows are selected, else single cells
     bool filterErrorsShown = false; // a filter the set refuses reaches the error box
     bool clearHidesColumns = false; // "清除格式" hides every column until the next run
+    bool trimmedTitles = false;     // "显示格式" lists and "保存格式" keeps the titles without outer blanks
 };
 
 // One size of the axis: its name, group (GGWZ1) and position (GGWZ2).

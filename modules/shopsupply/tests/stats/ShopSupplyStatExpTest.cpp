@@ -34,7 +34,8 @@ const char* const kSuffixes[] = {"_明细_颜色", "_明细", "_汇总_颜色", 
 } // namespace
 
 // A row per member: its caption, rights item, views and their statement head, the fixed columns of
-// its four sets with the totals after the sizes, its layout names and the clear item's caption.
+// its four sets with the totals after the sizes, its layout names (the delivery member's titles
+// trimmed) and the clear item's caption.
 TEST(PeiHuoStatExp, TheMembersTable)
 {
     auto session = startSession();
@@ -112,6 +113,13 @@ TEST(PeiHuoStatExp, TheMembersTable)
             w.menu("N4");
             EXPECT_EQ(docstat::layoutRows(s(m.caption) + s(kSuffixes[k])), f + 4 + 3) << m.form << k;
         }
+        // the delivery member keeps its titles without their outer blanks
+        const bool trimmed = m.form == std::string("TPeiHuoStatExp");
+        EXPECT_EQ(docstat::localCount(s("select count(*) from List_view where cListName = '%1_汇总' and cFieldName = "
+                                        "'SPMC' and cShowName = '  商品名称'")
+                                          .arg(s(m.caption))),
+                  trimmed ? 0 : 1)
+            << m.form;
         // "清除格式": the four names at once
         session->dialogs().answer(kv::mrOk, s("格式清除成功！！！"));
         w.menu("N6");
