@@ -115,7 +115,8 @@ TEST(WholeSaleStatExp, TheMembersTable)
 }
 
 // The Part's sizes through the wholesale member; single cells are selected; "过滤" offers every
-// column, size and total columns too; the export's titles start on sheet row 4.
+// column, size and total columns too, and a filter the rows refuse reaches the error box; the
+// export's titles start on sheet row 4.
 TEST(WholeSaleStatExp, TheSizesTheFilterAndTheExport)
 {
     auto session = startSession();
@@ -148,6 +149,15 @@ TEST(WholeSaleStatExp, TheSizesTheFilterAndTheExport)
     for (rows->first(); !rows->eof(); rows->next())
         EXPECT_EQ(rows->fieldByName(u"DJBH").asString().trimmed(), number);
     w.menu("N5");
+    // a filter the rows refuse reaches the error box
+    const int all = rows->recordCount();
+    const int boxes = int(session->dialogs().shown().size());
+    session->dialogs().allowMessages(kv::mrOk);
+    w.filter("N1", QStringLiteral("DJBH"), number, QStringLiteral(">>"));
+    ASSERT_EQ(int(session->dialogs().shown().size()), boxes + 2);
+    EXPECT_EQ(session->dialogs().shown().last().kind, kv::DialogKind::Message);
+    w.menu("N5");
+    EXPECT_EQ(rows->recordCount(), all);
 
     const QList<kv::excel::Worksheet> sheets = w.exportSheets();
     ASSERT_EQ(sheets.size(), 1);

@@ -238,7 +238,7 @@ TEST(PeiHuoStatExp, TheConditionAndTheRequiredShop)
 
 // A saved layout comes back by position; title clicks on a column alternate descending and
 // ascending, another column starts again descending; "过滤" filters the rows and the footers follow,
-// "取消过滤" shows every row again; the export's heading lines and the titles from sheet row 5.
+// "取消过滤" shows every row again, a filter the rows refuse is swallowed; the export's heading lines and the titles from sheet row 5.
 TEST(PeiHuoStatExp, LayoutSortFilterAndExport)
 {
     auto session = startSession();
@@ -288,6 +288,12 @@ TEST(PeiHuoStatExp, LayoutSortFilterAndExport)
     w.menu("N2");
     EXPECT_EQ(rows->recordCount(), all);
     EXPECT_EQ(grid->footerText(sumColumn), allSum);
+    // a filter the rows refuse is swallowed: no box, the rows as they were
+    const int boxes = int(session->dialogs().shown().size());
+    w.filter("N1", QStringLiteral("DJBH"), number, QStringLiteral(">>"));
+    ASSERT_EQ(int(session->dialogs().shown().size()), boxes + 1);
+    EXPECT_EQ(session->dialogs().shown().last().className, QStringLiteral("TFormFilterUnit"));
+    EXPECT_EQ(rows->recordCount(), all);
 
     w.setDates(QDate(2001, 5, 1), QDate(2001, 5, 2)); // changed after the run: not in the heading
     const QList<kv::excel::Worksheet> sheets = w.exportSheets();

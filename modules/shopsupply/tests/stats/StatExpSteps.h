@@ -76,13 +76,13 @@ public:
         return t;
     }
     void menu(const char* name) { form->findChild<QAction*>(s(name))->trigger(); }
-    // "过滤" with one condition "field = value" added and applied in the filter dialog.
-    void filter(const char* item, const QString& field, const QString& value)
+    // "过滤" with one condition "field op value" added and applied in the filter dialog.
+    void filter(const char* item, const QString& field, const QString& value, const QString& op = QStringLiteral("="))
     {
-        session.dialogs().onModal(QStringLiteral("TFormFilterUnit"), [field, value](QWidget* dlg) {
+        session.dialogs().onModal(QStringLiteral("TFormFilterUnit"), [field, value, op](QWidget* dlg) {
             auto* fields = dlg->findChild<QComboBox*>(QStringLiteral("cbbFieldName"));
             fields->setCurrentIndex(fields->findText(QStringLiteral("(%1)").arg(field), Qt::MatchEndsWith));
-            dlg->findChild<QComboBox*>(QStringLiteral("cbbOperator"))->setCurrentText(QStringLiteral("="));
+            dlg->findChild<QComboBox*>(QStringLiteral("cbbOperator"))->setCurrentText(op);
             dlg->findChild<QLineEdit*>(QStringLiteral("cxValues"))->setText(value);
             kv::clickButton(dlg, u"rzbtnsave");
             kv::clickButton(dlg, u"rzbtOK");
