@@ -1,7 +1,7 @@
 // The terminal bills' statistics: GetPosSellList1 (the bill lines of a view summed by bill, product,
 // class, colour and size), st_MonthSaleCount (per shop and day, with running totals) and
 // ST_ZDXS_PosEachSellReport (per ticket with its payments by mode), and the size-column kinds of
-// st_GetQueryDataFromServer over the terminal, shop supply, wholesale and purchase Exp views. The view
+// st_GetQueryDataFromServer over the terminal, shop supply, channel, wholesale and purchase Exp views. The view
 // names arrive padded and are trimmed; a view or a key not listed here is refused. The client's
 // condition texts are T-SQL over the view's columns.
 
@@ -195,7 +195,7 @@ void monthSaleCount(tsql::ProcedureCall& call)
 // The size-column views st_GetQueryDataFromServer answers: each view's detail fields in order (the
 // colour's SpProperty1 and SX1MC among them) and the fields after the detail's JE, with and without
 // the colour. The view gives the fields, the kind the grouping.
-enum class SizeFamily { Terminal, Shop, Wholesale, Purchase };
+enum class SizeFamily { Terminal, Shop, Channel, Wholesale, Purchase };
 
 struct SizeView {
     const char* name;
@@ -207,6 +207,8 @@ struct SizeView {
 
 constexpr const char* kDeliveryDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,SendTime,Sender,AccTime,Accepter,OrderID,"
                                         "NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kRouteDeliveryDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,DM3,DM3MC,SendTime,Sender,AccTime,"
+                                             "Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
 constexpr const char* kRequestDetail =
     "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
 constexpr const char* kNoticeDetail =
@@ -236,6 +238,15 @@ const SizeView kSizeViews[] = {
     {"VW_PeihuoStoNotListExp", SizeFamily::Shop, kNoticeDetail, kMaker, ""},
     {"VW_PeihuoRetNotListExp", SizeFamily::Shop, kNoticeDetail, kMaker, ""},
     {"VW_PeihuoNoticeExp", SizeFamily::Shop, kNoticeDetail, kMaker, ""},
+    {"VW_RoutePeihuoExp", SizeFamily::Channel, kRouteDeliveryDetail, kMakerChecked, ""},
+    {"VW_RoutePeihuoListExp", SizeFamily::Channel, kRouteDeliveryDetail, kMakerChecked, ""},
+    {"VW_RoutePeihuoRetListExp", SizeFamily::Channel, kRouteDeliveryDetail, kMakerChecked, ""},
+    {"VW_RoutePeihuoOrderExp", SizeFamily::Channel, kRequestDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoAppListExp", SizeFamily::Channel, kRequestDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoRetAppListExp", SizeFamily::Channel, kRequestDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoNoticeExp", SizeFamily::Channel, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoNotListExp", SizeFamily::Channel, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoRetNotListExp", SizeFamily::Channel, kNoticeDetail, kMakerAccepted, ""},
     {"VW_WholeSalePeihuoListExp", SizeFamily::Wholesale, kSaleDetail, kMakerChecked, ""},
     {"VW_WholeSalePeihuoRetListExp", SizeFamily::Wholesale, kSaleDetail, kMakerChecked, ""},
     {"VW_WholeSalePeihuoExp", SizeFamily::Wholesale, kSaleDetail, kMakerChecked, ""},
@@ -268,10 +279,12 @@ struct SizeKind {
 };
 
 const SizeKind kSizeKinds[] = {
-    {"PurchaseAppMXKZ", true, true, {SizeFamily::Terminal, SizeFamily::Shop}},
-    {"PurchaseAppMXKZNG", true, false, {SizeFamily::Terminal, SizeFamily::Shop}},
-    {"PurchaseAppSUMKZ", false, true, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Purchase}},
-    {"PurchaseAppSUMKZNG", false, false, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Purchase}},
+    {"PurchaseAppMXKZ", true, true, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel}},
+    {"PurchaseAppMXKZNG", true, false, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel}},
+    {"PurchaseAppSUMKZ", false, true,
+     {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel, SizeFamily::Purchase}},
+    {"PurchaseAppSUMKZNG", false, false,
+     {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel, SizeFamily::Purchase}},
     {"PurchaseAppMXKZ_1", true, true, {SizeFamily::Purchase}},
     {"PurchaseAppMXKZNG_1", true, false, {SizeFamily::Purchase}},
     {"WholeSaleOrderMXKZ", true, true, {SizeFamily::Wholesale}},
@@ -293,7 +306,9 @@ void sizeColumnList(tsql::ProcedureCall& call, const SizeKind& kind)
             view = &v;
     if (!view)
         throw kv::Exception(QStringLiteral("%1: no view %2").arg(QLatin1String(kind.name), procedureArg(call, 0)));
-    const QString from = filteredRows(QLatin1String(view->name), {procedureArg(call, 1)});
+    const QString condition = withoutLeadingAnd(procedureArg(call, 1));
+    const QString from =
+        filteredRows(QLatin1String(view->name), {condition.isEmpty() ? condition : QLatin1Char('(') + condition + QLatin1Char(')')});
     const bool purchase = view->family == SizeFamily::Purchase;
     QStringList fields;
     if (kind.detail)
@@ -339,8 +354,8 @@ void sizeColumnList(tsql::ProcedureCall& call, const SizeKind& kind)
     answer(call, columns, from, group.join(QStringLiteral(", ")), group.join(QStringLiteral(", ")));
 }
 
-// The size kinds join the one kind list of st_GetQueryDataFromServer; the channel answers the four
-// first ones over its own views.
+// The size kinds join the one kind list of st_GetQueryDataFromServer; st_RouteStatExp answers through
+// it over the channel's delivery views.
 struct SizeKindRegistrars {
     std::vector<appstock::QueryKindRegistrar> kinds;
     SizeKindRegistrars()

@@ -1,5 +1,5 @@
-// The size-column kinds of st_GetQueryDataFromServer over the shop supply, wholesale and purchase Exp
-// views on the demo: each view's fields by name and in order for each of its kinds, the quantities of
+// The size-column kinds of st_GetQueryDataFromServer over the shop supply, channel, wholesale and
+// purchase Exp views on the demo: each view's fields by name and in order for each of its kinds, the quantities of
 // each size position, and only the listed views and kinds.
 
 #include <gtest/gtest.h>
@@ -25,6 +25,8 @@ QStringList split(const char* list) { return QString::fromLatin1(list).split(u',
 
 const char* const kDelivery = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,SendTime,Sender,AccTime,Accepter,OrderID,NoticeID,DJGL,"
                               "SPLB,LBMC,ProductID,SPMC";
+const char* const kRouteDelivery = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,DM3,DM3MC,SendTime,Sender,AccTime,Accepter,OrderID,"
+                                   "NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC";
 const char* const kRequest = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,SPMC";
 const char* const kNotice = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,OrderID,DJGL,SPLB,LBMC,ProductID,SPMC";
 const char* const kSale = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,AccTime,Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC";
@@ -57,6 +59,15 @@ TEST(SizeColumnStats, EachViewAnswersItsFieldsInOrder)
          "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
         {" VW_PeihuoStoNotListExp , VW_PeihuoRetNotListExp ,VW_PeihuoNoticeExp", kNotice, "SPMC", "ZDRQ,ZDR,Expr5",
          "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
+        {"VW_RoutePeihuoExp,VW_RoutePeihuoListExp,VW_RoutePeihuoRetListExp", kRouteDelivery, "SPMC",
+         "ZDRQ,ZDR,Expr5,CheckTime,Checker", "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG",
+         "SPMC"},
+        {"VW_RoutePeihuoOrderExp,VW_RoutePeihuoAppListExp,VW_RoutePeihuoRetAppListExp", kRequest, "SPMC",
+         "ZDRQ,ZDR,Expr5,AccTime,Accepter", "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG",
+         "SPMC"},
+        {"VW_RoutePeihuoNoticeExp,VW_RoutePeihuoNotListExp,VW_RoutePeihuoRetNotListExp", kNotice, "SPMC",
+         "ZDRQ,ZDR,Expr5,AccTime,Accepter", "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG",
+         "SPMC"},
         {" VW_WholeSalePeihuoListExp , VW_WholeSalePeihuoRetListExp ,VW_WholeSalePeihuoExp", kSale, "SPMC",
          "ZDRQ,ZDR,Expr5,CheckTime,Checker", "",
          "WholeSaleOrderMXKZ,WholeSaleOrderMXKZNG,WholeSaleOrderSUMKZ,WholeSaleOrderSUMKZNG", "SPMC"},
@@ -111,7 +122,7 @@ TEST(SizeColumnStats, EachViewAnswersItsFieldsInOrder)
             }
         }
     }
-    EXPECT_EQ(answered, 27 * 4);
+    EXPECT_EQ(answered, 36 * 4);
 }
 
 // WZp holds the quantity of the lines whose size stands at position p (GGWZ2); SUMSL all of them;
@@ -159,8 +170,9 @@ TEST(SizeColumnStats, ThePositionsSumTheirSizes)
     }
 }
 
-// A kind over a view it is not listed for is refused; the terminal's views keep their answer; a
-// literal right after the procedure's name is its first argument.
+// A kind over a view it is not listed for is refused; the terminal's views keep their answer, the
+// channel's delivery views theirs through st_RouteStatExp; a literal right after the procedure's name
+// is its first argument.
 TEST(SizeColumnStats, OnlyTheListedViewsAndKinds)
 {
     DemoServer demo;
@@ -176,6 +188,11 @@ TEST(SizeColumnStats, OnlyTheListedViewsAndKinds)
                   .mid(0, 4),
               QStringList({QStringLiteral("ProductID"), QStringLiteral("SPMC"), QStringLiteral("SPLB"),
                            QStringLiteral("LBMC")}));
+    EXPECT_EQ(columnNames(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoExp','','PurchaseAppSUMKZ'"))),
+              columnNames(kvtest::query(
+                  c, QStringLiteral("exec st_GetQueryDataFromServer 'VW_RoutePeihuoExp','','PurchaseAppSUMKZ'"))));
+    EXPECT_ANY_THROW(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoOrderExp','','PurchaseAppSUMKZ'")));
+    EXPECT_ANY_THROW(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoExp','','WholeSaleOrderSUMKZ'")));
     const kv::RecordSet joined = kvtest::query(
         c, QStringLiteral("exec st_getQueryDataFromServer' VW_PeihuoStoNotListExp ',' Checked<>1 ','PurchaseAppSUMKZ'"));
     const kv::RecordSet spaced = kvtest::query(
