@@ -38,8 +38,8 @@ const char* const kMoney[] = {"JE", "BZJ"};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
 
-StatPickerBox pickerBox(const char* box, const QString& caption, StatPicker kind, const char* mode,
-                        const char* prefix, const char* required, const char* extra, const char* initial)
+StatPickerBox pickerBox(const char* box, const QString& caption, StatPicker kind, const char* mode, const char* prefix,
+                        const char* required, const char* extra, const char* initial)
 {
     StatPickerBox b;
     b.name = name(box);
@@ -80,9 +80,9 @@ StatWindowValues windowValues(const DocumentStatExpValues& v)
         c.choices.append({name(kDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
     }
     if (v.party == DocumentStatParty::Purchase) {
-        c.boxes = {pickerBox(kParty, QStringLiteral("厂商"), StatPicker::Supplier, "厂商多选", " and  DM1 ", "", "", ""),
-                   pickerBox(kWarehouse, QStringLiteral("仓库"), StatPicker::Storage, "仓库多选", " and  DM2 ", "", "",
-                             "")};
+        c.boxes = {
+            pickerBox(kParty, QStringLiteral("厂商"), StatPicker::Supplier, "厂商多选", " and  DM1 ", "", "", ""),
+            pickerBox(kWarehouse, QStringLiteral("仓库"), StatPicker::Storage, "仓库多选", " and  DM2 ", "", "", "")};
     } else if (v.party == DocumentStatParty::Wholesaler) {
         c.boxes = {pickerBox(kParty, QStringLiteral("批发商"), StatPicker::Customer, "经销商多选", " and  DM1 ",
                              "批发商不能为空，请选择！", " and SXDM=5 ", "")};
@@ -142,7 +142,8 @@ QStringList DocumentStatExpFields(const QString& detail, const QString& after, c
         if (!entry.startsWith(u"SpProperty1=") && !entry.startsWith(u"SX1MC="))
             plain << entry;
     const QString star = QStringLiteral(",*,");
-    QStringList sets = {detail + star + after, plain.join(QLatin1Char(',')) + star + (afterPlain.isEmpty() ? after : afterPlain),
+    QStringList sets = {detail + star + after,
+                        plain.join(QLatin1Char(',')) + star + (afterPlain.isEmpty() ? after : afterPlain),
                         summaryColour + QStringLiteral(",*"), summary + QStringLiteral(",*")};
     for (const QString& own : ownLabels) {
         const int set = own.left(1).toInt();
@@ -246,12 +247,14 @@ void TDocumentStatExpWindow::RzBitBtn1Click()
                           + QStringLiteral("  ");
     const QString colour = Condition->isChecked(name(kColour)) ? QStringLiteral("+颜色") : QString();
     const QString brand = QStringLiteral("品牌：") + shown(kBrand);
-    m_lines = {dates + QStringLiteral("    ") + state + QStringLiteral("    ") + brand + QStringLiteral("    ") + colour};
+    m_lines = {dates + QStringLiteral("    ") + state + QStringLiteral("    ") + brand + QStringLiteral("    ")
+               + colour};
     if (m_exp.party == DocumentStatParty::Purchase)
         m_lines << QStringLiteral("仓库：") + shown(kWarehouse) << QStringLiteral("商品：") + shown(kProduct)
                 << QStringLiteral("厂商：") + shown(kParty);
     else
-        m_lines << (m_exp.party == DocumentStatParty::Wholesaler ? QStringLiteral("批发商：") : QStringLiteral("商店："))
+        m_lines << (m_exp.party == DocumentStatParty::Wholesaler ? QStringLiteral("批发商：")
+                                                                 : QStringLiteral("商店："))
                        + shown(kParty)
                 << QStringLiteral("商品：") + shown(kProduct);
     runWaiting([this] {

@@ -261,7 +261,8 @@ void ShowPurchaseDocument(const DocumentStatTarget& found, const DocumentStatTar
                     QString(), cds);
     const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? found : other;
     OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
-                                 + QStringLiteral(" where  DJBH=") + quotedSql(number) + QStringLiteral(" order by DJBH"));
+                                 + QStringLiteral(" where  DJBH=") + quotedSql(number)
+                                 + QStringLiteral(" order by DJBH"));
 }
 
 QString DocumentStatCondition(const TStatCondition& condition, const char* stateColumn, const QString& dateColumn,

@@ -27,7 +27,11 @@ inline DocumentStatExpValues StockExpStatValues()
 
 inline QString StockExpSummaryColourFields()
 {
-    return QStringLiteral("SPLB=类别代码,LBMC=类别名称,ProductID=商品代码,Spmc=商品名称,SpProperty1=颜色代码,SX1MC=颜色名称");
+    return QStringLiteral(
+        "SPLB=类别代码,LBMC=类别名称,ProductID=商品代码,Spmc=商品名称,SpProperty1=颜色代码,SX1MC=颜色名称");
 }
 
-inline QString StockExpSummaryFields() { return QStringLiteral("ProductID=商品代码,Spmc=商品名称,SPLB=类别代码,LBMC=类别名称"); }
+inline QString StockExpSummaryFields()
+{
+    return QStringLiteral("ProductID=商品代码,Spmc=商品名称,SPLB=类别代码,LBMC=类别名称");
+}

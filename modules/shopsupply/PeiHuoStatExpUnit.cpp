@@ -31,7 +31,8 @@ DocumentStatExpValues values()
                        "NoticeID=通知单号,DJGL=单据关联,SPLB=商品类别,LBMC=  类别名称,ProductID=商品代码,"
                        "SPMC=  商品名称,SpProperty1=颜色代码,SX1MC=  颜色"),
         QStringLiteral("ZDRQ=制单日期,ZDR=制单人,Expr5=备注"), QString(),
-        QStringLiteral("SPLB=类别代码,LBMC=  类别名称,ProductID=商品代码,SPMC=  商品名称,SpProperty1=颜色代码,SX1MC=颜色"),
+        QStringLiteral(
+            "SPLB=类别代码,LBMC=  类别名称,ProductID=商品代码,SPMC=  商品名称,SpProperty1=颜色代码,SX1MC=颜色"),
         QStringLiteral("ProductID=商品代码,SPMC=  商品名称,SPLB=类别代码,LBMC=  类别名称"));
     return v;
 }

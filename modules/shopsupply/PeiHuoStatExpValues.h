@@ -9,8 +9,8 @@ inline DocumentStatExpValues PeiHuoStatExpValues()
     DocumentStatExpValues v;
     v.party = DocumentStatParty::Shop;
     v.head = "exec st_getQueryDataFromServer ";
-    v.kinds = {QStringLiteral("PurchaseAppMXKZ"), QStringLiteral("PurchaseAppMXKZNG"), QStringLiteral("PurchaseAppSUMKZ"),
-               QStringLiteral("PurchaseAppSUMKZNG")};
+    v.kinds = {QStringLiteral("PurchaseAppMXKZ"), QStringLiteral("PurchaseAppMXKZNG"),
+               QStringLiteral("PurchaseAppSUMKZ"), QStringLiteral("PurchaseAppSUMKZNG")};
     v.captions = {QStringLiteral("品牌"), QStringLiteral("商品"), QStringLiteral("终止")};
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N4"),
                    QStringLiteral("N6")};

@@ -28,8 +28,9 @@ DocumentStatExpValues values()
                        "SX1MC=颜色名称"),
         QStringLiteral("ZDRQ=制单日期,ZDR=制单人,Expr5=备注,CheckTime=审核日期,Checker=审核人"), QString(),
         WholeSaleSummaryColourFields(), WholeSaleSummaryFields(),
-        {QStringLiteral("0:DM1MC=批发商名称  "), QStringLiteral("0:LBMC=类别名称  "), QStringLiteral("0:SPMC=商品名称  "),
-         QStringLiteral("0:SX1MC=颜色名称  "), QStringLiteral("1:DM2MC=仓库名称 "), QStringLiteral("1:LBMC=类别名称  ")});
+        {QStringLiteral("0:DM1MC=批发商名称  "), QStringLiteral("0:LBMC=类别名称  "),
+         QStringLiteral("0:SPMC=商品名称  "), QStringLiteral("0:SX1MC=颜色名称  "), QStringLiteral("1:DM2MC=仓库名称 "),
+         QStringLiteral("1:LBMC=类别名称  ")});
     return v;
 }
 

@@ -28,7 +28,11 @@ inline DocumentStatExpValues WholeSaleStatExpValues()
 
 inline QString WholeSaleSummaryColourFields()
 {
-    return QStringLiteral("SPLB=类别代码,LBMC=类别名称,ProductID=商品代码,SPMC=商品名称,SpProperty1=颜色代码,SX1MC=颜色名称");
+    return QStringLiteral(
+        "SPLB=类别代码,LBMC=类别名称,ProductID=商品代码,SPMC=商品名称,SpProperty1=颜色代码,SX1MC=颜色名称");
 }
 
-inline QString WholeSaleSummaryFields() { return QStringLiteral("ProductID=商品代码,SPMC=商品名称,SPLB=类别代码,LBMC=类别名称"); }
+inline QString WholeSaleSummaryFields()
+{
+    return QStringLiteral("ProductID=商品代码,SPMC=商品名称,SPLB=类别代码,LBMC=类别名称");
+}

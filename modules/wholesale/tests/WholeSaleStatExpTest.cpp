@@ -96,7 +96,8 @@ TEST(WholeSaleStatExp, TheMembersTable)
             const int f = m.fixed[k];
             ASSERT_EQ(fields.size(), f + 4 + 3) << m.form << k << fields.join(u',').toStdString();
             EXPECT_EQ(fields.at(f), QStringLiteral("WZ1"));
-            EXPECT_EQ(fields.mid(f + 4).join(u','), k < 2 ? QStringLiteral("SUMSL,bzj,JE") : QStringLiteral("SUMSL,BZJ,JE"));
+            EXPECT_EQ(fields.mid(f + 4).join(u','),
+                      k < 2 ? QStringLiteral("SUMSL,bzj,JE") : QStringLiteral("SUMSL,BZJ,JE"));
             session->dialogs().answer(kv::mrOk, s("格式成功保存！"));
             w.menu("N3");
             EXPECT_EQ(docstat::layoutRows(s(m.word) + s(kSuffixes[k])), f + 7) << m.form << k;

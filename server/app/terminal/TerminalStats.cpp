@@ -207,8 +207,9 @@ struct SizeView {
 
 constexpr const char* kDeliveryDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,SendTime,Sender,AccTime,Accepter,OrderID,"
                                         "NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
-constexpr const char* kRouteDeliveryDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,DM3,DM3MC,SendTime,Sender,AccTime,"
-                                             "Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kRouteDeliveryDetail =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,DM3,DM3MC,SendTime,Sender,AccTime,"
+    "Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
 constexpr const char* kRequestDetail =
     "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
 constexpr const char* kNoticeDetail =
@@ -261,8 +262,7 @@ const SizeView kSizeViews[] = {
     {"VW_PurchaseExp", SizeFamily::Purchase, kReceiptDetail, kMakerChecked, ""},
     // with the colour the order's pair stands the other way round
     {"VW_PurchaseOrderExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime", kMakerAccepted},
-    {"VW_PurchaseRetAppListExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime",
-     kMakerAccepted},
+    {"VW_PurchaseRetAppListExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime", kMakerAccepted},
     {"vw_PurchaseAppListExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime", kMakerAccepted},
     {"VW_PurchaseStoNotListExp", SizeFamily::Purchase, kPurchaseNoticeDetail, kMakerAccepted, ""},
     {"VW_PurchaseRetNotListExp", SizeFamily::Purchase, kPurchaseNoticeDetail, kMakerAccepted, ""},
@@ -281,9 +281,13 @@ struct SizeKind {
 const SizeKind kSizeKinds[] = {
     {"PurchaseAppMXKZ", true, true, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel}},
     {"PurchaseAppMXKZNG", true, false, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel}},
-    {"PurchaseAppSUMKZ", false, true,
+    {"PurchaseAppSUMKZ",
+     false,
+     true,
      {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel, SizeFamily::Purchase}},
-    {"PurchaseAppSUMKZNG", false, false,
+    {"PurchaseAppSUMKZNG",
+     false,
+     false,
      {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel, SizeFamily::Purchase}},
     {"PurchaseAppMXKZ_1", true, true, {SizeFamily::Purchase}},
     {"PurchaseAppMXKZNG_1", true, false, {SizeFamily::Purchase}},
@@ -307,16 +311,16 @@ void sizeColumnList(tsql::ProcedureCall& call, const SizeKind& kind)
     if (!view)
         throw kv::Exception(QStringLiteral("%1: no view %2").arg(QLatin1String(kind.name), procedureArg(call, 0)));
     const QString condition = withoutLeadingAnd(procedureArg(call, 1));
-    const QString from =
-        filteredRows(QLatin1String(view->name), {condition.isEmpty() ? condition : QLatin1Char('(') + condition + QLatin1Char(')')});
+    const QString from = filteredRows(
+        QLatin1String(view->name), {condition.isEmpty() ? condition : QLatin1Char('(') + condition + QLatin1Char(')')});
     const bool purchase = view->family == SizeFamily::Purchase;
     QStringList fields;
     if (kind.detail)
         fields = QString::fromLatin1(view->detail).split(QLatin1Char(','));
     else if (kind.colour)
-        fields = {QStringLiteral("SPLB"), QStringLiteral("LBMC"), QStringLiteral("ProductID"),
-                  purchase ? QStringLiteral("Spmc") : QStringLiteral("SPMC"), QStringLiteral("SpProperty1"),
-                  QStringLiteral("SX1MC")};
+        fields = {QStringLiteral("SPLB"),        QStringLiteral("LBMC"),
+                  QStringLiteral("ProductID"),   purchase ? QStringLiteral("Spmc") : QStringLiteral("SPMC"),
+                  QStringLiteral("SpProperty1"), QStringLiteral("SX1MC")};
     else
         fields = {QStringLiteral("ProductID"), purchase ? QStringLiteral("Spmc") : QStringLiteral("SPMC"),
                   QStringLiteral("SPLB"), QStringLiteral("LBMC")};

@@ -35,7 +35,7 @@ struct DocumentStatExpValues {
     QStringList fields;
     bool summaryThroughQuery = false; // the summary without colour through OpenQueryDataFromServer
     const char* clearCaption = "清除格式";
-    QStringList menuNames;            // 过滤, 取消过滤, 显示格式, 保存格式, 清除格式
+    QStringList menuNames; // 过滤, 取消过滤, 显示格式, 保存格式, 清除格式
     const char* waitText = "系统正在检索数据，请稍等！";
     StatSizeGridOptions grid;
     bool reconnects = false;    // a failed run reconnects to the server first

@@ -25,17 +25,17 @@ struct StatSizeSet {
 
 // Where the frame's windows differ.
 struct StatSizeGridOptions {
-    bool totalsAfterSizes = false; // the totals are the three columns after WZ25, not the last three
-    int fixedWidth = 0;            // the fixed columns' width; 0: 80, names 120
-    bool sortToggles = false;      // the same title again sorts ascending
-    bool layoutByPosition = false; // saved rows set the columns by position, not by field name
-    bool evenClearClause = false;  // " or " between every term of the clear clause
-    bool clearKeepsGrid = false;   // "清除格式" leaves the grid as it is until the next run
-    bool clearShownList = false;   // "清除格式" deletes the shown set's list alone (DeleteListLayout)
-    int exportRow = 4;             // the sheet row the exported grid starts at
-    int totalColumns = 3;          // the summed columns after the sizes
-    bool titleSort = true;         // a title click sorts the rows
-    bool rowSelect = true;         // whole rows are selected, else single cells
+    bool totalsAfterSizes = false;  // the totals are the three columns after WZ25, not the last three
+    int fixedWidth = 0;             // the fixed columns' width; 0: 80, names 120
+    bool sortToggles = false;       // the same title again sorts ascending
+    bool layoutByPosition = false;  // saved rows set the columns by position, not by field name
+    bool evenClearClause = false;   // " or " between every term of the clear clause
+    bool clearKeepsGrid = false;    // "清除格式" leaves the grid as it is until the next run
+    bool clearShownList = false;    // "清除格式" deletes the shown set's list alone (DeleteListLayout)
+    int exportRow = 4;              // the sheet row the exported grid starts at
+    int totalColumns = 3;           // the summed columns after the sizes
+    bool titleSort = true;          // a title click sorts the rows
+    bool rowSelect = true;          // whole rows are selected, else single cells
     bool filterErrorsShown = false; // a filter the set refuses reaches the error box
     bool clearHidesColumns = false; // "清除格式" hides every column until the next run
     bool trimmedTitles = false;     // "显示格式" lists and "保存格式" keeps the titles without outer blanks

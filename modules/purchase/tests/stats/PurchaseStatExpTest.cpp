@@ -83,7 +83,8 @@ TEST(StockExpStat, TheMembersTable)
             const int f = m.fixed[k];
             ASSERT_EQ(fields.size(), f + 4 + 3) << m.form << k << fields.join(u',').toStdString();
             EXPECT_EQ(fields.at(f), QStringLiteral("WZ1"));
-            EXPECT_EQ(fields.mid(f + 4).join(u','), k < 2 ? QStringLiteral("SUMSL,bzj,JE") : QStringLiteral("SUMSL,BZJ,JE"));
+            EXPECT_EQ(fields.mid(f + 4).join(u','),
+                      k < 2 ? QStringLiteral("SUMSL,bzj,JE") : QStringLiteral("SUMSL,BZJ,JE"));
             session->dialogs().answer(kv::mrOk, s("格式成功保存！"));
             w.menu("N4");
             EXPECT_EQ(docstat::layoutRows(s(m.caption) + s(suffixes[k])), f + 7) << m.form << k;
@@ -113,7 +114,7 @@ TEST(StockExpStat, TheMembersTable)
 
 // Without the price right JE and BZJ stay hidden after a run, after "清除格式" and in "显示格式",
 // whatever a layout says; with it they show, whatever a layout says. A title click leaves the order;
-// the rows' colours alternate.
+// the rows' colours alternate; "自适应列宽" fits the columns to their contents.
 TEST(StockExpStat, ThePriceRightTheColoursAndNoSort)
 {
     auto admin = startSession();
@@ -140,6 +141,12 @@ TEST(StockExpStat, ThePriceRightTheColoursAndNoSort)
         EXPECT_EQ(w.grid()->cellParams(0, 0).background.color(), odd);
         EXPECT_EQ(w.grid()->cellParams(1, 3).background.color(), even);
         EXPECT_EQ(w.grid()->cellParams(2, 0).background.color(), odd);
+        // "自适应列宽" fits the columns to their contents
+        kv::GridColumn number = w.grid()->column(1);
+        number.width = 5;
+        w.grid()->setColumn(1, number);
+        w.menu("N8");
+        EXPECT_GT(w.grid()->column(1).width, 5);
         w.form->close();
     }
 

@@ -31,7 +31,6 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QStrin
 const QString kHead = QStringLiteral("EXEC st_GetQueryDataFromServer ");
 const char* const kMoney[] = {"BZJ", "DJ", "JE", "BZJE", "ZK"};
 
-
 bool shown(kv::DataGrid* grid, const char* field)
 {
     return grid->column(grid->columnOfField(QLatin1String(field))).visible;

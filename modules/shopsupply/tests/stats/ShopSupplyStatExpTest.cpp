@@ -103,7 +103,8 @@ TEST(PeiHuoStatExp, TheMembersTable)
             // the demo's sizes: four positions
             ASSERT_EQ(fields.size(), f + 4 + 3) << m.form << k << fields.join(u',').toStdString();
             EXPECT_EQ(fields.at(f), QStringLiteral("WZ1")) << m.form << k;
-            EXPECT_EQ(fields.mid(f + 4).join(u','), k < 2 ? QStringLiteral("SUMSL,bzj,JE") : QStringLiteral("SUMSL,BZJ,JE"))
+            EXPECT_EQ(fields.mid(f + 4).join(u','),
+                      k < 2 ? QStringLiteral("SUMSL,bzj,JE") : QStringLiteral("SUMSL,BZJ,JE"))
                 << m.form << k;
             EXPECT_EQ(w.grid()->column(0).width, 60);
             EXPECT_EQ(w.grid()->column(f).width, 25);
@@ -201,11 +202,13 @@ TEST(PeiHuoStatExp, TheConditionAndTheRequiredShop)
         w.setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
         chooseItem(w.form, u"cxComboBox1", form == std::string("TPeiHuoStatExp") ? s("未验收") : s("未审核"));
         w.run();
-        const QString condition =
-            statexp::conditionOf(w.sent(QStringLiteral("exec st_getQueryDataFromServer"))).replace(QStringLiteral("''"), QStringLiteral("'"));
+        const QString condition = statexp::conditionOf(w.sent(QStringLiteral("exec st_getQueryDataFromServer")))
+                                      .replace(QStringLiteral("''"), QStringLiteral("'"));
         const QString state = form == std::string("TPeiHuoStatExp") ? s("Acception") : s("Checked");
-        EXPECT_EQ(condition, QStringLiteral(" %1<>1  and djrq>='2024-01-01' and djrq<='2024-01-31' and Stop<>1  and  DM1 in ('%2')")
-                                 .arg(state, warehouse))
+        EXPECT_EQ(
+            condition,
+            QStringLiteral(" %1<>1  and djrq>='2024-01-01' and djrq<='2024-01-31' and Stop<>1  and  DM1 in ('%2')")
+                .arg(state, warehouse))
             << condition.toStdString();
         if (form == std::string("TPeiHuoStatOrderExp")) {
             // "统计" and "退出" pressed while the call runs: nothing more sent, the window stays
@@ -238,7 +241,8 @@ TEST(PeiHuoStatExp, TheConditionAndTheRequiredShop)
 
 // A saved layout comes back by position; title clicks on a column alternate descending and
 // ascending, another column starts again descending; "过滤" filters the rows and the footers follow,
-// "取消过滤" shows every row again, a filter the rows refuse is swallowed; the export's heading lines and the titles from sheet row 5.
+// "取消过滤" shows every row again, a filter the rows refuse is swallowed; the export's heading lines and the titles
+// from sheet row 5.
 TEST(PeiHuoStatExp, LayoutSortFilterAndExport)
 {
     auto session = startSession();
@@ -299,8 +303,8 @@ TEST(PeiHuoStatExp, LayoutSortFilterAndExport)
     const QList<kv::excel::Worksheet> sheets = w.exportSheets();
     ASSERT_EQ(sheets.size(), 1);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    EXPECT_EQ(sheets[0].text(1, 1), s("日期: 2000-01-01--") + today
-                                        + s("    验收：全部   单据选择：全部      品牌：全部    +颜色"));
+    EXPECT_EQ(sheets[0].text(1, 1),
+              s("日期: 2000-01-01--") + today + s("    验收：全部   单据选择：全部      品牌：全部    +颜色"));
     EXPECT_EQ(sheets[0].text(2, 1), s("商店：") + kv::editText(w.form, u"cxButtonEdit3"));
     EXPECT_EQ(sheets[0].text(3, 1), s("商品：全部"));
     EXPECT_EQ(sheets[0].text(5, 1), s("单据日期"));

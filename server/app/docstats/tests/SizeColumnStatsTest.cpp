@@ -29,7 +29,8 @@ const char* const kRouteDelivery = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,DM3,DM3MC,Send
                                    "NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC";
 const char* const kRequest = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,SPMC";
 const char* const kNotice = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,OrderID,DJGL,SPLB,LBMC,ProductID,SPMC";
-const char* const kSale = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,AccTime,Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC";
+const char* const kSale =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,AccTime,Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC";
 const char* const kReceipt = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,AccTime,Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,"
                              "ProductID,Spmc";
 const char* const kOrder = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,Spmc";
@@ -57,11 +58,11 @@ TEST(SizeColumnStats, EachViewAnswersItsFieldsInOrder)
          "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
         {" VW_PeihuoAPPListExp , VW_PeihuoRetAppListExp ,VW_PeihuoOrderExp", kRequest, "SPMC", "ZDRQ,ZDR,Expr5", "",
          "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
-        {" VW_PeihuoStoNotListExp , VW_PeihuoRetNotListExp ,VW_PeihuoNoticeExp", kNotice, "SPMC", "ZDRQ,ZDR,Expr5",
-         "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
+        {" VW_PeihuoStoNotListExp , VW_PeihuoRetNotListExp ,VW_PeihuoNoticeExp", kNotice, "SPMC", "ZDRQ,ZDR,Expr5", "",
+         "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
         {"VW_RoutePeihuoExp,VW_RoutePeihuoListExp,VW_RoutePeihuoRetListExp", kRouteDelivery, "SPMC",
-         "ZDRQ,ZDR,Expr5,CheckTime,Checker", "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG",
-         "SPMC"},
+         "ZDRQ,ZDR,Expr5,CheckTime,Checker", "",
+         "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "SPMC"},
         {"VW_RoutePeihuoOrderExp,VW_RoutePeihuoAppListExp,VW_RoutePeihuoRetAppListExp", kRequest, "SPMC",
          "ZDRQ,ZDR,Expr5,AccTime,Accepter", "", "PurchaseAppMXKZ,PurchaseAppMXKZNG,PurchaseAppSUMKZ,PurchaseAppSUMKZNG",
          "SPMC"},
@@ -77,8 +78,9 @@ TEST(SizeColumnStats, EachViewAnswersItsFieldsInOrder)
         {" VW_WholeSalePeihuoNotListExp , VW_WholeSalePeihuoRetNotListExp , VW_WholeSalePeihuoNoticeExp ", kNotice,
          "SPMC", "ZDRQ,ZDR,Expr5,AccTime,Accepter", "",
          "WholeSaleOrderMXKZ,WholeSaleOrderMXKZNG,WholeSaleOrderSUMKZ,WholeSaleOrderSUMKZNG", "SPMC"},
-        {" VW_PurchaseStoListExp , VW_PurchaseRetListExp ,VW_PurchaseExp", kReceipt, "", "ZDRQ,ZDR,Expr5,CheckTime,Checker",
-         "", "PurchaseAppMXKZ_1,PurchaseAppMXKZNG_1,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "Spmc"},
+        {" VW_PurchaseStoListExp , VW_PurchaseRetListExp ,VW_PurchaseExp", kReceipt, "",
+         "ZDRQ,ZDR,Expr5,CheckTime,Checker", "",
+         "PurchaseAppMXKZ_1,PurchaseAppMXKZNG_1,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "Spmc"},
         {" VW_PurchaseOrderExp , VW_PurchaseRetAppListExp ,vw_PurchaseAppListExp", kOrder, "Spmc",
          "ZDRQ,ZDR,Expr5,Accepter,AccTime", "ZDRQ,ZDR,Expr5,AccTime,Accepter",
          "PurchaseAppMXKZ_1,PurchaseAppMXKZNG_1,PurchaseAppSUMKZ,PurchaseAppSUMKZNG", "Spmc"},
@@ -106,10 +108,12 @@ TEST(SizeColumnStats, EachViewAnswersItsFieldsInOrder)
                         expected << QStringLiteral("SpProperty1");
                     }
                 } else if (colour) {
-                    expected = {QStringLiteral("SPLB"), QStringLiteral("LBMC"), QStringLiteral("ProductID"), productName,
+                    expected = {QStringLiteral("SPLB"),        QStringLiteral("LBMC"),
+                                QStringLiteral("ProductID"),   productName,
                                 QStringLiteral("SpProperty1"), QStringLiteral("SX1MC")};
                 } else {
-                    expected = {QStringLiteral("ProductID"), productName, QStringLiteral("SPLB"), QStringLiteral("LBMC")};
+                    expected = {QStringLiteral("ProductID"), productName, QStringLiteral("SPLB"),
+                                QStringLiteral("LBMC")};
                 }
                 expected << sizeFields() << (detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"))
                          << QStringLiteral("JE");
@@ -160,7 +164,8 @@ TEST(SizeColumnStats, ThePositionsSumTheirSizes)
         EXPECT_GT(positions, 0) << v.documents;
         EXPECT_NEAR(columnSum(documents, QStringLiteral("SUMSL")), positions, 0.001) << v.documents;
         EXPECT_NEAR(columnSum(answer(v.all), QStringLiteral("SUMSL")),
-                    columnSum(documents, QStringLiteral("SUMSL")) - columnSum(answer(v.returns), QStringLiteral("SUMSL")),
+                    columnSum(documents, QStringLiteral("SUMSL"))
+                        - columnSum(answer(v.returns), QStringLiteral("SUMSL")),
                     0.001)
             << v.all;
         const kv::RecordSet none =
@@ -177,10 +182,10 @@ TEST(SizeColumnStats, OnlyTheListedViewsAndKinds)
 {
     DemoServer demo;
     auto& c = *demo.connection;
-    for (const char* call : {"'VW_PeihuoStoListExp','','PurchaseAppMXKZ_1'", "'VW_PurchaseStoListExp','','PurchaseAppMXKZ'",
-                             "'VW_PurchaseStoListExp','','WholeSaleOrderMXKZ'",
-                             "'VW_WholeSalePeihuoListExp','','PurchaseAppSUMKZ'", "'vw_PeihuoStoList','','PurchaseAppMXKZ'",
-                             "'VW_POSSellExp','','WholeSaleOrderSUMKZ'"})
+    for (const char* call :
+         {"'VW_PeihuoStoListExp','','PurchaseAppMXKZ_1'", "'VW_PurchaseStoListExp','','PurchaseAppMXKZ'",
+          "'VW_PurchaseStoListExp','','WholeSaleOrderMXKZ'", "'VW_WholeSalePeihuoListExp','','PurchaseAppSUMKZ'",
+          "'vw_PeihuoStoList','','PurchaseAppMXKZ'", "'VW_POSSellExp','','WholeSaleOrderSUMKZ'"})
         EXPECT_ANY_THROW(kvtest::query(c, QStringLiteral("exec st_GetQueryDataFromServer ") + QLatin1String(call)))
             << call;
     EXPECT_EQ(columnNames(kvtest::query(c, QStringLiteral("exec st_GetQueryDataFromServer ' VW_POSALLExp ','',"
@@ -188,15 +193,20 @@ TEST(SizeColumnStats, OnlyTheListedViewsAndKinds)
                   .mid(0, 4),
               QStringList({QStringLiteral("ProductID"), QStringLiteral("SPMC"), QStringLiteral("SPLB"),
                            QStringLiteral("LBMC")}));
-    EXPECT_EQ(columnNames(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoExp','','PurchaseAppSUMKZ'"))),
-              columnNames(kvtest::query(
-                  c, QStringLiteral("exec st_GetQueryDataFromServer 'VW_RoutePeihuoExp','','PurchaseAppSUMKZ'"))));
-    EXPECT_ANY_THROW(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoOrderExp','','PurchaseAppSUMKZ'")));
-    EXPECT_ANY_THROW(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoExp','','WholeSaleOrderSUMKZ'")));
+    EXPECT_EQ(
+        columnNames(kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoExp','','PurchaseAppSUMKZ'"))),
+        columnNames(kvtest::query(
+            c, QStringLiteral("exec st_GetQueryDataFromServer 'VW_RoutePeihuoExp','','PurchaseAppSUMKZ'"))));
+    EXPECT_ANY_THROW(
+        kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoOrderExp','','PurchaseAppSUMKZ'")));
+    EXPECT_ANY_THROW(
+        kvtest::query(c, QStringLiteral("exec st_RouteStatExp 'VW_RoutePeihuoExp','','WholeSaleOrderSUMKZ'")));
     const kv::RecordSet joined = kvtest::query(
-        c, QStringLiteral("exec st_getQueryDataFromServer' VW_PeihuoStoNotListExp ',' Checked<>1 ','PurchaseAppSUMKZ'"));
+        c,
+        QStringLiteral("exec st_getQueryDataFromServer' VW_PeihuoStoNotListExp ',' Checked<>1 ','PurchaseAppSUMKZ'"));
     const kv::RecordSet spaced = kvtest::query(
-        c, QStringLiteral("exec st_getQueryDataFromServer ' VW_PeihuoStoNotListExp ',' Checked<>1 ','PurchaseAppSUMKZ'"));
+        c,
+        QStringLiteral("exec st_getQueryDataFromServer ' VW_PeihuoStoNotListExp ',' Checked<>1 ','PurchaseAppSUMKZ'"));
     EXPECT_EQ(columnNames(joined).first(), QStringLiteral("SPLB"));
     EXPECT_EQ(joined.rowCount(), spaced.rowCount());
 }
