@@ -269,8 +269,9 @@ void TDocumentStatExpWindow::RzBitBtn1Click()
                 Frame->run(set, runStatement());
             }
         } catch (...) {
-            // a failed run shows no rows of an earlier one
-            Frame->dataSet(set)->close();
+            // a failed run shows no rows of an earlier one; a failed layout after the rows, those rows
+            if (!m_exp.grid.layoutLast || Frame->shown() != Frame->dataSet(set))
+                Frame->dataSet(set)->close();
             if (m_exp.reconnects) {
                 try {
                     ReconnectServer();

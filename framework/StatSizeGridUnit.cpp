@@ -145,6 +145,8 @@ void TStatSizeGrid::run(int set, const std::function<void(kv::DataSet&)>& fill)
 
     grid->setDataSet(data);
     d->shown = set;
+    if (d->options.layoutLast)
+        grid->setFooterRowCount(1);
     applyLayout(d->sets.at(set).listName);
     HideGridFields(grid, d->hidden);
     d->showFields();

@@ -23,6 +23,7 @@ inline DocumentStatExpValues WholeSaleStatExpValues()
     v.grid.exportRow = 4;
     v.grid.rowSelect = false;
     v.grid.filterErrorsShown = true;
+    v.grid.layoutLast = true;
     return v;
 }
 

@@ -117,7 +117,7 @@ TEST(WholeSaleStatExp, TheMembersTable)
 
 // The Part's sizes through the wholesale member; single cells are selected; "过滤" offers every
 // column, size and total columns too, and a filter the rows refuse reaches the error box; the
-// export's titles start on sheet row 4.
+// export's titles start on sheet row 4; a layout that cannot be read leaves the new rows shown.
 TEST(WholeSaleStatExp, TheSizesTheFilterAndTheExport)
 {
     auto session = startSession();
@@ -167,4 +167,15 @@ TEST(WholeSaleStatExp, TheSizesTheFilterAndTheExport)
     EXPECT_EQ(sheets[0].text(2, 1), s("批发商：") + kv::editText(w.form, u"cxButtonEdit3"));
     EXPECT_EQ(sheets[0].text(3, 1), s("商品：全部"));
     EXPECT_EQ(sheets[0].text(4, 1), s("单据日期"));
+
+    // a layout that cannot be read: the message, the new rows shown with their footers
+    docstat::localSql(QStringLiteral("ALTER TABLE List_view RENAME TO List_view_away"));
+    session->dialogs().allowMessages(kv::mrOk);
+    w.run();
+    docstat::localSql(QStringLiteral("ALTER TABLE List_view_away RENAME TO List_view"));
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("远程数据连接错误！")));
+    ASSERT_EQ(w.shown(), rows);
+    EXPECT_TRUE(rows->isActive());
+    EXPECT_GT(rows->recordCount(), 0);
+    EXPECT_EQ(w.grid()->footerRowCount(), 1);
 }

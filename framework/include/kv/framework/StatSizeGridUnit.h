@@ -39,6 +39,7 @@ struct StatSizeGridOptions {
     bool filterErrorsShown = false; // a filter the set refuses reaches the error box
     bool clearHidesColumns = false; // "清除格式" hides every column until the next run
     bool trimmedTitles = false;     // "显示格式" lists and "保存格式" keeps the titles without outer blanks
+    bool layoutLast = false;        // the footers on before the layout: a failed layout leaves the rows shown
 };
 
 // One size of the axis: its name, group (GGWZ1) and position (GGWZ2).

@@ -69,6 +69,12 @@ inline QString serverSql(kvtest::ClientSession& session, const QString& sql)
     return answer;
 }
 
+// A statement on the workstation's local database.
+inline void localSql(const QString& sql)
+{
+    sqlite3_exec(kv::mainWindow()->localConnection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
 inline int layoutRows(const QString& name)
 {
     return localCount(QStringLiteral("select count(*) from List_view where cListName = '%1'").arg(name));

@@ -168,11 +168,19 @@ TEST(PeiHuoStatExp, TheSizeColumns)
     EXPECT_EQ(w.titles().size(), 17 + 3);
     EXPECT_EQ(w.fields().mid(17).join(u','), QStringLiteral("SUMSL,bzj,JE"));
 
-    // a failed run names its failure and shows no rows of the earlier one
+    // a failed run names its failure and shows no rows, of the earlier one or its own
     kv::DataSet* rows = w.shown();
     ASSERT_TRUE(rows->isActive());
-    docstat::serverSql(*session, QStringLiteral("DROP VIEW VW_PeihuoALLExp"));
     session->dialogs().allowMessages(kv::mrOk);
+    // a layout that cannot be read fails the run too
+    docstat::localSql(QStringLiteral("ALTER TABLE List_view RENAME TO List_view_away"));
+    w.run();
+    docstat::localSql(QStringLiteral("ALTER TABLE List_view_away RENAME TO List_view"));
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("远程数据连接错误！")));
+    EXPECT_FALSE(rows->isActive());
+    w.run();
+    ASSERT_TRUE(rows->isActive());
+    docstat::serverSql(*session, QStringLiteral("DROP VIEW VW_PeihuoALLExp"));
     w.run();
     EXPECT_TRUE(session->dialogs().lastText().startsWith(s("远程数据连接错误！")));
     EXPECT_GT(session->dialogs().lastText().size(), s("远程数据连接错误！").size());
