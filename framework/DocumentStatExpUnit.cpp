@@ -17,41 +17,17 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "DocumentStatPanel_p.h"
+
 namespace {
 
-const char* const kState = "cxComboBox1";
-const char* const kDocument = "cxComboBox2";
+using namespace docstatpanel;
+
 const char* const kStop = "cxComboBox3";
-const char* const kDateKind = "cxComboBox5";
-const char* const kFromDate = "RzDateTimeEdit1";
-const char* const kToDate = "RzDateTimeEdit2";
-const char* const kBrand = "cxButtonEdit1";
-const char* const kProduct = "cxButtonEdit2";
-const char* const kParty = "cxButtonEdit3";
-const char* const kWarehouse = "cxButtonEdit4";
-const char* const kColour = "RzCheckBox1";
-const char* const kShape = "RzRadioButton";
 
 const char* const kSetNames[] = {"CDS_MXG1", "CDS_MXGN", "CDS_SUMG1", "CDS_SUMGN"};
 const char* const kListSuffixes[] = {"_明细_颜色", "_明细", "_汇总_颜色", "_汇总"};
 const char* const kMoney[] = {"JE", "BZJ"};
-
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatPickerBox pickerBox(const char* box, const QString& caption, StatPicker kind, const char* mode, const char* prefix,
-                        const char* required, const char* extra, const char* initial)
-{
-    StatPickerBox b;
-    b.name = name(box);
-    b.caption = caption;
-    b.picker = kind;
-    b.mode = QString::fromUtf8(mode);
-    b.prefix = QString::fromLatin1(prefix);
-    b.requiredMessage = QString::fromUtf8(required);
-    b.extra = QString::fromLatin1(extra);
-    b.initialText = QString::fromUtf8(initial);
-    return b;
-}
 
 StatWindowValues windowValues(const DocumentStatExpValues& v)
 {
@@ -65,8 +41,7 @@ StatWindowValues windowValues(const DocumentStatExpValues& v)
     values.waitText = QString::fromUtf8(v.waitText);
     values.busyKeepsOpen = v.busyKeepsOpen;
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true, false, true},
-               {name(kToDate), QStringLiteral("至"), QString(), false, true, false, true}};
+    c.dates = dates();
     const QString all = QStringLiteral("全部");
     c.choices = {{name(kState), QString::fromUtf8(v.stateCaption), v.states, all},
                  {name(kDocument), QStringLiteral("单据选择"), QStringList{all} + v.documents, all},
@@ -76,23 +51,10 @@ StatWindowValues windowValues(const DocumentStatExpValues& v)
                   QStringLiteral("未终止"),
                   true}};
     if (v.dateKind) {
-        const QStringList dates = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
-        c.choices.append({name(kDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
+        const QStringList kinds = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
+        c.choices.append({name(kDateKind), QStringLiteral("日期类型"), kinds, kinds.first(), true});
     }
-    if (v.party == DocumentStatParty::Purchase) {
-        c.boxes = {
-            pickerBox(kParty, QStringLiteral("厂商"), StatPicker::Supplier, "厂商多选", " and  DM1 ", "", "", ""),
-            pickerBox(kWarehouse, QStringLiteral("仓库"), StatPicker::Storage, "仓库多选", " and  DM2 ", "", "", "")};
-    } else if (v.party == DocumentStatParty::Wholesaler) {
-        c.boxes = {pickerBox(kParty, QStringLiteral("批发商"), StatPicker::Customer, "经销商多选", " and  DM1 ",
-                             "批发商不能为空，请选择！", " and SXDM=5 ", "")};
-    } else {
-        c.boxes = {pickerBox(kParty, QStringLiteral("商店"), StatPicker::Customer, "经销商多选", " and  DM1 ",
-                             "商店不能为空，请选择！", " and SXDM in ('3','8') ", "")};
-    }
-    c.boxes << pickerBox(kBrand, v.captions.value(0), StatPicker::None, "", "", "", "", "全部")
-            << pickerBox(kProduct, v.captions.value(1), StatPicker::Product, "商品多选", " and  ProductID ", "", "",
-                         "全部");
+    c.boxes = boxes(v.party, v.captions.value(0), v.captions.value(1));
     c.checks = {{name(kColour), QStringLiteral("颜色")}};
     c.options = {{name(kShape), {QStringLiteral("明细"), QStringLiteral("汇总")}}};
     return values;

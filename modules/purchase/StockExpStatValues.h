@@ -15,12 +15,8 @@ inline DocumentStatExpValues StockExpStatValues()
     v.captions = {QStringLiteral("品牌"), QStringLiteral("商品"), QStringLiteral("终止")};
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N4"),
                    QStringLiteral("N6")};
-    v.grid.totalsAfterSizes = true;
-    v.grid.fixedWidth = 60;
     v.grid.titleSort = false;
-    v.grid.layoutByPosition = true;
-    v.grid.evenClearClause = true;
-    v.grid.exportRow = 5;
+    v.grid.clearKeepsGrid = false; // "清除格式" shows the columns again, the money ones by the price right
     v.failureText = false;
     return v;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the shop supply size-column statistics share: the shop picker, the statement head, the four
-// kinds, the frame's ways and the failure's reconnection.
+// kinds, the menu names and the failure's reconnection.
 
 #include "kv/framework/DocumentStatExpUnit.h"
 
@@ -14,13 +14,6 @@ inline DocumentStatExpValues PeiHuoStatExpValues()
     v.captions = {QStringLiteral("品牌"), QStringLiteral("商品"), QStringLiteral("终止")};
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N4"),
                    QStringLiteral("N6")};
-    v.grid.totalsAfterSizes = true;
-    v.grid.fixedWidth = 60;
-    v.grid.sortToggles = true;
-    v.grid.layoutByPosition = true;
-    v.grid.evenClearClause = true;
-    v.grid.clearKeepsGrid = true;
-    v.grid.exportRow = 5;
     v.reconnects = true;
     return v;
 }

@@ -14,12 +14,7 @@ inline DocumentStatExpValues WholeSaleStatExpValues()
     v.captions = {QStringLiteral("品牌"), QStringLiteral("商    品"), QStringLiteral("终止")};
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N5"), QStringLiteral("N2"), QStringLiteral("N3"),
                    QStringLiteral("N6")};
-    v.grid.totalsAfterSizes = true;
-    v.grid.fixedWidth = 60;
-    v.grid.sortToggles = true;
-    v.grid.layoutByPosition = true;
     v.grid.clearShownList = true;
-    v.grid.clearKeepsGrid = true;
     v.grid.exportRow = 4;
     v.grid.rowSelect = false;
     v.grid.filterErrorsShown = true;

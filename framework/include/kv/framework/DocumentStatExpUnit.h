@@ -9,6 +9,22 @@
 
 class QAction;
 
+// The frame's ways these windows share: the totals after WZ25, fixed columns 60 wide, title clicks
+// toggling descending and ascending, layouts by position, the even clear clause of the four names
+// leaving the grid, the export from sheet row 5.
+inline StatSizeGridOptions DocumentStatExpGrid()
+{
+    StatSizeGridOptions o;
+    o.totalsAfterSizes = true;
+    o.fixedWidth = 60;
+    o.sortToggles = true;
+    o.layoutByPosition = true;
+    o.evenClearClause = true;
+    o.clearKeepsGrid = true;
+    o.exportRow = 5;
+    return o;
+}
+
 // What one size-column statistics window over a flow's document lines is made of: its captions,
 // layout word and export title, its rights, state filter, document choice and views, the statement
 // head and the four kinds, the four sets' fields, its party and the ways its frame differs.
@@ -37,7 +53,7 @@ struct DocumentStatExpValues {
     const char* clearCaption = "清除格式";
     QStringList menuNames; // 过滤, 取消过滤, 显示格式, 保存格式, 清除格式
     const char* waitText = "系统正在检索数据，请稍等！";
-    StatSizeGridOptions grid;
+    StatSizeGridOptions grid = DocumentStatExpGrid();
     bool reconnects = false;    // a failed run reconnects to the server first
     bool failureText = true;    // a failed run's message names the failure
     bool busyKeepsOpen = false; // "退出" does nothing during a run
