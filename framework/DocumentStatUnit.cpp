@@ -24,40 +24,16 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "DocumentStatPanel_p.h"
+
 namespace {
 
-const char* const kDocument = "cxComboBox2";
-const char* const kState = "cxComboBox1";
-const char* const kDateKind = "cxComboBox5";
-const char* const kFromDate = "RzDateTimeEdit1";
-const char* const kToDate = "RzDateTimeEdit2";
-const char* const kBrand = "cxButtonEdit1";
-const char* const kProduct = "cxButtonEdit2";
-const char* const kParty = "cxButtonEdit3";
-const char* const kWarehouse = "cxButtonEdit4";
-const char* const kColour = "RzCheckBox1";
+using namespace docstatpanel;
+
 const char* const kSize = "RzCheckBox2";
-const char* const kShape = "RzRadioButton";
 
 const char* const kKinds[] = {"All", "G1", "G2", "Null", "SumAll", "SumG1", "SumG2", "SumNull", "FLNull"};
 const char* const kMoney[] = {"BZJ", "DJ", "JE", "BZJE", "ZK"};
-
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatPickerBox pickerBox(const char* box, const char* caption, StatPicker kind, const char* mode, const char* prefix,
-                        const char* required, const char* extra, const char* initial)
-{
-    return StatPickerBox{name(box),
-                         QString::fromUtf8(caption),
-                         kind,
-                         QString::fromUtf8(mode),
-                         QString::fromLatin1(prefix),
-                         false,
-                         QString::fromUtf8(required),
-                         QString::fromLatin1(extra),
-                         false,
-                         QString::fromUtf8(initial)};
-}
 
 StatWindowValues windowValues(const DocumentStatValues& v)
 {
@@ -69,14 +45,13 @@ StatWindowValues windowValues(const DocumentStatValues& v)
     values.failureText = v.failureText;
     values.rightsAtCreation = v.party == DocumentStatParty::Purchase;
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true, false, true},
-               {name(kToDate), QStringLiteral("至"), QString(), false, true, false, true}};
+    c.dates = dates();
     const QString all = QStringLiteral("全部");
     c.choices = {
         {name(kDocument), QStringLiteral("单据选择"), QStringList{all} + v.documents, all, false, v.keysIgnored}};
     if (v.dateKind) {
-        const QStringList dates = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
-        c.choices.append({name(kDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
+        const QStringList kinds = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
+        c.choices.append({name(kDateKind), QStringLiteral("日期类型"), kinds, kinds.first(), true});
     }
     c.choices.append({name(kState), QString::fromUtf8(v.stateCaption), v.states, all, false, v.keysIgnored});
     if (*v.sendBox)
@@ -87,18 +62,7 @@ StatWindowValues windowValues(const DocumentStatValues& v)
                       {all, QStringLiteral("未终止"), QStringLiteral("已终止")},
                       QStringLiteral("未终止"),
                       true});
-    if (v.party == DocumentStatParty::Purchase) {
-        c.boxes = {pickerBox(kParty, "厂商", StatPicker::Supplier, "厂商多选", " and  DM1 ", "", "", ""),
-                   pickerBox(kWarehouse, "仓库", StatPicker::Storage, "仓库多选", " and  DM2 ", "", "", "")};
-    } else if (v.party == DocumentStatParty::Wholesaler) {
-        c.boxes = {pickerBox(kParty, "批发商", StatPicker::Customer, "经销商多选", " and  DM1 ",
-                             "批发商不能为空，请选择！", " and SXDM=5 ", "")};
-    } else {
-        c.boxes = {pickerBox(kParty, "商店", StatPicker::Customer, "经销商多选", " and  DM1 ", "商店不能为空，请选择！",
-                             " and SXDM in ('3','8') ", "")};
-    }
-    c.boxes << pickerBox(kBrand, "品牌", StatPicker::None, "", "", "", "", "全部")
-            << pickerBox(kProduct, "商品", StatPicker::Product, "商品多选", " and  ProductID ", "", "", "全部");
+    c.boxes = boxes(v.party, QStringLiteral("品牌"), QStringLiteral("商品"));
     c.checks = {{name(kColour), QStringLiteral("颜色")}, {name(kSize), QStringLiteral("尺码")}};
     c.options = {{name(kShape), {QStringLiteral("明细"), QStringLiteral("汇总"), QStringLiteral("分类")}}};
     return values;
@@ -239,6 +203,38 @@ bool OpenDocumentRows(const DocumentStatTarget& target, const QString& sql)
     header->close();
     OpenServerQuery(sql, QString(), *header);
     return true;
+}
+
+void ShowPurchaseDocument(const DocumentStatTarget& found, const DocumentStatTarget& other, const QString& number)
+{
+    kv::DataSet cds;
+    OpenServerQuery(QStringLiteral("select djbh from ") + QLatin1String(found.table) + QStringLiteral(" where djbh=")
+                        + quotedSql(number.trimmed()),
+                    QString(), cds);
+    const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? found : other;
+    OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
+                                 + QStringLiteral(" where  DJBH=") + quotedSql(number)
+                                 + QStringLiteral(" order by DJBH"));
+}
+
+QString DocumentStatCondition(const TStatCondition& condition, const char* stateColumn, const QString& dateColumn,
+                              const char* stopBox, const char* sendBox, bool purchase)
+{
+    QString text = condition.flagPiece(name(kState), QLatin1String(stateColumn));
+    const QString start = condition.dateText(name(kFromDate));
+    if (!start.isEmpty())
+        text += QStringLiteral(" and ") + dateColumn + QStringLiteral(">='") + start + QLatin1Char('\'');
+    const QString end = condition.dateText(name(kToDate));
+    if (!end.isEmpty())
+        text += QStringLiteral(" and ") + dateColumn + QStringLiteral("<='") + end + QLatin1Char('\'');
+    text += condition.flagPiece(name(stopBox), QStringLiteral("Stop"));
+    if (*sendBox)
+        text += condition.flagPiece(name(sendBox), QStringLiteral("Send"));
+    text += condition.condition(name(kProduct));
+    if (purchase)
+        text += condition.condition(name(kWarehouse));
+    text += condition.condition(name(kParty));
+    return text.mid(4);
 }
 
 TDocumentStatWindow::TDocumentStatWindow(const DocumentStatValues& values)
@@ -422,26 +418,13 @@ int TDocumentStatWindow::chosenLevel() const
 
 QString TDocumentStatWindow::conditionText() const
 {
-    QString text = Condition->flagPiece(name(kState), QLatin1String(m_stat.stateColumn));
     QString column = QStringLiteral("djrq");
     if (m_stat.dateKind) {
         const int kind = Condition->choice(name(kDateKind))->currentIndex();
         column = kind == 1 ? QStringLiteral("SendTime") : kind == 2 ? QStringLiteral("ACCTime") : column;
     }
-    const QString start = Condition->dateText(name(kFromDate));
-    if (!start.isEmpty())
-        text += QStringLiteral(" and ") + column + QStringLiteral(">='") + start + QLatin1Char('\'');
-    const QString end = Condition->dateText(name(kToDate));
-    if (!end.isEmpty())
-        text += QStringLiteral(" and ") + column + QStringLiteral("<='") + end + QLatin1Char('\'');
-    text += Condition->flagPiece(name(m_stat.stopBox), QStringLiteral("Stop"));
-    if (*m_stat.sendBox)
-        text += Condition->flagPiece(name(m_stat.sendBox), QStringLiteral("Send"));
-    text += Condition->condition(name(kProduct));
-    if (m_stat.party == DocumentStatParty::Purchase)
-        text += Condition->condition(name(kWarehouse));
-    text += Condition->condition(name(kParty));
-    return text.mid(4);
+    return DocumentStatCondition(*Condition, m_stat.stateColumn, column, m_stat.stopBox, m_stat.sendBox,
+                                 m_stat.party == DocumentStatParty::Purchase);
 }
 
 QString TDocumentStatWindow::runStatement(int level) const
@@ -475,17 +458,11 @@ void TDocumentStatWindow::ShowRecordMX(const QString& number)
 {
     if (number.isEmpty())
         return;
-    const QString quoted = quotedSql(number);
     if (m_stat.party == DocumentStatParty::Purchase) {
-        kv::DataSet cds;
-        OpenServerQuery(QStringLiteral("select djbh from ") + QLatin1String(m_stat.first.table)
-                            + QStringLiteral(" where djbh=") + quoted,
-                        QString(), cds);
-        const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? m_stat.first : m_stat.second;
-        OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
-                                     + QStringLiteral(" where  DJBH=") + quoted + QStringLiteral(" order by DJBH"));
+        ShowPurchaseDocument(m_stat.first, m_stat.second, number);
         return;
     }
+    const QString quoted = quotedSql(number);
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
         const bool wholesale = m_stat.party == DocumentStatParty::Wholesaler;

@@ -196,7 +196,7 @@ ListViewRow cubeRow(const CubeLayoutField& f, int area, int iNo)
 
 } // namespace
 
-void SaveGridLayout(kv::DataSet* Query, const QString& ListName, kv::DataGrid* Grid)
+void SaveGridLayout(kv::DataSet* Query, const QString& ListName, kv::DataGrid* Grid, bool trimmed)
 {
     if (Query)
         Query->close();
@@ -207,7 +207,7 @@ void SaveGridLayout(kv::DataSet* Query, const QString& ListName, kv::DataGrid* G
         row.iNo = i;
         row.cFieldName = c.fieldName;
         row.iWidth = c.width;
-        row.cShowName = Grid->columnTitle(i);
+        row.cShowName = trimmed ? Grid->columnTitle(i).trimmed() : Grid->columnTitle(i);
         row.bShow = c.visible ? 1 : 0;
         rows.push_back(row);
     }

@@ -261,13 +261,14 @@ bool isListedField(const QString& field, const QStringList& fields)
 
 } // namespace
 
-void ShowGridItems(kv::DataGrid* grid, const QStringList& locked)
+void ShowGridItems(kv::DataGrid* grid, const QStringList& locked, bool trimmed)
 {
     if (!grid)
         return;
     TFrmShowItem dialog;
     for (int i = 0; i < grid->columnCount(); ++i) {
-        const int entry = dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+        const QString title = grid->columnTitle(i);
+        const int entry = dialog.clbox->addEntry(trimmed ? title.trimmed() : title, grid->column(i).visible);
         if (isListedField(grid->column(i).fieldName, locked)) {
             QListWidgetItem* item = dialog.clbox->item(entry);
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
@@ -343,7 +344,7 @@ void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::
     }
 }
 
-void FilterGridRows(kv::DataGrid* grid)
+void FilterGridRows(kv::DataGrid* grid, bool swallowErrors)
 {
     kv::DataSet* set = grid ? grid->dataSet() : nullptr;
     if (!set || !set->isActive())
@@ -366,6 +367,8 @@ void FilterGridRows(kv::DataGrid* grid)
         set->setFiltered(true);
     } catch (const std::exception&) {
         // a filter the data set refuses leaves the rows as they were
+        if (!swallowErrors)
+            throw;
     }
 }
 

@@ -24,6 +24,13 @@ struct TStatSizeGrid::Private {
     kv::DataSet* ADOQ = nullptr;
     int shown = -1;
     QStringList hidden;
+    QStringList shownFields;
+    void showFields()
+    {
+        for (int i = 0; i < grid->columnCount(); ++i)
+            if (shownFields.contains(grid->column(i).fieldName, Qt::CaseInsensitive))
+                grid->setColumnVisible(i, true);
+    }
 };
 
 QStringList SizeColumnTitles(const QVector<StatSize>& sizes, int groups, int positions)
@@ -52,7 +59,7 @@ TStatSizeGrid::TStatSizeGrid(const QVector<StatSizeSet>& sets, QWidget* parent, 
     d->ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
     d->grid = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     d->grid->setReadOnly(true);
-    d->grid->setRowSelect(true);
+    d->grid->setRowSelect(options.rowSelect);
     d->grid->setTitleButtons(true);
     connect(d->grid, &kv::DataGrid::titleClick, this, [this](int, const QString& fieldName) { titleClick(fieldName); });
     auto* layout = new QVBoxLayout(this);
@@ -75,6 +82,11 @@ kv::DataSet* TStatSizeGrid::layoutQuery() const { return d->ADOQ; }
 
 void TStatSizeGrid::run(int set, const QString& sql)
 {
+    run(set, [&sql](kv::DataSet& data) { OpenServerQuery(sql, QString(), data); });
+}
+
+void TStatSizeGrid::run(int set, const std::function<void(kv::DataSet&)>& fill)
+{
     kv::DataGrid* grid = d->grid;
     grid->setFooterRowCount(0);
     grid->setDataSet(nullptr);
@@ -84,7 +96,7 @@ void TStatSizeGrid::run(int set, const QString& sql)
     d->shown = -1;
 
     kv::DataSet* data = d->data.at(set);
-    OpenServerQuery(sql, QString(), *data);
+    fill(*data);
 
     OpenServerQuery(QStringLiteral("SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM "
                                    "GUIGE2"),
@@ -133,12 +145,17 @@ void TStatSizeGrid::run(int set, const QString& sql)
 
     grid->setDataSet(data);
     d->shown = set;
+    if (d->options.layoutLast)
+        grid->setFooterRowCount(1);
     applyLayout(d->sets.at(set).listName);
     HideGridFields(grid, d->hidden);
+    d->showFields();
     grid->setFooterRowCount(1);
 }
 
 void TStatSizeGrid::setHiddenFields(const QStringList& fields) { d->hidden = fields; }
+
+void TStatSizeGrid::setShownFields(const QStringList& fields) { d->shownFields = fields; }
 
 void TStatSizeGrid::applyLayout(const QString& listName)
 {
@@ -168,7 +185,7 @@ void TStatSizeGrid::applyLayout(const QString& listName)
 void TStatSizeGrid::titleClick(const QString& fieldName)
 {
     kv::DataSet* set = shown();
-    if (!set || fieldName.isEmpty())
+    if (!set || fieldName.isEmpty() || !d->options.titleSort)
         return;
     const QString descending = fieldName + QStringLiteral(" DESC");
     set->setSort(d->options.sortToggles && set->sort() == descending ? fieldName + QStringLiteral(" ASC") : descending);
@@ -178,7 +195,7 @@ void TStatSizeGrid::filterRows()
 {
     kv::DataSet* set = shown();
     if (set && set->recordCount() > 0)
-        FilterGridRows(d->grid);
+        FilterGridRows(d->grid, !d->options.filterErrorsShown);
 }
 
 void TStatSizeGrid::cancelFilter() { CancelGridFilter(shown()); }
@@ -186,7 +203,7 @@ void TStatSizeGrid::cancelFilter() { CancelGridFilter(shown()); }
 void TStatSizeGrid::showItems()
 {
     if (shown())
-        ShowGridItems(d->grid, d->hidden);
+        ShowGridItems(d->grid, d->hidden, d->options.trimmedTitles);
 }
 
 void TStatSizeGrid::sortRows()
@@ -198,7 +215,7 @@ void TStatSizeGrid::sortRows()
 void TStatSizeGrid::saveLayout()
 {
     if (shown())
-        SaveGridLayout(d->ADOQ, d->sets.at(d->shown).listName, d->grid);
+        SaveGridLayout(d->ADOQ, d->sets.at(d->shown).listName, d->grid, d->options.trimmedTitles);
 }
 
 void TStatSizeGrid::clearLayouts()
@@ -207,8 +224,9 @@ void TStatSizeGrid::clearLayouts()
         if (!shown())
             return;
         DeleteListLayout(d->ADOQ, d->sets.at(d->shown).listName);
-        for (int i = 0; i < d->grid->columnCount(); ++i)
-            d->grid->setColumnVisible(i, true);
+        if (!d->options.clearKeepsGrid)
+            for (int i = 0; i < d->grid->columnCount(); ++i)
+                d->grid->setColumnVisible(i, true);
         return;
     }
     QStringList terms;
@@ -225,8 +243,11 @@ void TStatSizeGrid::clearLayouts()
     if (d->options.clearKeepsGrid)
         return;
     for (int i = 0; i < d->grid->columnCount(); ++i)
-        d->grid->setColumnVisible(i, true);
+        d->grid->setColumnVisible(i, !d->options.clearHidesColumns);
+    if (d->options.clearHidesColumns)
+        return;
     HideGridFields(d->grid, d->hidden);
+    d->showFields();
 }
 
 void TStatSizeGrid::exportExcel(const QString& title, const QStringList& lines)

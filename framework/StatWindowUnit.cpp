@@ -54,7 +54,10 @@ TStatWindow::TStatWindow(const StatWindowValues& values) : m_values(values)
         if (!m_running)
             RzBitBtn1Click();
     });
-    kv::connect(RzBitBtn2, &QToolButton::clicked, this, [this] { RzBitBtn2Click(); });
+    kv::connect(RzBitBtn2, &QToolButton::clicked, this, [this] {
+        if (!m_running || !m_values.busyKeepsOpen)
+            RzBitBtn2Click();
+    });
 }
 
 void TStatWindow::keyPressEvent(QKeyEvent* event)

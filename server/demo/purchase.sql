@@ -427,7 +427,10 @@ INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('201-001', '商品采购订单统计', '208', 'PurchaseModule.dll', 'StockOrderStat', 'TStockOrderStat', 1, '1'),
     ('201-003', '商品采购通知统计', '208', 'PurchaseModule.dll', 'StockNoticeStat', 'TStockNoticeStat', 3, '1'),
-    ('201-005', '商品采购统计', '208', 'PurchaseModule.dll', 'PurchaseStoMx', 'TPurchaseStoMx', 5, '1');
+    ('201-005', '商品采购统计', '208', 'PurchaseModule.dll', 'PurchaseStoMx', 'TPurchaseStoMx', 5, '1'),
+    ('201-002', '商品采购订单扩展统计', '208', 'PurchaseModule.dll', 'StockOrderExpStat', 'TStockOrderExpStat', 2, '1'),
+    ('201-004', '采购通知扩展统计', '208', 'PurchaseModule.dll', 'StockNoticeExpStat', 'TStockNoticeExpStat', 4, '1'),
+    ('201-006', '商品采购扩展统计', '208', 'PurchaseModule.dll', 'StockExpStat', 'TStockExpStat', 6, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('201-001', '201-001-001', '导出EXCEL', '001', '1'),
@@ -435,7 +438,13 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('201-003', '201-003-001', '导出EXCEL', '001', '1'),
     ('201-003', '201-003-002', '价格', '002', '1'),
     ('201-005', '201-005-001', '导出EXCEL', '001', '1'),
-    ('201-005', '201-005-002', '价格', '002', '1');
+    ('201-005', '201-005-002', '价格', '002', '1'),
+    ('201-002', '201-002-001', '导出EXCEL', '001', '1'),
+    ('201-002', '201-002-002', '价格', '002', '1'),
+    ('201-004', '201-004-001', '导出EXCEL', '001', '1'),
+    ('201-004', '201-004-002', '价格', '002', '1'),
+    ('201-006', '201-006-001', '导出EXCEL', '001', '1'),
+    ('201-006', '201-006-002', '价格', '002', '1');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT '57', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '201-%';
@@ -547,3 +556,7 @@ INSERT INTO PurchaseRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPrope
 UPDATE PurchaseRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CRTG0100001';
 UPDATE PurchaseRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'CRTG0100002';
 UPDATE PurchaseRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CRTG0100001';
+    ('57', '201-005-001', '1', '1'),
+    ('57', '201-002-001', '1', '1'),
+    ('57', '201-004-001', '1', '1'),
+    ('57', '201-006-001', '1', '1');

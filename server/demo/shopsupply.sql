@@ -659,20 +659,26 @@ INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('S019', 'CK9971'),
     ('S020', 'CK9972');
 
--- The shop supply statistics on the menu, under 配货报表, with their export items; the shop supply
--- operators may open them and export the delivery statistics only.
+-- The shop supply statistics and their size-column forms on the menu, under 配货报表, with their
+-- export items; the shop supply operators may open them and export the delivery statistics only.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('202', '配货报表', '202', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('202-001', '配货订单统计', '202', 'ShopSupplyModule.dll', 'PeiHuoOrderStat', 'TPeiHuoOrderStat', 1, '1'),
     ('202-003', '配货通知单统计', '202', 'ShopSupplyModule.dll', 'PeiHuoNoticeStat', 'TPeiHuoNoticeStat', 3, '1'),
-    ('202-005', '终端配货统计', '202', 'ShopSupplyModule.dll', 'PeiHuoStat', 'TPeiHuoStat', 5, '1');
+    ('202-005', '终端配货统计', '202', 'ShopSupplyModule.dll', 'PeiHuoStat', 'TPeiHuoStat', 5, '1'),
+    ('202-002', '终端配货订单扩展统计', '202', 'ShopSupplyModule.dll', 'PeiHuoStatOrderExp', 'TPeiHuoStatOrderExp', 2, '1'),
+    ('202-004', '终端配货通知扩展统计', '202', 'ShopSupplyModule.dll', 'PeiHuoStatNoticeExp', 'TPeiHuoStatNoticeExp', 4, '1'),
+    ('202-006', '终端配货扩展统计', '202', 'ShopSupplyModule.dll', 'PeiHuoStatExp', 'TPeiHuoStatExp', 6, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('202-001', '202-001-001', '导出EXCEL', '001', '1'),
     ('202-003', '202-003-001', '导出EXCEL', '001', '1'),
-    ('202-005', '202-005-001', '导出EXCEL', '001', '1');
+    ('202-005', '202-005-001', '导出EXCEL', '001', '1'),
+    ('202-002', '202-002-001', '导出EXCEL', '001', '1'),
+    ('202-004', '202-004-001', '导出EXCEL', '001', '1'),
+    ('202-006', '202-006-001', '导出EXCEL', '001', '1');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT '56', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '202-%';
@@ -798,3 +804,5 @@ UPDATE PeihuoRetList SET Checked = '1', Checker = '系统管理员', CheckTime =
 UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days') WHERE DJBH = 'PRTSK10001';
 UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PRTSK10002';
 UPDATE PeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-17 days') WHERE DJBH = 'PRTSK10001';
+    ('56', '202-005-001', '1', '1'),
+    ('56', '202-006-001', '1', '1');

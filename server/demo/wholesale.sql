@@ -268,20 +268,26 @@ INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('PKWS03', '', 2),
     ('BUWS03', '', 1);
 
--- The wholesale statistics on the menu, under 批发报表, with their export items; the wholesale
--- operators may open them and export the sales statistics only.
+-- The wholesale statistics and their size-column forms on the menu, under 批发报表, with their export
+-- items; the wholesale operators may open them and export the sales statistics only.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('204', '批发报表', '204', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('204-001', '批发销货订单统计', '204', 'WholesaleModule.dll', 'WholeSaleOrderStat', 'TWholeSaleOrderStat', 1, '1'),
     ('204-003', '批发销货通知单统计', '204', 'WholesaleModule.dll', 'WholeSaleNoticeStat', 'TWholeSaleNoticeStat', 3, '1'),
-    ('204-005', '批发销货统计', '204', 'WholesaleModule.dll', 'WholeSaleStat', 'TWholeSaleStat', 5, '1');
+    ('204-005', '批发销货统计', '204', 'WholesaleModule.dll', 'WholeSaleStat', 'TWholeSaleStat', 5, '1'),
+    ('204-002', '批发销货订单扩展统计', '204', 'WholesaleModule.dll', 'WholeSaleOrderStatExp', 'TWholeSaleOrderStatExp', 2, '1'),
+    ('204-004', '批发销货通知扩展统计', '204', 'WholesaleModule.dll', 'WholeSaleNoticeStatExp', 'TWholeSaleNoticeStatExp', 4, '1'),
+    ('204-006', '批发销货扩展统计', '204', 'WholesaleModule.dll', 'WholeSaleStatExp', 'TWholeSaleStatExp', 6, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('204-001', '204-001-001', '导出EXCEL', '001', '1'),
     ('204-003', '204-003-001', '导出EXCEL', '001', '1'),
-    ('204-005', '204-005-001', '导出EXCEL', '001', '1');
+    ('204-005', '204-005-001', '导出EXCEL', '001', '1'),
+    ('204-002', '204-002-001', '导出EXCEL', '001', '1'),
+    ('204-004', '204-004-001', '导出EXCEL', '001', '1'),
+    ('204-006', '204-006-001', '导出EXCEL', '001', '1');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT 'W1', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '204-%';
@@ -402,3 +408,5 @@ UPDATE WholeSalePeihuoRetList SET Checked = '1', Checker = '系统管理员', Ch
 UPDATE WholeSalePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days') WHERE DJBH = 'PKTW0100001';
 UPDATE WholeSalePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'PKTW0100002';
 UPDATE WholeSalePeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-13 days') WHERE DJBH = 'PKTW0100001';
+    ('W1', '204-005-001', '1', '1'),
+    ('W1', '204-006-001', '1', '1');

@@ -780,3 +780,14 @@ UNION ALL
 SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_PurchaseRetNotList;
+
+-- The size-column statistics' views: the line views with each line's size position GGWZ2.
+CREATE VIEW VW_PurchaseStoListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseStoList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PurchaseRetListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseRetList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PurchaseExp AS SELECT v.*, g.GGWZ2 FROM vw_purchase v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PurchaseOrderExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseOrder v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PurchaseRetAppListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseRetAppList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW vw_PurchaseAppListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseAppList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PurchaseStoNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseStoNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PurchaseRetNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseRetNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW vw_PurchaseNoticeListExp AS SELECT v.*, g.GGWZ2 FROM vw_PurchaseNotice v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;

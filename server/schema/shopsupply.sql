@@ -968,3 +968,14 @@ UNION ALL
 SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_PeihuoRetNotList;
+
+-- The size-column statistics' views: the line views with each line's size position GGWZ2.
+CREATE VIEW VW_PeihuoStoListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoStoList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoRetListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoRetList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoALLExp AS SELECT v.*, g.GGWZ2 FROM vw_peihuo v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoAPPListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoAPPList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoRetAppListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoRetAppList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoOrderExp AS SELECT v.*, g.GGWZ2 FROM vw_PeiHuoOrder v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoStoNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoStoNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoRetNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoRetNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_PeihuoNoticeExp AS SELECT v.*, g.GGWZ2 FROM vw_PeiHuoNotice v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;

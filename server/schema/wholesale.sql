@@ -776,3 +776,14 @@ UNION ALL
 SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_WholeSalePeihuoRetNotList;
+
+-- The size-column statistics' views: the line views with each line's size position GGWZ2.
+CREATE VIEW VW_WholeSalePeihuoListExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuoList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoRetListExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuoRetList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuo v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoAppListExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuoAppList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoRetAppListExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuoRetAppList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoOrderExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSaleOrder v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuoNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoRetNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSalePeihuoRetNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+CREATE VIEW VW_WholeSalePeihuoNoticeExp AS SELECT v.*, g.GGWZ2 FROM vw_WholeSaleNotice v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;

@@ -175,119 +175,24 @@ void routeListStat(tsql::ProcedureCall& call)
     throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
 }
 
-// The size-column views of each family: the union first, then the documents and the returns.
-QStringList familySizeViews(Family family)
-{
-    static const char* const views[][3] = {
-        {"VW_RoutePeihuoExp", "VW_RoutePeihuoListExp", "VW_RoutePeihuoRetListExp"},
-        {"VW_RoutePeihuoOrderExp", "VW_RoutePeihuoAppListExp", "VW_RoutePeihuoRetAppListExp"},
-        {"VW_RoutePeihuoNoticeExp", "VW_RoutePeihuoNotListExp", "VW_RoutePeihuoRetNotListExp"},
-    };
-    QStringList names;
-    for (const char* view : views[int(family)])
-        names << QLatin1String(view);
-    return names;
-}
-
-// The size kinds: detail by document, product (and colour); summary by product (and colour).
-struct SizeKind {
-    const char* name;
-    bool detail;
-    bool colour;
-};
-
-const SizeKind kSizeKinds[] = {{"PurchaseAppMXKZ", true, true},
-                               {"PurchaseAppMXKZNG", true, false},
-                               {"PurchaseAppSUMKZ", false, true},
-                               {"PurchaseAppSUMKZNG", false, false}};
-
-// view, condition, kind over a family's size-column views: the fixed columns of the kind, the
-// quantity of the sizes at each position in WZ1..WZ25, SUMSL, the standard price and the standard
-// amount (JE); the detail kinds then the maker's columns and the state pair the grid does not show.
-void sizeColumnStat(tsql::ProcedureCall& call, Family family, const SizeKind& kind, const QString& procedure)
-{
-    const QString sent = procedureArg(call, 0).trimmed();
-    QString view;
-    for (const QString& name : familySizeViews(family))
-        if (sent.compare(name, Qt::CaseInsensitive) == 0)
-            view = name;
-    if (view.isEmpty())
-        throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, procedureArg(call, 0)));
-    const QString from = filteredRows(view, procedureArg(call, 1));
-    std::vector<Column> columns;
-    QStringList group;
-    const auto byColumn = [&](const char* name, const char* as = nullptr) {
-        columns.push_back({QStringLiteral("v.") + QLatin1String(name), QLatin1String(as ? as : name)});
-        group << QStringLiteral("v.") + QLatin1String(name);
-    };
-    const auto shown = [&](const char* name, const char* as = nullptr) {
-        columns.push_back(
-            {QStringLiteral("MAX(v.") + QLatin1String(name) + QLatin1Char(')'), QLatin1String(as ? as : name)});
-    };
-    if (kind.detail) {
-        shown("DJRQ");
-        byColumn("DJBH");
-        for (const char* name : {"DM1", "DM1MC", "DM2", "DM2MC"})
-            shown(name);
-        if (family == Family::Delivery) {
-            for (const char* name :
-                 {"DM3", "DM3MC", "SendTime", "Sender", "AccTime", "Accepter", "OrderID", "NoticeID"})
-                shown(name);
-        } else {
-            shown("CheckTime");
-            shown("Checker");
-            if (family == Family::Notice)
-                shown("OrderID");
-        }
-        for (const char* name : {"DJGL", "SPLB", "LBMC"})
-            shown(name);
-        byColumn("ProductID");
-        shown("ProductName", "SPMC");
-    } else if (kind.colour) {
-        shown("SPLB");
-        shown("LBMC");
-        byColumn("ProductID");
-        shown("ProductName", "SPMC");
-    } else {
-        byColumn("ProductID");
-        shown("ProductName", "SPMC");
-        shown("SPLB");
-        shown("LBMC");
-    }
-    if (kind.colour) {
-        byColumn("SpProperty1");
-        shown("SX1MC");
-    }
-    for (int h = 1; h <= appbase::SizePositions; ++h)
-        columns.push_back(
-            {QStringLiteral("round(%1, 2)")
-                 .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"), QStringLiteral("COALESCE(v.SL, 0)"), h)),
-             QStringLiteral("WZ%1").arg(h), true});
-    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.SL, 0)), 2)"), QStringLiteral("SUMSL"), true});
-    columns.push_back(
-        {QStringLiteral("round(AVG(v.BZJ), 2)"), kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
-    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.BZJE, 0)), 2)"), QStringLiteral("JE"), true});
-    if (kind.detail) {
-        for (const char* name : {"ZDRQ", "ZDR", "Expr5"})
-            shown(name);
-        const bool delivery = family == Family::Delivery;
-        shown(delivery ? "CheckTime" : "AccTime");
-        shown(delivery ? "Checker" : "Accepter");
-    }
-    answerGrouped(call, columns, from, group);
-}
-
-// exec st_RouteStatExp view, condition, kind: the size kinds over the delivery family's views.
+// exec st_RouteStatExp view, condition, kind: the size kinds over the delivery family's size-column
+// views, answered as st_GetQueryDataFromServer answers them.
 void routeStatExp(tsql::ProcedureCall& call)
 {
     const QString procedure = QStringLiteral("st_RouteStatExp");
     const QString kind = procedureArg(call, 2).trimmed();
-    for (const SizeKind& k : kSizeKinds)
-        if (kind.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) {
-            sizeColumnStat(call, Family::Delivery, k, procedure);
-            return;
-        }
-    throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
+    bool listed = false;
+    for (const char* k : {"PurchaseAppMXKZ", "PurchaseAppMXKZNG", "PurchaseAppSUMKZ", "PurchaseAppSUMKZNG"})
+        listed = listed || kind.compare(QLatin1String(k), Qt::CaseInsensitive) == 0;
+    if (!listed)
+        throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
+    const QString view = procedureArg(call, 0).trimmed();
+    bool delivery = false;
+    for (const char* v : {"VW_RoutePeihuoExp", "VW_RoutePeihuoListExp", "VW_RoutePeihuoRetListExp"})
+        delivery = delivery || view.compare(QLatin1String(v), Qt::CaseInsensitive) == 0;
+    if (!delivery)
+        throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, procedureArg(call, 0)));
+    appstock::findQueryKind(kind, view)(call);
 }
 
 const tsql::ProcedureRegistrar routeStatExpRegistrar(QStringLiteral("st_RouteStatExp"), tsql::ProcedureAccess::Reads,
@@ -380,7 +285,8 @@ void agentShipmentSum(tsql::ProcedureCall& call)
 const appstock::QueryKindRegistrar shipmentKind(QStringLiteral("FranchiserShipment"), franchiserShipment);
 const appstock::QueryKindRegistrar agentSumKind(QStringLiteral("AgentShipmentSum"), agentShipmentSum);
 
-// The request and notice kinds join the one kind list of st_GetQueryDataFromServer.
+// The request and notice kinds join the one kind list of st_GetQueryDataFromServer (which answers the
+// size kinds over the channel's size-column views too).
 struct Registrars {
     std::vector<appstock::QueryKindRegistrar> kinds;
     Registrars()
@@ -392,13 +298,6 @@ struct Registrars {
                     routeStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));
                 });
             }
-        // the size kinds over the request and notice size views; the kinds' other views answer elsewhere
-        for (const Family family : {Family::Request, Family::Notice})
-            for (const SizeKind& k : kSizeKinds)
-                kinds.emplace_back(QLatin1String(k.name), familySizeViews(family),
-                                   [family, &k](tsql::ProcedureCall& call) {
-                                       sizeColumnStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));
-                                   });
     }
 };
 

@@ -1,9 +1,11 @@
 // The terminal bills' statistics: GetPosSellList1 (the bill lines of a view summed by bill, product,
 // class, colour and size), st_MonthSaleCount (per shop and day, with running totals) and
-// ST_ZDXS_PosEachSellReport (per ticket with its payments by mode). The view
+// ST_ZDXS_PosEachSellReport (per ticket with its payments by mode), and the size-column kinds of
+// st_GetQueryDataFromServer over the terminal, shop supply, channel, wholesale and purchase Exp views. The view
 // names arrive padded and are trimmed; a view or a key not listed here is refused. The client's
 // condition texts are T-SQL over the view's columns.
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,17 +38,12 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 
-// The highest size position with a quantity column of its own.
-constexpr int kSizePositions = 25;
-
-// The bill line views a statistics call may name, of the plain or the size-column family.
-QString lineView(const QString& procedure, const QString& sent, bool sizeColumns = false)
+// The bill line views a statistics call may name.
+QString lineView(const QString& procedure, const QString& sent)
 {
-    for (const char* view : {"VW_POSSell", "VW_POSRetSell", "VW_POSALL"}) {
-        const QString name = QLatin1String(view) + (sizeColumns ? QStringLiteral("Exp") : QString());
-        if (sent.compare(name, Qt::CaseInsensitive) == 0)
-            return name;
-    }
+    for (const char* view : {"VW_POSSell", "VW_POSRetSell", "VW_POSALL"})
+        if (sent.compare(QLatin1String(view), Qt::CaseInsensitive) == 0)
+            return QLatin1String(view);
     throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, sent));
 }
 
@@ -195,72 +192,184 @@ void monthSaleCount(tsql::ProcedureCall& call)
     answer(call, columns, days, QString(), QStringLiteral("d.DM1, d.DJRQ"));
 }
 
-// exec st_GetQueryDataFromServer view, condition, kind over the size-column views: the quantity of
-// the sizes at each position WZ1..WZ25, their total, the standard price and amount. PurchaseAppMXKZ
-// by bill, product and colour, ...NG without the colour; PurchaseAppSUMKZ by product and colour,
-// ...NG by product.
-void sizeColumnList(tsql::ProcedureCall& call, bool detail, bool colour)
+// The size-column views st_GetQueryDataFromServer answers: each view's detail fields in order (the
+// colour's SpProperty1 and SX1MC among them) and the fields after the detail's JE, with and without
+// the colour. The view gives the fields, the kind the grouping.
+enum class SizeFamily { Terminal, Shop, Channel, Wholesale, Purchase };
+
+struct SizeView {
+    const char* name;
+    SizeFamily family;
+    const char* detail;
+    const char* after;
+    const char* afterPlain; // empty: as after
+};
+
+constexpr const char* kDeliveryDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,SendTime,Sender,AccTime,Accepter,OrderID,"
+                                        "NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kRouteDeliveryDetail =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,DM3,DM3MC,SendTime,Sender,AccTime,"
+    "Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kRequestDetail =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kNoticeDetail =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,OrderID,DJGL,SPLB,LBMC,ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kSaleDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,AccTime,Accepter,OrderID,NoticeID,DJGL,SPLB,LBMC,"
+                                    "ProductID,SPMC,SpProperty1,SX1MC";
+constexpr const char* kReceiptDetail = "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,AccTime,Accepter,OrderID,NoticeID,SX1MC,DJGL,"
+                                       "SPLB,LBMC,ProductID,Spmc,SpProperty1";
+constexpr const char* kOrderDetail =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,DJGL,SPLB,LBMC,ProductID,Spmc,SpProperty1,SX1MC";
+constexpr const char* kPurchaseNoticeDetail =
+    "DJRQ,DJBH,DM1,DM1MC,DM2,DM2MC,CheckTime,Checker,OrderID,DJGL,SPLB,LBMC,ProductID,Spmc,SpProperty1,SX1MC";
+constexpr const char* kMaker = "ZDRQ,ZDR,Expr5";
+constexpr const char* kMakerChecked = "ZDRQ,ZDR,Expr5,CheckTime,Checker";
+constexpr const char* kMakerAccepted = "ZDRQ,ZDR,Expr5,AccTime,Accepter";
+
+const SizeView kSizeViews[] = {
+    {"VW_POSSellExp", SizeFamily::Terminal, kDeliveryDetail, kMaker, ""},
+    {"VW_POSRetSellExp", SizeFamily::Terminal, kDeliveryDetail, kMaker, ""},
+    {"VW_POSALLExp", SizeFamily::Terminal, kDeliveryDetail, kMaker, ""},
+    {"VW_PeihuoStoListExp", SizeFamily::Shop, kDeliveryDetail, kMaker, ""},
+    {"VW_PeihuoRetListExp", SizeFamily::Shop, kDeliveryDetail, kMaker, ""},
+    {"VW_PeihuoALLExp", SizeFamily::Shop, kDeliveryDetail, kMaker, ""},
+    {"VW_PeihuoAPPListExp", SizeFamily::Shop, kRequestDetail, kMaker, ""},
+    {"VW_PeihuoRetAppListExp", SizeFamily::Shop, kRequestDetail, kMaker, ""},
+    {"VW_PeihuoOrderExp", SizeFamily::Shop, kRequestDetail, kMaker, ""},
+    {"VW_PeihuoStoNotListExp", SizeFamily::Shop, kNoticeDetail, kMaker, ""},
+    {"VW_PeihuoRetNotListExp", SizeFamily::Shop, kNoticeDetail, kMaker, ""},
+    {"VW_PeihuoNoticeExp", SizeFamily::Shop, kNoticeDetail, kMaker, ""},
+    {"VW_RoutePeihuoExp", SizeFamily::Channel, kRouteDeliveryDetail, kMakerChecked, ""},
+    {"VW_RoutePeihuoListExp", SizeFamily::Channel, kRouteDeliveryDetail, kMakerChecked, ""},
+    {"VW_RoutePeihuoRetListExp", SizeFamily::Channel, kRouteDeliveryDetail, kMakerChecked, ""},
+    {"VW_RoutePeihuoOrderExp", SizeFamily::Channel, kRequestDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoAppListExp", SizeFamily::Channel, kRequestDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoRetAppListExp", SizeFamily::Channel, kRequestDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoNoticeExp", SizeFamily::Channel, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoNotListExp", SizeFamily::Channel, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_RoutePeihuoRetNotListExp", SizeFamily::Channel, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_WholeSalePeihuoListExp", SizeFamily::Wholesale, kSaleDetail, kMakerChecked, ""},
+    {"VW_WholeSalePeihuoRetListExp", SizeFamily::Wholesale, kSaleDetail, kMakerChecked, ""},
+    {"VW_WholeSalePeihuoExp", SizeFamily::Wholesale, kSaleDetail, kMakerChecked, ""},
+    {"VW_WholeSalePeihuoAppListExp", SizeFamily::Wholesale, kRequestDetail, kMakerAccepted, ""},
+    {"VW_WholeSalePeihuoRetAppListExp", SizeFamily::Wholesale, kRequestDetail, kMakerAccepted, ""},
+    {"VW_WholeSalePeihuoOrderExp", SizeFamily::Wholesale, kRequestDetail, kMakerAccepted, ""},
+    {"VW_WholeSalePeihuoNotListExp", SizeFamily::Wholesale, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_WholeSalePeihuoRetNotListExp", SizeFamily::Wholesale, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_WholeSalePeihuoNoticeExp", SizeFamily::Wholesale, kNoticeDetail, kMakerAccepted, ""},
+    {"VW_PurchaseStoListExp", SizeFamily::Purchase, kReceiptDetail, kMakerChecked, ""},
+    {"VW_PurchaseRetListExp", SizeFamily::Purchase, kReceiptDetail, kMakerChecked, ""},
+    {"VW_PurchaseExp", SizeFamily::Purchase, kReceiptDetail, kMakerChecked, ""},
+    // with the colour the order's pair stands the other way round
+    {"VW_PurchaseOrderExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime", kMakerAccepted},
+    {"VW_PurchaseRetAppListExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime", kMakerAccepted},
+    {"vw_PurchaseAppListExp", SizeFamily::Purchase, kOrderDetail, "ZDRQ,ZDR,Expr5,Accepter,AccTime", kMakerAccepted},
+    {"VW_PurchaseStoNotListExp", SizeFamily::Purchase, kPurchaseNoticeDetail, kMakerAccepted, ""},
+    {"VW_PurchaseRetNotListExp", SizeFamily::Purchase, kPurchaseNoticeDetail, kMakerAccepted, ""},
+    {"vw_PurchaseNoticeListExp", SizeFamily::Purchase, kPurchaseNoticeDetail, kMakerAccepted, ""},
+};
+
+// The size kinds: detail by document, product (and colour), summary by product (and colour), each
+// over the families it is listed for.
+struct SizeKind {
+    const char* name;
+    bool detail;
+    bool colour;
+    std::vector<SizeFamily> families;
+};
+
+const SizeKind kSizeKinds[] = {
+    {"PurchaseAppMXKZ", true, true, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel}},
+    {"PurchaseAppMXKZNG", true, false, {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel}},
+    {"PurchaseAppSUMKZ",
+     false,
+     true,
+     {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel, SizeFamily::Purchase}},
+    {"PurchaseAppSUMKZNG",
+     false,
+     false,
+     {SizeFamily::Terminal, SizeFamily::Shop, SizeFamily::Channel, SizeFamily::Purchase}},
+    {"PurchaseAppMXKZ_1", true, true, {SizeFamily::Purchase}},
+    {"PurchaseAppMXKZNG_1", true, false, {SizeFamily::Purchase}},
+    {"WholeSaleOrderMXKZ", true, true, {SizeFamily::Wholesale}},
+    {"WholeSaleOrderMXKZNG", true, false, {SizeFamily::Wholesale}},
+    {"WholeSaleOrderSUMKZ", false, true, {SizeFamily::Wholesale}},
+    {"WholeSaleOrderSUMKZNG", false, false, {SizeFamily::Wholesale}},
+};
+
+// exec st_GetQueryDataFromServer view, condition, kind over a size-column view: the fixed fields,
+// the quantity of the sizes at each position (GGWZ2) in WZ1..WZ25, SUMSL, the standard price and the
+// standard amount (JE), then a detail row's further fields. A view or kind not listed is refused.
+void sizeColumnList(tsql::ProcedureCall& call, const SizeKind& kind)
 {
-    const QString kind = procedureArg(call, 2);
-    const QString view = lineView(kind, procedureArg(call, 0), true);
-    const QString from = filteredRows(view, {procedureArg(call, 1)});
+    const QString sent = procedureArg(call, 0).trimmed();
+    const SizeView* view = nullptr;
+    for (const SizeView& v : kSizeViews)
+        if (sent.compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0
+            && std::find(kind.families.begin(), kind.families.end(), v.family) != kind.families.end())
+            view = &v;
+    if (!view)
+        throw kv::Exception(QStringLiteral("%1: no view %2").arg(QLatin1String(kind.name), procedureArg(call, 0)));
+    const QString condition = withoutLeadingAnd(procedureArg(call, 1));
+    const QString from = filteredRows(
+        QLatin1String(view->name), {condition.isEmpty() ? condition : QLatin1Char('(') + condition + QLatin1Char(')')});
+    const bool purchase = view->family == SizeFamily::Purchase;
+    QStringList fields;
+    if (kind.detail)
+        fields = QString::fromLatin1(view->detail).split(QLatin1Char(','));
+    else if (kind.colour)
+        fields = {QStringLiteral("SPLB"),        QStringLiteral("LBMC"),
+                  QStringLiteral("ProductID"),   purchase ? QStringLiteral("Spmc") : QStringLiteral("SPMC"),
+                  QStringLiteral("SpProperty1"), QStringLiteral("SX1MC")};
+    else
+        fields = {QStringLiteral("ProductID"), purchase ? QStringLiteral("Spmc") : QStringLiteral("SPMC"),
+                  QStringLiteral("SPLB"), QStringLiteral("LBMC")};
+    if (!kind.colour) {
+        fields.removeAll(QStringLiteral("SpProperty1"));
+        fields.removeAll(QStringLiteral("SX1MC"));
+    }
     std::vector<Column> columns;
     QStringList group;
-    const auto byColumn = [&](const char* name, const char* as = nullptr) {
-        columns.push_back({QStringLiteral("v.") + QLatin1String(name), QLatin1String(as ? as : name)});
-        group << QStringLiteral("v.") + QLatin1String(name);
+    const auto add = [&](const QString& name) {
+        if (name == u"DJBH" || name == u"ProductID" || name == u"SpProperty1") {
+            columns.push_back({QStringLiteral("v.") + name, name});
+            group << QStringLiteral("v.") + name;
+            return;
+        }
+        const QString source = name.compare(u"SPMC", Qt::CaseInsensitive) == 0 ? QStringLiteral("ProductName") : name;
+        columns.push_back({QStringLiteral("MAX(v.") + source + QLatin1Char(')'), name});
     };
-    const auto shown = [&](const char* name, const char* as = nullptr) {
+    for (const QString& name : fields)
+        add(name);
+    for (int h = 1; h <= appbase::SizePositions; ++h)
         columns.push_back(
-            {QStringLiteral("MAX(v.") + QLatin1String(name) + QLatin1Char(')'), QLatin1String(as ? as : name)});
-    };
-    if (detail) {
-        shown("DJRQ");
-        byColumn("DJBH");
-        for (const char* name : {"DM1", "DM1MC", "DM2", "DM2MC", "SendTime", "Sender", "AccTime", "Accepter", "OrderID",
-                                 "NoticeID", "DJGL", "SPLB", "LBMC"})
-            shown(name);
-        byColumn("ProductID");
-        shown("ProductName", "SPMC");
-    } else if (colour) {
-        shown("SPLB");
-        shown("LBMC");
-        byColumn("ProductID");
-        shown("ProductName", "SPMC");
-    } else {
-        byColumn("ProductID");
-        shown("ProductName", "SPMC");
-        shown("SPLB");
-        shown("LBMC");
-    }
-    if (colour) {
-        byColumn("SpProperty1");
-        shown("SX1MC");
-    }
-    for (int h = 1; h <= kSizePositions; ++h)
-        columns.push_back({QStringLiteral("SUM(CASE WHEN v.GGWZ2 = %1 THEN v.SL ELSE 0 END)").arg(h),
-                           QStringLiteral("WZ%1").arg(h), true});
-    columns.push_back({QStringLiteral("round(SUM(v.SL), 2)"), QStringLiteral("SUMSL"), true});
+            {QStringLiteral("round(%1, 2)")
+                 .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"), QStringLiteral("COALESCE(v.SL, 0)"), h)),
+             QStringLiteral("WZ%1").arg(h), true});
+    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.SL, 0)), 2)"), QStringLiteral("SUMSL"), true});
     columns.push_back(
-        {QStringLiteral("round(AVG(v.BZJ), 2)"), detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
-    columns.push_back({QStringLiteral("round(SUM(v.BZJE), 2)"), QStringLiteral("JE"), true});
-    if (detail) {
-        shown("ZDRQ");
-        shown("ZDR");
-        shown("Expr5");
+        {QStringLiteral("round(AVG(v.BZJ), 2)"), kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
+    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.BZJE, 0)), 2)"), QStringLiteral("JE"), true});
+    if (kind.detail) {
+        const char* after = !kind.colour && *view->afterPlain ? view->afterPlain : view->after;
+        for (const QString& name : QString::fromLatin1(after).split(QLatin1Char(',')))
+            add(name);
     }
     answer(call, columns, from, group.join(QStringLiteral(", ")), group.join(QStringLiteral(", ")));
 }
 
-const appstock::QueryKindRegistrar detailColourKind(QStringLiteral("PurchaseAppMXKZ"), [](tsql::ProcedureCall& call) {
-    sizeColumnList(call, true, true);
-});
-const appstock::QueryKindRegistrar detailKind(QStringLiteral("PurchaseAppMXKZNG"),
-                                              [](tsql::ProcedureCall& call) { sizeColumnList(call, true, false); });
-const appstock::QueryKindRegistrar sumColourKind(QStringLiteral("PurchaseAppSUMKZ"),
-                                                 [](tsql::ProcedureCall& call) { sizeColumnList(call, false, true); });
-const appstock::QueryKindRegistrar sumKind(QStringLiteral("PurchaseAppSUMKZNG"),
-                                           [](tsql::ProcedureCall& call) { sizeColumnList(call, false, false); });
+// The size kinds join the one kind list of st_GetQueryDataFromServer; st_RouteStatExp answers through
+// it over the channel's delivery views.
+struct SizeKindRegistrars {
+    std::vector<appstock::QueryKindRegistrar> kinds;
+    SizeKindRegistrars()
+    {
+        for (const SizeKind& k : kSizeKinds)
+            kinds.emplace_back(QLatin1String(k.name), [&k](tsql::ProcedureCall& call) { sizeColumnList(call, k); });
+    }
+};
+
+const SizeKindRegistrars sizeKindRegistrars;
 
 void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 

@@ -70,6 +70,16 @@ struct DocumentStatValues {
 // 操作被取消！" while an open form of the class holds an unsaved document. False when refused.
 bool OpenDocumentRows(const DocumentStatTarget& target, const QString& sql);
 
+// A purchase detail row's document: the number (trimmed) found in found's header table opens found's
+// form, otherwise other's, on "select * from  <table> where  DJBH='<number>' order by DJBH".
+void ShowPurchaseDocument(const DocumentStatTarget& found, const DocumentStatTarget& other, const QString& number);
+
+// The condition of a document statistics run on the panel's boxes: the state piece on stateColumn,
+// the dates on dateColumn, the stop piece (and the send piece when sendBox is named), then the
+// product, the warehouse (purchase) and the party fragments; without its leading " and".
+QString DocumentStatCondition(const TStatCondition& condition, const char* stateColumn, const QString& dateColumn,
+                              const char* stopBox, const char* sendBox, bool purchase);
+
 // The statistics of one document flow: the filter into a condition, one statement naming a view, the
 // condition and a kind, the kind's rows in one of nine levels; a detail row opens its document.
 class TDocumentStatWindow : public TStatWindow {

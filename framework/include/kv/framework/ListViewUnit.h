@@ -15,8 +15,9 @@ class DataSet;
 // transaction: when it fails midway the old layout stays whole.
 
 // Writes the grid's columns in column order as the layout ListName (iNo, cFieldName, iWidth,
-// cShowName as shown, bShow) and shows "格式成功保存！". Errors reach the caller.
-void SaveGridLayout(kv::DataSet* Query, const QString& ListName, kv::DataGrid* Grid);
+// cShowName as shown, or without its outer blanks when trimmed, bShow) and shows "格式成功保存！".
+// Errors reach the caller.
+void SaveGridLayout(kv::DataSet* Query, const QString& ListName, kv::DataGrid* Grid, bool trimmed = false);
 
 // Applies the layout ListName to a grid whose columns are matched by position: the k-th saved row
 // (by iNo) sets column k's width and visibility; captions and fields stay as designed. No saved

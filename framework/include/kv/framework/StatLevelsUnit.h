@@ -97,11 +97,13 @@ private:
 
 // The grid commands every statistics frame shares.
 // The column chooser "显示项目": every column's title, ticked when shown; OK applies the ticks. The
-// entries of the columns showing the locked fields (letter case ignored) cannot be changed.
-void ShowGridItems(kv::DataGrid* grid, const QStringList& locked = {});
+// entries of the columns showing the locked fields (letter case ignored) cannot be changed. Trimmed:
+// the titles are listed without their outer blanks.
+void ShowGridItems(kv::DataGrid* grid, const QStringList& locked = {}, bool trimmed = false);
 // "过滤": the filter dialog over the columns that show a data field of the grid's set; OK filters
-// the set by its text, a text the set refuses leaves the rows as they were.
-void FilterGridRows(kv::DataGrid* grid);
+// the set by its text, a text the set refuses leaves the rows as they were (and, unless swallowed,
+// its error reaches the caller).
+void FilterGridRows(kv::DataGrid* grid, bool swallowErrors = true);
 // "取消过滤": every row again.
 void CancelGridFilter(kv::DataSet* set);
 // Hides the grid's columns of these fields (any case).

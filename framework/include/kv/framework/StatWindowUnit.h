@@ -27,6 +27,7 @@ struct StatWindowValues {
     QString menuCaption = QStringLiteral("菜单操作");
     bool failureText = false; // a failed run's message names the failure
     bool escapeCloses = false;
+    bool busyKeepsOpen = false; // "退出" does nothing during a run
     StatConditionValues condition;
     QString waitText = QStringLiteral("系统正在检索数据，请稍等！"); // the wait window during a run
 };

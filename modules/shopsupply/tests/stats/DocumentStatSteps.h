@@ -2,6 +2,8 @@
 // The steps of a document statistics window as the operator takes them: its pickers, dates, switches,
 // "统计", the statements sent and a double-click on a level's first row.
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -49,6 +51,34 @@ inline int localCount(const QString& sql)
     const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
     sqlite3_finalize(st);
     return n;
+}
+
+// A statement straight on the server's database file; answers the first column of the first row.
+inline QString serverSql(kvtest::ClientSession& session, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(session.server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    // The server may hold its lock at that moment: wait for it as the server's own connections do.
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_create_collation(db, "KV", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+        const int c = std::memcmp(a, b, size_t(std::min(n1, n2)));
+        return c != 0 ? c : n1 - n2;
+    });
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    EXPECT_EQ(sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    QString answer;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return answer;
+}
+
+// A statement on the workstation's local database.
+inline void localSql(const QString& sql)
+{
+    sqlite3_exec(kv::mainWindow()->localConnection(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
 inline int layoutRows(const QString& name)
@@ -126,10 +156,10 @@ public:
         return numbers;
     }
     // A double-click on the level's first row, then the queued drill-down.
-    void openFirstRow(int level)
+    void openFirstRow(int level) { openFirstRowOf(view(level)); }
+    void openFirstRowOf(kv::DataGrid* grid)
     {
         form->activateWindow();
-        kv::DataGrid* grid = view(level);
         const QModelIndex index = grid->model()->index(0, 0);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());

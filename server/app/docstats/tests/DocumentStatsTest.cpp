@@ -3,28 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "DocStatsTestSupport.h"
 #include "StockTestSupport.h"
 
 using namespace stocktest;
+using docstatstest::columnNames;
+using docstatstest::columnSum;
 
 namespace {
-
-QStringList columnNames(const kv::RecordSet& rs)
-{
-    QStringList names;
-    for (int i = 0; i < rs.columnCount(); ++i)
-        names << rs.column(i).name;
-    return names;
-}
-
-double columnSum(const kv::RecordSet& rs, const char* field)
-{
-    const int at = int(columnNames(rs).indexOf(QLatin1String(field)));
-    double sum = 0;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        sum += rs.doubleAt(r, at);
-    return sum;
-}
 
 const char* const kEndings[] = {"All", "G1", "G2", "Null", "SumAll", "SumG1", "SumG2", "SumNull", "FLNull"};
 
@@ -135,7 +121,7 @@ TEST(DocumentStats, TheUnionSubtractsTheReturns)
         const auto sum = [&](const char* view, const QString& condition) {
             return columnSum(kvtest::query(c, QStringLiteral("exec st_GetQueryDataFromServer '%1','%2','%3SumNull'")
                                                   .arg(QLatin1String(view), condition, QLatin1String(u.prefix))),
-                             "SL");
+                             QStringLiteral("SL"));
         };
         const double documents = sum(u.documents, QString());
         const double returns = sum(u.returns, QString());

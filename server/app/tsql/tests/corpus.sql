@@ -1521,3 +1521,32 @@ GO
 -- GetQueryDataFromServer (TFranchiserShipment), as the server runs it
 exec st_GetQueryDataFromServer 'vw_routePeihuo',' Acception=1  and djrq>=''2024-01-01'' and djrq<=''2024-01-31''','FranchiserShipment'
 GO
+-- TPeiHuoStatExp, TPeiHuoStatOrderExp, TPeiHuoStatNoticeExp (a literal right after the procedure's name)
+exec st_getQueryDataFromServer ' VW_PeihuoStoListExp ',' Acception<>1  and djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1  and  DM1 in (''S01'')','PurchaseAppMXKZ'
+GO
+exec st_GetQueryDataFromServer 'VW_PeihuoALLExp',' ACCTime>=''2024-01-01'' and ACCTime<=''2024-01-31'' and Stop<>1  and  DM1 in (''S01'')','PurchaseAppSUMKZNG'
+GO
+exec st_getQueryDataFromServer ' VW_PeihuoRetAppListExp ',' Checked=1  and djrq>=''2024-01-01'' and Stop<>1  and  ProductID in (''K26050'')  and  DM1 in (''S01'')','PurchaseAppMXKZNG'
+GO
+exec st_getQueryDataFromServer' VW_PeihuoStoNotListExp ',' Checked<>1  and djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1  and  DM1 in (''S01'')','PurchaseAppSUMKZ'
+GO
+SELECT * FROM SPList where ProductID='K26050' 
+GO
+-- TWholeSaleStatExp, TWholeSaleOrderStatExp, TWholeSaleNoticeStatExp
+ st_GetQueryDataFromServer ' VW_WholeSalePeihuoNoticeExp ',' Checked<>1  and djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1  and  DM1 in (''WS01'')','WholeSaleOrderMXKZ'
+GO
+ st_GetQueryDataFromServer ' VW_WholeSalePeihuoListExp ',' Acception<>1  and djrq>=''2024-01-01'' and Stop<>1  and  DM1 in (''WS01'')','WholeSaleOrderSUMKZNG'
+GO
+ st_GetQueryDataFromServer 'VW_WholeSalePeihuoOrderExp',' Stop<>1  and  DM1 in (''WS01'')','WholeSaleOrderMXKZNG'
+GO
+-- TStockExpStat, TStockOrderExpStat, TStockNoticeExpStat
+EXEC st_GetQueryDataFromServer ' VW_PurchaseStoListExp ',' djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1 ','PurchaseAppMXKZ_1'
+GO
+EXEC st_GetQueryDataFromServer 'vw_PurchaseAppListExp',' Checked<>1  and djrq>=''2024-01-01'' and Stop<>1  and  DM2 in (''CK01'')  and  DM1 in (''GYS01'')','PurchaseAppMXKZNG_1'
+GO
+EXEC st_GetQueryDataFromServer 'vw_PurchaseNoticeListExp',' Stop<>1 ','PurchaseAppSUMKZ'
+GO
+select djbh from PurchaseStoList where djbh='CR992001'
+GO
+select * from  PurchaseRetList where  DJBH='CR992001' order by DJBH
+GO
