@@ -452,7 +452,10 @@ SELECT '57', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('57', '201-001-001', '1', '1'),
     ('57', '201-003-001', '1', '1'),
-    ('57', '201-005-001', '1', '1');
+    ('57', '201-005-001', '1', '1'),
+    ('57', '201-002-001', '1', '1'),
+    ('57', '201-004-001', '1', '1'),
+    ('57', '201-006-001', '1', '1');
 
 -- The documents statistics read, a block of their own: the flows of the supplier TG01 into the
 -- warehouse TSK0 (of the shop supply block) on its products DS2601 and DS2602 over two months:
@@ -556,7 +559,3 @@ INSERT INTO PurchaseRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPrope
 UPDATE PurchaseRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CRTG0100001';
 UPDATE PurchaseRetList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'CRTG0100002';
 UPDATE PurchaseRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days') WHERE DJBH = 'CRTG0100001';
-    ('57', '201-005-001', '1', '1'),
-    ('57', '201-002-001', '1', '1'),
-    ('57', '201-004-001', '1', '1'),
-    ('57', '201-006-001', '1', '1');

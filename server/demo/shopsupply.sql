@@ -684,7 +684,8 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT '56', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '202-%';
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
-    ('56', '202-005-001', '1', '1');
+    ('56', '202-005-001', '1', '1'),
+    ('56', '202-006-001', '1', '1');
 
 -- The documents statistics read, a block of their own: the flows of the shop TD01 (nature 8, its
 -- warehouse TSK1) supplied from the warehouse TSK0, on the products DS2601 and DS2602 (pictures by
@@ -804,5 +805,3 @@ UPDATE PeihuoRetList SET Checked = '1', Checker = '系统管理员', CheckTime =
 UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-19 days') WHERE DJBH = 'PRTSK10001';
 UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PRTSK10002';
 UPDATE PeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-17 days') WHERE DJBH = 'PRTSK10001';
-    ('56', '202-005-001', '1', '1'),
-    ('56', '202-006-001', '1', '1');

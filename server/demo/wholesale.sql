@@ -293,7 +293,8 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT 'W1', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '204-%';
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
-    ('W1', '204-005-001', '1', '1');
+    ('W1', '204-005-001', '1', '1'),
+    ('W1', '204-006-001', '1', '1');
 
 -- The shipment list and the agent statement under 批发报表; the statement's export item. The wholesale
 -- operators open both without the export and without the cost amounts (menu item 01301 hidden).
@@ -408,5 +409,3 @@ UPDATE WholeSalePeihuoRetList SET Checked = '1', Checker = '系统管理员', Ch
 UPDATE WholeSalePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-14 days') WHERE DJBH = 'PKTW0100001';
 UPDATE WholeSalePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'PKTW0100002';
 UPDATE WholeSalePeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-13 days') WHERE DJBH = 'PKTW0100001';
-    ('W1', '204-005-001', '1', '1'),
-    ('W1', '204-006-001', '1', '1');
