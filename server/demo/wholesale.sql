@@ -268,6 +268,27 @@ INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('PKWS03', '', 2),
     ('BUWS03', '', 1);
 
+-- The wholesale analyses on the menu, under 批发报表 (created here when first needed), with their export
+-- items; the wholesale operators may open them and export the sales analysis.
+INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('204', '批发报表', '204', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('014-501', '批发销货订单数据分析', '204', 'WholesaleModule.dll', 'WholeSaleOrderDataAnalyse', 'TWholeSaleOrderDataAnalyse', 11, '1'),
+    ('014-502', '批发销货通知数据分析', '204', 'WholesaleModule.dll', 'WholeSaleNoticeDataAnalyse', 'TWholeSaleNoticeDataAnalyse', 12, '1'),
+    ('014-503', '批发销货数据分析', '204', 'WholesaleModule.dll', 'WholeSaleDataAnalyse', 'TWholeSaleDataAnalyse', 13, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-501', '014-501-001', '导出EXCEL', '001', '1'),
+    ('014-502', '014-502-001', '导出EXCEL', '001', '1'),
+    ('014-503', '014-503-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT 'W1', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID IN ('014-501', '014-502', '014-503');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('W1', '014-503-001', '1', '1');
+
 -- The wholesale statistics on the menu, under 批发报表, with their export items; the wholesale
 -- operators may open them and export the sales statistics only.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES

@@ -968,3 +968,15 @@ UNION ALL
 SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
        -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
 FROM vw_PeihuoRetNotList;
+
+-- The shop transfer lines with their header's warehouses, dates, states and discounts.
+CREATE VIEW VW_TransferManagement AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE,
+       date(h.DJRQ) AS DJRQ, h.ZDR, h.ZDRQ, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, h.Remark, h.Checked, h.Checker, h.CheckTime, h.Stop, h.Acception,
+       h.Executed, h.DCZK, h.DRZK, h.SGDH, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC
+FROM TransferManagement h
+JOIN TransferManagementMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
