@@ -20,6 +20,7 @@ namespace {
 
 using namespace kvtest::FormSteps;
 using docstat::s;
+using docstat::serverSql;
 using docstat::StatWindow;
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
@@ -29,26 +30,6 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QStrin
 
 const QString kHead = QStringLiteral("EXEC st_GetQueryDataFromServer ");
 const char* const kMoney[] = {"BZJ", "DJ", "JE", "BZJE", "ZK"};
-
-// A statement straight on the server's database file; answers the first column of the first row.
-QString serverSql(kvtest::ClientSession& session, const QString& sql)
-{
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(session.server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_create_collation(db, "KV", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
-        const int c = std::memcmp(a, b, size_t(std::min(n1, n2)));
-        return c != 0 ? c : n1 - n2;
-    });
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    EXPECT_EQ(sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    QString answer;
-    if (sqlite3_step(st) == SQLITE_ROW)
-        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return answer;
-}
 
 bool shown(kv::DataGrid* grid, const char* field)
 {

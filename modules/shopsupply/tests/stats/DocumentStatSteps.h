@@ -2,6 +2,8 @@
 // The steps of a document statistics window as the operator takes them: its pickers, dates, switches,
 // "统计", the statements sent and a double-click on a level's first row.
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <sqlite3.h>
@@ -50,6 +52,26 @@ inline int localCount(const QString& sql)
 inline int layoutRows(const QString& name)
 {
     return localCount(QStringLiteral("select count(*) from List_view where cListName = '%1'").arg(name));
+}
+
+// A statement straight on the server's database file; answers the first column of the first row.
+inline QString serverSql(kvtest::ClientSession& session, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(session.server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_create_collation(db, "KV", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+        const int c = std::memcmp(a, b, size_t(std::min(n1, n2)));
+        return c != 0 ? c : n1 - n2;
+    });
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    EXPECT_EQ(sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    QString answer;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return answer;
 }
 
 class StatWindow {
