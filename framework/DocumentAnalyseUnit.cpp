@@ -7,6 +7,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/ConnectionHealthUnit.h"
@@ -106,13 +108,11 @@ QStringList AnalyseColumns(const QString& catalogue, const QString& names)
 TDocumentAnalyseWindow::TDocumentAnalyseWindow(const DocumentAnalyseValues& values)
     : TStatWindow(windowValues(values)), m_analyse(values)
 {
-    if (values.brand != AnalyseBrandLine::Empty) {
-        if (values.brand == AnalyseBrandLine::Brand) {
-            options->addWidget(new QLabel(QStringLiteral("品牌"), this));
-            cxButtonEdit1 = new QLineEdit(QStringLiteral("全部"), this);
-            cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
-            options->addWidget(cxButtonEdit1);
-        }
+    if (values.brand == AnalyseBrandLine::Brand) {
+        options->addWidget(new QLabel(QStringLiteral("品牌"), this));
+        cxButtonEdit1 = new QLineEdit(QStringLiteral("全部"), this);
+        cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
+        options->addWidget(cxButtonEdit1);
     }
     if (!values.fixedPriceBox.isEmpty()) {
         options->addWidget(new QLabel(QStringLiteral("价格选择"), this));
@@ -286,8 +286,9 @@ void TDocumentAnalyseWindow::RzBitBtn1Click()
     states += QStringLiteral("终止：") + Condition->choiceText(m_analyse.stopBox);
     if (!m_analyse.documents.isEmpty())
         states += QStringLiteral("   单据选择：") + Condition->choiceText(kDocument);
-    m_lines = {QStringLiteral("日期: ") + Condition->date(kFromDate)->text() + QStringLiteral("---")
-                   + Condition->date(kToDate)->text(),
+    // a cleared date edit shows a blank
+    m_lines = {QStringLiteral("日期: ") + Condition->date(kFromDate)->text().trimmed() + QStringLiteral("---")
+                   + Condition->date(kToDate)->text().trimmed(),
                party, states};
     if (m_analyse.brand == AnalyseBrandLine::Brand)
         m_lines << QStringLiteral("品牌：") + cxButtonEdit1->text();

@@ -299,3 +299,28 @@ TEST(MusterFreightDataAnalyse, TheDefaultRunTheExportAndTheRight)
     Analysis limited(*shopOperator, "TMusterFreightDataAnalyse");
     EXPECT_FALSE(limited.exportShown());
 }
+
+// The delivery analysis' export: before the first run its five title lines are empty; after a run they
+// are the dates, the shop, the states, an empty fourth line and the product, the pivot from row 6.
+TEST(PeihuoDataAnalyse, TheExportsFiveTitleLines)
+{
+    auto session = startSession();
+    Analysis w(*session, "TPeihuoDataAnalyse");
+    auto before = w.exportSheet();
+    ASSERT_EQ(before.size(), 1);
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_TRUE(before[0].text(row, 1).isEmpty()) << row;
+
+    const QString shop = deliveredShop(*session);
+    w.pickCustomer(shop.toUtf8().constData());
+    w.clearDates();
+    w.run();
+    auto after = w.exportSheet();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after[0].text(1, 1), s("日期: ---"));
+    EXPECT_EQ(after[0].text(2, 1), s("商店：") + kv::editText(w.form, u"cxButtonEdit3"));
+    EXPECT_EQ(after[0].text(3, 1), s("发出：全部   验收：全部   终止：未终止   单据选择：全部"));
+    EXPECT_TRUE(after[0].text(4, 1).isEmpty());
+    EXPECT_EQ(after[0].text(5, 1), s("商品：全部"));
+    EXPECT_FALSE(after[0].text(6, 1).isEmpty() && after[0].text(6, 2).isEmpty());
+}
