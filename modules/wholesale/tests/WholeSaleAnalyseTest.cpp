@@ -155,3 +155,43 @@ TEST(WholeSaleDataAnalyse, EachMembersExportRight)
         }
     }
 }
+
+// Each member's document choice reads its view, as padded; the order and notice members' state pieces
+// and title line 3.
+TEST(WholeSaleDataAnalyse, EachMembersDocumentChoiceAndStates)
+{
+    const struct {
+        const char* form;
+        const char* item;
+        const char* source;
+    } rows[] = {
+        {"TWholeSaleDataAnalyse", "全部", "'vw_WholeSalePeihuo'"},
+        {"TWholeSaleDataAnalyse", "批发退货单", "' vw_WholeSalePeihuoRetList '"},
+        {"TWholeSaleOrderDataAnalyse", "全部", "'vw_WholeSaleOrder'"},
+        {"TWholeSaleOrderDataAnalyse", "批发销货订单", "' vw_WholeSalePeihuoAppList '"},
+        {"TWholeSaleOrderDataAnalyse", "批发退货订单", "' vw_WholeSalePeihuoRetAppList '"},
+        {"TWholeSaleNoticeDataAnalyse", "全部", "'vw_WholeSaleNotice'"},
+        {"TWholeSaleNoticeDataAnalyse", "批发销货通知单", "' vw_WholeSalePeihuoNotList '"},
+        {"TWholeSaleNoticeDataAnalyse", "批发退货通知单", "' vw_WholeSalePeihuoRetNotList '"},
+    };
+    auto session = startSession();
+    const QString party = wholesaler(*session);
+    for (const auto& r : rows) {
+        Analysis w(*session, r.form);
+        w.pickCustomer(party.toUtf8().constData());
+        chooseItem(w.form, u"cxComboBox2", s(r.item));
+        w.run();
+        EXPECT_TRUE(w.sent(kHead).startsWith(kHead + s(r.source))) << r.form << " " << w.sent(kHead).toStdString();
+        w.form->close();
+    }
+    Analysis order(*session, "TWholeSaleNoticeDataAnalyse");
+    order.pickCustomer(party.toUtf8().constData());
+    order.clearDates();
+    chooseItem(order.form, u"cxComboBox1", s("已审核"));
+    order.run();
+    EXPECT_EQ(order.sent(kHead),
+              s(" st_WholeSaleDataAnalyse 'vw_WholeSaleNotice',' Checked=1  and Stop<>1  and  DM1 in (''%1'')',''")
+                  .arg(storageOf(*session, party)));
+    EXPECT_EQ(order.headerLines().value(2), s("审核：已审核   终止：未终止   单据选择：全部"));
+    EXPECT_EQ(order.headerLines().value(3), s("品牌：全部"));
+}

@@ -141,3 +141,31 @@ TEST(PurchaseDataAnalyse, TheStatementsThePriceAndClearing)
     EXPECT_EQ(session->dialogs().lastText(), s("远程数据连接错误！"));
     EXPECT_EQ(w.cube()->recordCount(), rows);
 }
+
+// Each member's document choice reads its view, as padded, in the order the members table gives.
+TEST(PurchaseDataAnalyse, EachMembersDocumentChoiceReadsItsView)
+{
+    const struct {
+        const char* form;
+        const char* item;
+        const char* source;
+    } rows[] = {
+        {"TPurchaseOrderDataAnalyse", "全部", "'vw_PurchaseAppList'"},
+        {"TPurchaseOrderDataAnalyse", "商品采购订单", "' vw_PurchaseOrder '"},
+        {"TPurchaseOrderDataAnalyse", "商品采购退货订单", "' vw_PurchaseRetAppList '"},
+        {"TPurchaseNoticeDataAnalyse", "全部", "'vw_PurchaseNotice'"},
+        {"TPurchaseNoticeDataAnalyse", "商品采购进货通知单", "' vw_PurchaseStoNotList '"},
+        {"TPurchaseNoticeDataAnalyse", "商品采购退货通知单", "' vw_PurchaseRetNotList '"},
+        {"TPurchaseDataAnalyse", "全部", "'vw_purchase/"},
+        {"TPurchaseDataAnalyse", "商品采购退货单", "' vw_PurchaseRetList /"},
+    };
+    auto session = startSession();
+    for (const auto& r : rows) {
+        Analysis w(*session, r.form);
+        chooseItem(w.form, u"cxComboBox2", s(r.item));
+        w.run();
+        EXPECT_TRUE(w.sent(kHead).startsWith(kHead + s(r.source))) << r.form << " " << w.sent(kHead).toStdString();
+        EXPECT_TRUE(w.result()->isActive()) << r.form << r.item;
+        w.form->close();
+    }
+}

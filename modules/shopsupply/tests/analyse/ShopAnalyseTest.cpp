@@ -324,3 +324,44 @@ TEST(PeihuoDataAnalyse, TheExportsFiveTitleLines)
     EXPECT_EQ(after[0].text(5, 1), s("商品：全部"));
     EXPECT_FALSE(after[0].text(6, 1).isEmpty() && after[0].text(6, 2).isEmpty());
 }
+
+// Each member's document choice reads its view, as padded (the delivery analysis' with the price);
+// the order and notice members' state pieces and title lines 3 and 4.
+TEST(PeihuoDataAnalyse, EachMembersDocumentChoiceAndStates)
+{
+    const struct {
+        const char* form;
+        const char* item;
+        const char* source;
+    } rows[] = {
+        {"TPeihuoDataAnalyse", "全部", "'vw_peihuo/OutPrice1'"},
+        {"TPeihuoDataAnalyse", "终端退货单", "' vw_PeihuoRetList /OutPrice1'"},
+        {"TPeihuoOrderDataAnalyse", "全部", "'vw_PeiHuoOrder'"},
+        {"TPeihuoOrderDataAnalyse", "终端配货订单", "' vw_PeihuoAPPList '"},
+        {"TPeihuoOrderDataAnalyse", "终端退货订单", "' vw_PeihuoRetAppList '"},
+        {"TPeihuoNoticeDataAnalyse", "全部", "'vw_PeiHuoNotice'"},
+        {"TPeihuoNoticeDataAnalyse", "终端配货通知单", "' vw_PeihuoStoNotList '"},
+        {"TPeihuoNoticeDataAnalyse", "终端退货通知单", "' vw_PeihuoRetNotList '"},
+    };
+    auto session = startSession();
+    const QString shop = deliveredShop(*session);
+    for (const auto& r : rows) {
+        Analysis w(*session, r.form);
+        w.pickCustomer(shop.toUtf8().constData());
+        chooseItem(w.form, u"cxComboBox2", s(r.item));
+        w.run();
+        EXPECT_TRUE(w.sent(kHead).startsWith(kHead + s(r.source))) << r.form << " " << w.sent(kHead).toStdString();
+        w.form->close();
+    }
+    Analysis notice(*session, "TPeihuoNoticeDataAnalyse");
+    notice.pickCustomer(shop.toUtf8().constData());
+    notice.clearDates();
+    chooseItem(notice.form, u"cxComboBox1", s("未审核"));
+    kv::widgetByName<QLineEdit>(notice.form, u"cxButtonEdit1")->setText(s("演示品牌"));
+    notice.run();
+    EXPECT_EQ(notice.sent(kHead), s("exec st_PeihuoDataAnalyse 'vw_PeiHuoNotice',' Checked<>1  and Stop<>1  and  DM1 in "
+                                    "(''%1'')',''")
+                                      .arg(shopStorage(*session, shop)));
+    EXPECT_EQ(notice.headerLines().value(2), s("审核：未审核   终止：未终止   单据选择：全部"));
+    EXPECT_EQ(notice.headerLines().value(3), s("品牌：演示品牌"));
+}
