@@ -359,9 +359,10 @@ TEST(PeihuoDataAnalyse, EachMembersDocumentChoiceAndStates)
     chooseItem(notice.form, u"cxComboBox1", s("未审核"));
     kv::widgetByName<QLineEdit>(notice.form, u"cxButtonEdit1")->setText(s("演示品牌"));
     notice.run();
-    EXPECT_EQ(notice.sent(kHead), s("exec st_PeihuoDataAnalyse 'vw_PeiHuoNotice',' Checked<>1  and Stop<>1  and  DM1 in "
-                                    "(''%1'')',''")
-                                      .arg(shopStorage(*session, shop)));
+    EXPECT_EQ(notice.sent(kHead),
+              s("exec st_PeihuoDataAnalyse 'vw_PeiHuoNotice',' Checked<>1  and Stop<>1  and  DM1 in "
+                "(''%1'')',''")
+                  .arg(shopStorage(*session, shop)));
     EXPECT_EQ(notice.headerLines().value(2), s("审核：未审核   终止：未终止   单据选择：全部"));
     EXPECT_EQ(notice.headerLines().value(3), s("品牌：演示品牌"));
 }
