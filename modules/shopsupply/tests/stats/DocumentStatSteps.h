@@ -59,6 +59,7 @@ inline QString serverSql(kvtest::ClientSession& session, const QString& sql)
 {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(session.server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000); // the server may hold the file a moment
     sqlite3_create_collation(db, "KV", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
         const int c = std::memcmp(a, b, size_t(std::min(n1, n2)));
         return c != 0 ? c : n1 - n2;
