@@ -38,6 +38,32 @@ void AddAreaLevelFields(kv::DataSet* result)
                        QStringLiteral("区域%1").arg(i), 7);
 }
 
+void DeclareCubeFields(kv::DataSet& result, const QStringList& columns)
+{
+    for (const QString& c : columns) {
+        const qsizetype blank = c.indexOf(QLatin1Char(' '));
+        QString label = c.mid(blank + 1);
+        kv::FieldDef def;
+        def.name = c.left(blank);
+        const bool figure = label.endsWith(QLatin1Char('#'));
+        int size = 20;
+        if (figure) {
+            label.chop(1);
+        } else if (const qsizetype slash = label.lastIndexOf(QLatin1Char('/')); slash > 0) {
+            size = label.mid(slash + 1).toInt();
+            label = label.left(slash);
+        }
+        def.displayLabel = label;
+        def.type = figure ? kv::FieldType::Decimal : kv::FieldType::String;
+        def.size = figure ? 0 : size;
+        def.precision = figure ? 18 : 0;
+        def.scale = figure ? 2 : 0;
+        result.addField(def);
+        if (figure)
+            result.fieldByName(def.name).setDisplayFormat(QStringLiteral("0.00"));
+    }
+}
+
 TStatCube::TStatCube(const QString& listName, QWidget* parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     d->listName = listName;

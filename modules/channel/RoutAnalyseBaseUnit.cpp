@@ -81,33 +81,6 @@ StatWindowValues windowValues(const RouteAnalyseValues& v)
     return values;
 }
 
-// The result columns: texts of 20 (a width after a "/"), figures with two decimals shown "0.00".
-void declareFields(kv::DataSet& set, const QStringList& columns)
-{
-    for (const QString& c : columns) {
-        const int blank = c.indexOf(QLatin1Char(' '));
-        QString label = c.mid(blank + 1);
-        kv::FieldDef def;
-        def.name = c.left(blank);
-        const bool figure = label.endsWith(QLatin1Char('#'));
-        int size = 20;
-        if (figure) {
-            label.chop(1);
-        } else if (const int slash = label.lastIndexOf(QLatin1Char('/')); slash > 0) {
-            size = label.mid(slash + 1).toInt();
-            label = label.left(slash);
-        }
-        def.displayLabel = label;
-        def.type = figure ? kv::FieldType::Decimal : kv::FieldType::String;
-        def.size = figure ? 0 : size;
-        def.precision = figure ? 18 : 0;
-        def.scale = figure ? 2 : 0;
-        set.addField(def);
-        if (figure)
-            set.fieldByName(def.name).setDisplayFormat(QStringLiteral("0.00"));
-    }
-}
-
 } // namespace
 
 TRouteAnalyseBaseFrm::TRouteAnalyseBaseFrm(const RouteAnalyseValues& values)
@@ -145,7 +118,7 @@ TRouteAnalyseBaseFrm::TRouteAnalyseBaseFrm(const RouteAnalyseValues& values)
     Frame = new TStatCube(QString::fromUtf8(values.caption), this);
     Frame->setFeedByName(true);
     row->addWidget(Frame, 1);
-    declareFields(*Frame->result(), values.columns);
+    DeclareCubeFields(*Frame->result(), values.columns);
     kv::guard([this] { AddAreaLevelFields(Frame->result()); });
 
     kv::connect(EXCEL1, &QAction::triggered, this,

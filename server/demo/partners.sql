@@ -1,10 +1,12 @@
--- Area types over the demo areas, and the menu rows of the area and warehouse windows.
+-- Area types over the demo areas, three levels deep under 华东大区, and the menu rows of the area and
+-- warehouse windows.
 INSERT INTO AreaType (AreaTypeCode, AreaTypeName, UP, UpCode, IsTop) VALUES
     ('T0', '全国', '', 'T0;', '1'),
     ('T1', '华东大区', 'T0', 'T0;T1;', '0'),
-    ('T2', '华南大区', 'T0', 'T0;T2;', '0');
+    ('T2', '华南大区', 'T0', 'T0;T2;', '0'),
+    ('T12', '江苏片区', 'T1', 'T0;T1;T12;', '0');
 
-UPDATE Area SET Spare2 = 'T1' WHERE QYDM = '01';
+UPDATE Area SET Spare2 = 'T12' WHERE QYDM = '01';
 UPDATE Area SET Spare2 = 'T2' WHERE QYDM = '02';
 
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES

@@ -419,6 +419,34 @@ INSERT INTO PurchaseRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPrope
 
 UPDATE PurchaseRetList SET Send = '1', Sender = '入库专员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'CR992001';
 
+-- The purchase analyses on the menu, under 采购报表 (created here when first needed), with their export
+-- and money items; the order analysis' entry is 014-211, since 014-201 is the warehouse's analysis, and
+-- holds the items 014-201-001 and 014-201-002. The purchase operators may open and export them but see
+-- no money fields.
+INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('208', '采购报表', '208', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('014-211', '商品采购订单数据分析', '208', 'PurchaseModule.dll', 'PurchaseOrderDataAnalyse', 'TPurchaseOrderDataAnalyse', 11, '1'),
+    ('014-202', '商品采购通知数据分析', '208', 'PurchaseModule.dll', 'PurchaseNoticeDataAnalyse', 'TPurchaseNoticeDataAnalyse', 12, '1'),
+    ('014-203', '商品采购数据分析', '208', 'PurchaseModule.dll', 'PurchaseDataAnalyse', 'TPurchaseDataAnalyse', 13, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-211', '014-201-001', '导出EXCEL', '001', '1'),
+    ('014-211', '014-201-002', '金额', '002', '1'),
+    ('014-202', '014-202-001', '导出EXCEL', '001', '1'),
+    ('014-202', '014-202-002', '金额', '002', '1'),
+    ('014-203', '014-203-001', '导出EXCEL', '001', '1'),
+    ('014-203', '014-203-002', '金额', '002', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT '57', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID IN ('014-211', '014-202', '014-203');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('57', '014-201-001', '1', '1'),
+    ('57', '014-202-001', '1', '1'),
+    ('57', '014-203-001', '1', '1');
+
 -- The purchase statistics on the menu, under 采购报表, with their export and price items; the purchase
 -- operators may open and export them but see no money columns.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES

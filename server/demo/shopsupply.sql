@@ -659,6 +659,31 @@ INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('S019', 'CK9971'),
     ('S020', 'CK9972');
 
+-- The shop supply analyses and the transfer analysis on the menu, under 配货报表 (created here when
+-- first needed), with their rights items: the delivery analysis' export and price items (014-303-002
+-- the cost price, 014-303-003 the second out price) and the transfer analysis' export; the shop supply
+-- operators may open them and export the delivery analysis.
+INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('202', '配货报表', '202', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('014-301', '商店配货订单数据分析', '202', 'ShopSupplyModule.dll', 'PeihuoOrderDataAnalyse', 'TPeihuoOrderDataAnalyse', 11, '1'),
+    ('014-302', '商店配货通知数据分析', '202', 'ShopSupplyModule.dll', 'PeihuoNoticeDataAnalyse', 'TPeihuoNoticeDataAnalyse', 12, '1'),
+    ('014-303', '商店配货数据分析', '202', 'ShopSupplyModule.dll', 'PeihuoDataAnalyse', 'TPeihuoDataAnalyse', 13, '1'),
+    ('014-304', '商品调货数据分析', '202', 'ShopSupplyModule.dll', 'MusterFreightDataAnalyse', 'TMusterFreightDataAnalyse', 14, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-303', '014-303-001', '导出EXCEL', '001', '1'),
+    ('014-303', '014-303-002', '成本价', '002', '1'),
+    ('014-303', '014-303-003', '批发价', '003', '1'),
+    ('014-304', '014-304-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT '56', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID IN ('014-301', '014-302', '014-303', '014-304');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('56', '014-303-001', '1', '1');
+
 -- The shop supply statistics and their size-column forms on the menu, under 配货报表, with their
 -- export items; the shop supply operators may open them and export the delivery statistics only.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES

@@ -268,6 +268,27 @@ INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('PKWS03', '', 2),
     ('BUWS03', '', 1);
 
+-- The wholesale analyses on the menu, under 批发报表 (created here when first needed), with their export
+-- items; the wholesale operators may open them and export the sales analysis.
+INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('204', '批发报表', '204', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('014-501', '批发销货订单数据分析', '204', 'WholesaleModule.dll', 'WholeSaleOrderDataAnalyse', 'TWholeSaleOrderDataAnalyse', 11, '1'),
+    ('014-502', '批发销货通知数据分析', '204', 'WholesaleModule.dll', 'WholeSaleNoticeDataAnalyse', 'TWholeSaleNoticeDataAnalyse', 12, '1'),
+    ('014-503', '批发销货数据分析', '204', 'WholesaleModule.dll', 'WholeSaleDataAnalyse', 'TWholeSaleDataAnalyse', 13, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-501', '014-501-001', '导出EXCEL', '001', '1'),
+    ('014-502', '014-502-001', '导出EXCEL', '001', '1'),
+    ('014-503', '014-503-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT 'W1', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID IN ('014-501', '014-502', '014-503');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('W1', '014-503-001', '1', '1');
+
 -- The wholesale statistics and their size-column forms on the menu, under 批发报表, with their export
 -- items; the wholesale operators may open them and export the sales statistics only.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
@@ -296,21 +317,20 @@ INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('W1', '204-005-001', '1', '1'),
     ('W1', '204-006-001', '1', '1');
 
--- The shipment list and the agent statement under 批发报表; the statement's export item. The wholesale
--- operators open both without the export and without the cost amounts (menu item 01301 hidden).
+-- The shipment list and the agent statement under 批发报表. The statement's export item is the sales
+-- analysis' 014-503-001 (above), which the wholesale operators hold; they open both without the cost
+-- amounts (menu item 01301 hidden).
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('204-007', '批发出货明细表', '204', 'WholesaleModule.dll', 'WholeSaleShipment', 'TWholeSaleShipment', 7, '1'),
-    ('014-503', '批发代理商对账单', '204', 'WholesaleModule.dll', 'WholeSaleCheckList', 'TWholeSaleCheckList', 8, '1');
-
-INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
-    ('014-503', '014-503-001', '导出EXCEL', '001', '1');
+    ('204-008', '批发代理商对账单', '204', 'WholesaleModule.dll', 'WholeSaleCheckList', 'TWholeSaleCheckList', 8, '1');
 
 INSERT OR IGNORE INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('W1', '204-007', '1', '1'),
-    ('W1', '014-503', '1', '1');
+    ('W1', '204-008', '1', '1');
 
 INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK) VALUES
     ('W1', '013', '01301', '0', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1');
+
 -- The documents statistics read, a block of their own: the flows of the wholesaler TW01 served from
 -- the warehouse TSK0 (of the shop supply block) on its products DS2601 and DS2602 over two months:
 -- orders, notices, sales and the returns' three stages, checked or not, executed or not, stopped or

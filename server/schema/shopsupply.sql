@@ -979,3 +979,14 @@ CREATE VIEW VW_PeihuoOrderExp AS SELECT v.*, g.GGWZ2 FROM vw_PeiHuoOrder v LEFT 
 CREATE VIEW VW_PeihuoStoNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoStoNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
 CREATE VIEW VW_PeihuoRetNotListExp AS SELECT v.*, g.GGWZ2 FROM vw_PeihuoRetNotList v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
 CREATE VIEW VW_PeihuoNoticeExp AS SELECT v.*, g.GGWZ2 FROM vw_PeiHuoNotice v LEFT JOIN Guige2 g ON g.GGDM = v.SpProperty2;
+-- The shop transfer lines with their header's warehouses, dates, states and discounts.
+CREATE VIEW VW_TransferManagement AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE,
+       date(h.DJRQ) AS DJRQ, h.ZDR, h.ZDRQ, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, h.Remark, h.Checked, h.Checker, h.CheckTime, h.Stop, h.Acception,
+       h.Executed, h.DCZK, h.DRZK, h.SGDH, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC
+FROM TransferManagement h
+JOIN TransferManagementMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;

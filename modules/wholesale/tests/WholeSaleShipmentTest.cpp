@@ -477,7 +477,10 @@ QByteArray templateBytes()
 TEST(WholeSaleCheckList, TheRightsAndTheRows)
 {
     {
-        auto session = startSession(QStringLiteral("W001"));
+        // the demo's wholesale operators hold the item through the sales analysis, which shares it
+        auto session = startSession(QStringLiteral("W001"),
+                                    {QStringLiteral("DELETE FROM ModuleRightsMx WHERE GroupID = 'W1' AND "
+                                                    "FunctionsItemsID = '014-503-001'")});
         Window w(*session, "TWholeSaleCheckList");
         ASSERT_NE(w.form, nullptr);
         EXPECT_EQ(w.form->caption(), s("批发代理商对账单"));
@@ -489,9 +492,7 @@ TEST(WholeSaleCheckList, TheRightsAndTheRows)
         EXPECT_EQ(captions.join(u','), s("导出EXCEL,导入EXCEL模板,过滤,撤消过滤,显示格式,保存格式,排序"));
     }
     {
-        auto session = startSession(QStringLiteral("W001"),
-                                    {QStringLiteral("INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, "
-                                                    "Rights, MKLB) VALUES ('W1', '014-503-001', '1', '1')")});
+        auto session = startSession(QStringLiteral("W001"));
         Window w(*session, "TWholeSaleCheckList");
         EXPECT_TRUE(w.action("EXCEL1")->isVisible());
     }

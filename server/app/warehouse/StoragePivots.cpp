@@ -128,49 +128,15 @@ void stageFigures(sqlite3* db, const Figures& rows, size_t columns, const QStrin
 // temp.stk_area: QYMC1..QYMCn of each warehouse, n the deepest area level; returns n.
 int stageAreas(sqlite3* db)
 {
-    struct Area {
-        QString name;
-        QString upCode;
-    };
-    std::map<QString, Area> areas;
     int deepest = 0;
-    {
-        Statement st(db, "SELECT QYDM, QYMC, UpCode FROM VW_Area1");
-        while (st.step()) {
-            const QString up = st.textColumn(2);
-            areas[st.textColumn(0)] = {st.textColumn(1), up};
-            deepest = std::max(deepest, int(up.count(QLatin1Char(';'))));
-        }
-    }
+    const QString levels = appbase::areaLevels(db, deepest);
     run(db, QStringLiteral("DROP TABLE IF EXISTS temp.stk_area"));
-    QStringList columns;
-    QStringList marks;
-    for (int i = 1; i <= deepest; ++i) {
-        columns << QStringLiteral("QYMC%1 TEXT").arg(i);
-        marks << QStringLiteral("?%1").arg(i + 1);
-    }
-    run(db, QStringLiteral("CREATE TEMP TABLE stk_area (CKDM TEXT COLLATE KV PRIMARY KEY%1)")
-                .arg(deepest ? QStringLiteral(", ") + columns.join(QStringLiteral(", ")) : QString()));
-    Statement st(db, "SELECT StorageID, QYDM FROM StorageList");
-    Statement insert(db, QStringLiteral("INSERT INTO temp.stk_area VALUES (?1%1)")
-                             .arg(deepest ? QStringLiteral(", ") + marks.join(QStringLiteral(", ")) : QString())
-                             .toUtf8()
-                             .toStdString());
-    while (st.step()) {
-        insert.bindText(1, st.textColumn(0));
-        const auto area = areas.find(st.textColumn(1));
-        const QStringList path =
-            area == areas.end() ? QStringList() : area->second.upCode.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (int i = 0; i < deepest; ++i) {
-            const auto level = i < path.size() ? areas.find(path.at(i)) : areas.end();
-            if (level == areas.end())
-                insert.bindNull(i + 2);
-            else
-                insert.bindText(i + 2, level->second.name);
-        }
-        insert.execute();
-        insert.reset();
-    }
+    QString columns;
+    for (int i = 1; i <= deepest; ++i)
+        columns += QStringLiteral(", QYMC%1 TEXT").arg(i);
+    run(db, QStringLiteral("CREATE TEMP TABLE stk_area (CKDM TEXT COLLATE KV PRIMARY KEY%1)").arg(columns));
+    if (deepest > 0)
+        run(db, QStringLiteral("INSERT INTO temp.stk_area SELECT * FROM (%1)").arg(levels));
     return deepest;
 }
 

@@ -24,6 +24,9 @@ QString CubeRunKey();
 // Adds the text fields QYMC1..QYMCn ("区域1".."区域n") to the unopened result set, n the deepest area
 // level of VW_Area1; nothing when there is none.
 void AddAreaLevelFields(kv::DataSet* result);
+// Declares the result columns of an analysis, each "NAME label": a text of 20 characters ("/width" after
+// the label gives another), a figure with two decimals shown "0.00" ("#" after the label).
+void DeclareCubeFields(kv::DataSet& result, const QStringList& columns);
 
 // A field of a window's default layout: its area, source column (and name), caption, whether it
 // shows totals and, for a data field, its number format.

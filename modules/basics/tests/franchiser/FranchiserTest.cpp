@@ -39,10 +39,10 @@ TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
         const char* node;
         const char* customers; // the condition of the node's customers in the database
     };
-    const char* const underT1 = "SXDM = '4' and QYDM in (select QYDM from Area where Spare2 = 'T1')";
+    const char* const underT12 = "SXDM = '4' and QYDM in (select QYDM from Area where Spare2 = 'T12')";
     const Case cases[] = {
         {3, "#4", "SXDM = '4'"},                 // the first node: every customer of the kind
-        {3, "T1", underT1},                      // a type: the customers of the areas right under it
+        {3, "T12", underT12},                    // a type: the customers of the areas right under it
         {3, "02", "SXDM = '4' and QYDM = '02'"}, // an area
         {2, "#3", "SXDM = '3'"},
         {4, "#5", "SXDM = '5'"},
@@ -51,9 +51,9 @@ TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
         return serverColumn(QStringLiteral("select CustomerID from CustomerList where ") + condition
                             + QStringLiteral(" order by CustomerID"));
     };
-    // The south agent of the set-up is of its area alone; the demo's A01 of T1.
+    // The south agent of the set-up is of its area alone; the demo's A01 of T12 (area 01).
     ASSERT_EQ(customers(QString::fromUtf8(cases[2].customers)), QStringLiteral("A02"));
-    ASSERT_TRUE(customers(QString::fromUtf8(underT1)).startsWith(u"A01"));
+    ASSERT_TRUE(customers(QString::fromUtf8(underT12)).startsWith(u"A01"));
     kv::Form* form = open();
     EXPECT_EQ(form->caption(), QStringLiteral("经销商档案管理"));
     // Until a kind is chosen the list holds every customer, by kind.
@@ -73,13 +73,13 @@ TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
     }
     // The current customer's (A01's) warehouses; each customer's receiving warehouse by name.
     showKind(form, 3);
-    selectNode(form, 3, QStringLiteral("T1"));
+    selectNode(form, 3, QStringLiteral("T12"));
     EXPECT_EQ(gridColumn(form, u"DBGridEh2", QStringLiteral("StorageID")), QStringLiteral("CK03"));
     EXPECT_EQ(sortedList(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC"))),
               sortedList(serverColumn(QStringLiteral("select coalesce(S.StorageName, '') from CustomerList C left join "
                                                      "StorageList S on S.StorageID = C.DefStock where C.CustomerID in "
                                                      "(select CustomerID from CustomerList where ")
-                                      + QString::fromUtf8(underT1) + QStringLiteral(")"))));
+                                      + QString::fromUtf8(underT12) + QStringLiteral(")"))));
     EXPECT_TRUE(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")).contains(QStringLiteral("杭州代理仓")));
 }
 

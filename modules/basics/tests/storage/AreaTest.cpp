@@ -99,7 +99,7 @@ TEST_F(AreaTest, TypeAndAreaCodesStayApart)
         const char* code;
         const char* message;
     };
-    // Demo: area types T0, T1, T2; areas 01, 02.
+    // Demo: area types T0, T1, T2, T12; areas 01, 02.
     const Case cases[] = {
         {0, "01", "类型代号和区域代号重复,请重新输入！"},
         {0, "T1", "类型代号重复,请重新输入！"},
@@ -124,7 +124,7 @@ TEST_F(AreaTest, TypeAndAreaCodesStayApart)
         session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
         kv::clickButton(form, u"BtnCancel");
     }
-    EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM AreaType")), QStringLiteral("3"));
+    EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM AreaType")), QStringLiteral("4"));
     EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM Area")), QStringLiteral("5")); // 01, 02, M1-M3
 }
 

@@ -84,9 +84,10 @@ TEST_F(StorageTest, TheNatureTreesFilterTheListByArea)
     };
     const Case cases[] = {
         {2, "#3", "XZDM = '3'"}, // the first node: every warehouse of the nature
-        {2, "T1", "XZDM = '3' and QYDM in (select QYDM from Area where Spare2 = 'T1')"}, // a type: the warehouses of
-                                                                                         // the areas right under it
-        {2, "02", "XZDM = '3' and QYDM = '02'"},                                         // an area
+        {2, "T12", "XZDM = '3' and QYDM in (select QYDM from Area where Spare2 = 'T12')"}, // a type: the warehouses
+                                                                                           // of the areas right
+                                                                                           // under it
+        {2, "02", "XZDM = '3' and QYDM = '02'"},                                           // an area
         {3, "#4", "XZDM = '4'"},
         {0, "#1", "XZDM = '1'"},
     };
@@ -115,7 +116,7 @@ TEST_F(StorageTest, TheNatureTreesFilterTheListByArea)
     }
     // The current warehouse's transfer warehouses.
     showNature(form, 2);
-    selectNode(form, 2, QStringLiteral("T1"));
+    selectNode(form, 2, QStringLiteral("T12"));
     EXPECT_EQ(gridColumn(form, u"DBGridEh2", QStringLiteral("MoveCKMC")), QStringLiteral("总部成品仓"));
 }
 

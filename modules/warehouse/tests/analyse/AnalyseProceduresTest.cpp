@@ -73,14 +73,14 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
     EXPECT_EQ(names(lines),
               QString::fromUtf8("DJBH QDDM qdmc DM2 dm2mc dlmc dldm ProductID spmc SpProperty1 gg1mc SpProperty2 gg2mc "
                                 "SL BZJ DJ ZK JE BZJE Checker CheckTime ZDR ZDRQ DJRQ ppmc nfmc jjmc PRICEXZ CASEJE "
-                                "SX8DM JGMC SX7DM SX7MC SX6DM SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2")
+                                "SX8DM JGMC SX7DM SX7MC SX6DM SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2 QYMC3")
                   .split(QLatin1Char(' ')));
     const kv::RecordSet adjust = kvtest::query(
         *demo.connection, check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"), kK99831));
     EXPECT_EQ(names(adjust),
               QString::fromUtf8("DJBH QDDM qdmc DM2 dm2mc dlmc dldm ProductID spmc SpProperty1 gg1mc SpProperty2 gg2mc "
                                 "SL BZJ DJ ZK JE BZJE DJRQ ppmc nfmc jjmc PRICEXZ CASEJE SX8DM JGMC SX7DM SX7MC SX6DM "
-                                "SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2")
+                                "SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2 QYMC3")
                   .split(QLatin1Char(' ')));
 
     const QStringList columns = {QStringLiteral("DJBH"),    QStringLiteral("dm2mc"),  QStringLiteral("spmc"),
@@ -133,11 +133,11 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
                               QStringLiteral(" djrq>=''%1'' and djrq<=''%1'' and DM2 in (''K99831'') ").arg(day)),
                         {QStringLiteral("DJBH")}),
               (QStringList{QStringLiteral("SIK9983101"), QStringLiteral("SIK9983101")}));
-    // The warehouse's areas along its area's upper levels (area 01 under 全国 and 华东大区).
+    // The warehouse's areas along its area's upper levels (area 01 under 全国, 华东大区 and 江苏片区).
     EXPECT_EQ(demo.rows(check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"),
                               QStringLiteral(" djbh=''TZ99830002''")),
-                        {QStringLiteral("QYMC1"), QStringLiteral("QYMC2")}),
-              QStringList{QString::fromUtf8("全国|华东大区")});
+                        {QStringLiteral("QYMC1"), QStringLiteral("QYMC2"), QStringLiteral("QYMC3")}),
+              QStringList{QString::fromUtf8("全国|华东大区|江苏片区")});
     // Year, month and week of the document date.
     const QDate date = QDate::fromString(day, Qt::ISODate);
     const int week = (date.dayOfYear() + QDate(date.year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;

@@ -1550,3 +1550,27 @@ select djbh from PurchaseStoList where djbh='CR992001'
 GO
 select * from  PurchaseRetList where  DJBH='CR992001' order by DJBH
 GO
+-- TPeihuoDataAnalyse
+exec st_PeihuoDataAnalyse ' vw_PeihuoStoList /OutPrice1',' djrq>=''2026-11-30''  and djrq<=''2026-12-30'' and Stop<>1  and Send=1  and  DM1 in (''CK981'')',''
+GO
+-- TPeihuoDataAnalyse
+Select * from VW_PriceList where 1=1  and PriceName in ('OutPrice1','CostPrice')
+GO
+-- TPeihuoOrderDataAnalyse
+exec st_PeihuoDataAnalyse 'vw_PeiHuoOrder',' Checked=1  and djrq>=''2026-11-30''  and djrq<=''2026-12-30'' and Stop<>1  and  DM1 in (''CK981'')',''
+GO
+-- TMusterFreightDataAnalyse
+exec ST_SDDH_DataAnalyse 'VW_TransferManagement',' djrq>=''2026-11-30''  and djrq<=''2026-12-30'' and Stop<>1 ','TMusterFreightDataAnalyse'
+GO
+-- TWholeSaleDataAnalyse
+ st_WholeSaleDataAnalyse ' vw_WholeSalePeihuoList ',' djrq>=''2026-11-30'' and djrq<=''2026-12-30'' and Stop<>1  and Send=1  and  DM1 in (''CK01'')',''
+GO
+-- TPurchaseDataAnalyse
+Select * from PriceList where PriceID='0'
+GO
+-- TPurchaseDataAnalyse
+EXEC st_PurchaseDataAnalyse ' vw_PurchaseStoList /InPrice1',' Stop<>1  and  DM2 in (''CK01'')  and  DM1 in (''G01'')',''
+GO
+-- TPurchaseOrderDataAnalyse
+EXEC st_PurchaseDataAnalyse 'vw_PurchaseAppList',' Checked=1  and Stop<>1 ',''
+GO
