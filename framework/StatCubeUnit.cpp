@@ -19,6 +19,8 @@ struct TStatCube::Private {
     kv::DataSet* result = nullptr;
     kv::DataSet* ADOQ = nullptr;
     bool feedByName = false;
+    CubeLayoutRules rules;
+    std::function<void()> feed;
 };
 
 QString CubeRunKey()
@@ -70,9 +72,13 @@ void TStatCube::setResult(kv::DataSet* result) { d->result = result; }
 
 void TStatCube::setFeedByName(bool byName) { d->feedByName = byName; }
 
+void TStatCube::setFeed(const std::function<void()>& feed) { d->feed = feed; }
+
+void TStatCube::setLayoutRules(const CubeLayoutRules& rules) { d->rules = rules; }
+
 bool TStatCube::loadLayout(const QString& mode)
 {
-    return LoadCubeLayoutWithDefaults(d->cube, d->result, d->ADOQ, d->listName, mode);
+    return LoadCubeLayoutWithDefaults(d->cube, d->result, d->ADOQ, d->listName, mode, d->rules);
 }
 
 bool TStatCube::loadTableLayout(const StatCubeLayout& table)
@@ -120,6 +126,10 @@ void TStatCube::refresh()
 
 void TStatCube::fetchData()
 {
+    if (d->feed) {
+        d->feed();
+        return;
+    }
     if (!d->result->isActive() || d->result->recordCount() == 0)
         return;
     if (d->feedByName)

@@ -390,3 +390,36 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-006', '205-008');
+
+-- The terminal sales pivots on the menu: the sales pivot (its export, cost-price and second-price
+-- items), the sales and in/sales/stock contrasts, the class sell-through and the daily in/sales/stock.
+-- Group 98 exports them and sees the first sales price only.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('205-003', '终端销售数据分析', '205', 'TillSales.dll', 'TerminalSellDataAnalyse', 'TTerminalSellDataAnalyse', 3, '1'),
+    ('205-009', '商品销售同期对比表', '205', 'TillSales.dll', 'TerminalSellDataTQContrast', 'TTerminalSellDataTQContrast', 9, '1'),
+    ('205-010', '商品进销存同期对比表', '205', 'TillSales.dll', 'TillSalesJXCTQContrast', 'TTillSalesJXCTQContrast', 10, '1'),
+    ('205-011', '商品大类销售数量分析', '205', 'TillSales.dll', 'TillSalesDataAnalyse', 'TTillSalesDataAnalyse', 11, '1'),
+    ('205-012', '商场每日进销存数据分析', '205', 'TillSales.dll', 'FrmEveryDayInOutStock', 'TFrmEveryDayInOutStock', 12, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('205-003', '205-003-001', '导出EXCEL', '001', '1'),
+    ('205-003', '205-003-002', '成本价', '002', '1'),
+    ('205-003', '205-003-003', '批发价', '003', '1'),
+    ('205-009', '205-009-001', '导出EXCEL', '001', '1'),
+    ('205-010', '205-010-001', '导出EXCEL', '001', '1'),
+    ('205-011', '205-011-001', '导出EXCEL', '001', '1'),
+    ('205-012', '205-012-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('98', '205-003', '1', '1'),
+    ('98', '205-009', '1', '1'),
+    ('98', '205-010', '1', '1'),
+    ('98', '205-011', '1', '1'),
+    ('98', '205-012', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('98', '205-003-001', '1', '1'),
+    ('98', '205-009-001', '1', '1'),
+    ('98', '205-010-001', '1', '1'),
+    ('98', '205-011-001', '1', '1'),
+    ('98', '205-012-001', '1', '1');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 class QWidget;
@@ -21,10 +22,20 @@ class DataSet;
 // so far.
 bool LoadCubeLayout(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery, const QString& ListName,
                     const QString& Mode);
+// The analyses' rules for those layouts: the money and count formats, the format of other decimal
+// fields of the default layout, and the decimal fields it puts in the page area as they come
+// (upper-case names) instead of computing them.
+struct CubeLayoutRules {
+    QString moneyFormat = QStringLiteral("#####.##");
+    QString countFormat = QStringLiteral("##");
+    QString otherFormat = QStringLiteral("#####.##");
+    QStringList pageDecimals;
+};
 // The same with the analyses' number formats, calculated price, discount and amount fields and
 // subtotals.
 bool LoadCubeLayoutWithDefaults(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery,
-                                const QString& ListName, const QString& Mode);
+                                const QString& ListName, const QString& Mode,
+                                const CubeLayoutRules& Rules = CubeLayoutRules());
 // Writes the cube's fields as the layout ListName (see the CubeLayout overload).
 void SaveCubeLayout(kv::Cube* Cube, kv::DataSet* Query, const QString& ListName);
 
