@@ -1,7 +1,6 @@
 #include "EveryDayInOutStockUnit.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <QAction>
@@ -9,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QHash>
 #include <QVariantList>
 
 #include "kv/data/DataSet.h"
@@ -210,7 +210,7 @@ void TFrmEveryDayInOutStock::feed()
         return;
     const int days = RzDateTimeEdit2->date().day();
     // the first movement row of each warehouse, variant and day
-    std::unordered_map<QString, int> moves;
+    QHash<QString, int> moves;
     std::vector<std::vector<QString>> moveValues;
     QStringList moveColumns;
     if (cds1->isActive()) {
@@ -223,12 +223,12 @@ void TFrmEveryDayInOutStock::feed()
             const QString key = dm1.asString().trimmed() + QChar(1) + product.asString().trimmed() + QChar(1)
                                 + sp1.asString().trimmed() + QChar(1) + sp2.asString().trimmed() + QChar(1)
                                 + day.asString().trimmed();
-            if (moves.count(key))
+            if (moves.contains(key))
                 continue;
             std::vector<QString> values;
             for (int i = 0; i < cds1->fieldCount(); ++i)
                 values.push_back(cds1->field(i).isNull() ? QString() : cds1->field(i).asString());
-            moves.emplace(key, int(moveValues.size()));
+            moves.insert(key, int(moveValues.size()));
             moveValues.push_back(std::move(values));
         }
     }
@@ -280,8 +280,8 @@ void TFrmEveryDayInOutStock::feed()
             QLatin1Char('[') + product.asString().trimmed() + QLatin1Char(']') + name.asString().trimmed();
         for (int k = 1; k <= days; ++k) {
             const QString dd = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-            const auto found = moves.find(keyHead + dd);
-            const std::vector<QString>* move = found == moves.end() ? nullptr : &moveValues.at(size_t(found->second));
+            const auto found = moves.constFind(keyHead + dd);
+            const std::vector<QString>* move = found == moves.cend() ? nullptr : &moveValues.at(size_t(found.value()));
             if (move) {
                 const auto term = [move](int c) { return c < 0 ? 0.0 : move->at(size_t(c)).trimmed().toDouble(); };
                 balance += term(js) - term(cs) - term(xs);

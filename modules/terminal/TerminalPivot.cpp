@@ -3,6 +3,7 @@
 #include <QDateEdit>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
 
 namespace till {
 
@@ -37,6 +38,18 @@ void AddPivotFields(kv::Cube* cube, const QVector<PivotField>& fields)
             field->setFormula(true);
         }
     }
+}
+
+void OpenPivotRows(kv::DataSet& set, const QString& sql)
+{
+    set.disableControls();
+    try {
+        OpenServerQuery(sql, QString(), set);
+    } catch (...) {
+        set.enableControls();
+        throw;
+    }
+    set.enableControls();
 }
 
 QString PivotDay(const QDateEdit* edit)

@@ -41,6 +41,10 @@ struct PivotField {
 // Adds the fields in their order to the cube.
 void AddPivotFields(kv::Cube* cube, const QVector<PivotField>& fields);
 
+// Reads the statement's rows into the set through the server with its controls disabled meanwhile;
+// a failure reaches the caller with the controls enabled again.
+void OpenPivotRows(kv::DataSet& set, const QString& sql);
+
 // "yyyy-mm-dd" of the date edit, empty when it shows no date.
 QString PivotDay(const QDateEdit* edit);
 

@@ -201,20 +201,13 @@ void TTerminalSellDataAnalyse::RzBitBtn1Click()
                    QStringLiteral("商品：") + text(kProduct)};
         kv::DataSet* result = Cube->result();
         Cube->cube()->setAutoDataRefresh(false);
-        result->disableControls();
         const QString price = Condition->priceCaption(name(kPrice)).trimmed();
         if (!price.isEmpty()) {
             result->fieldByName(u"PRICE").setDisplayLabel(price);
             result->fieldByName(u"CASEJE").setDisplayLabel(price + QStringLiteral("金额"));
         }
-        try {
-            buildCubeFields();
-            OpenServerQuery(runStatement(), QString(), *result);
-        } catch (...) {
-            result->enableControls();
-            throw;
-        }
-        result->enableControls();
+        buildCubeFields();
+        OpenPivotRows(*result, runStatement());
         const kv::CubeFieldList data = Cube->cube()->dataFields();
         for (int i = 0; i < data.count(); ++i)
             if (data.field(i)->caption() == u"绝对数量" || data.field(i)->caption() == u"绝对标准金额")

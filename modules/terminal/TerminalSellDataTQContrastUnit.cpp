@@ -106,14 +106,7 @@ void TTerminalSellDataTQContrast::RzBitBtn1Click()
         kv::Cube* cube = Cube->cube();
         cube->setAutoDataRefresh(false);
         result->close();
-        result->disableControls();
-        try {
-            OpenServerQuery(runStatement(), QString(), *result);
-        } catch (...) {
-            result->enableControls();
-            throw;
-        }
-        result->enableControls();
+        OpenPivotRows(*result, runStatement());
         if (cube->fields().count() == 0)
             AddPivotFields(cube, fixedFields());
         Cube->refresh();

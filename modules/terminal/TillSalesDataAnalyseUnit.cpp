@@ -158,14 +158,7 @@ void TTillSalesDataAnalyse::RzBitBtn1Click()
         m_layoutName = QString::fromUtf8(head ? kHeadLayout : kShopLayout);
         kv::DataSet* result = head ? StockListAll : Ado_Shop;
         result->close();
-        result->disableControls();
-        try {
-            OpenServerQuery(runStatement(), QString(), *result);
-        } catch (...) {
-            result->enableControls();
-            throw;
-        }
-        result->enableControls();
+        OpenPivotRows(*result, runStatement());
         const bool rebuild = cube->fields().count() == 0 || head != m_lastHeadOffice;
         m_lastHeadOffice = head;
         if (rebuild) {

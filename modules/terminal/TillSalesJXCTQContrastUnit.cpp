@@ -96,17 +96,10 @@ void TTillSalesJXCTQContrast::RzBitBtn1Click()
         cube->setAutoDataRefresh(false);
         kv::DataSet* result = Cube->result();
         result->close();
-        result->disableControls();
-        try {
-            OpenServerQuery(QStringLiteral("EXEC st_GetQueryDataFromServer '','")
-                                + doubledQuotes(QStringLiteral("HOSTName='") + host + QLatin1Char('\''))
-                                + QStringLiteral("','ProductStockChangeComp'"),
-                            QString(), *result);
-        } catch (...) {
-            result->enableControls();
-            throw;
-        }
-        result->enableControls();
+        // the host's rows, the name's quotes doubled in the condition and again in the argument
+        OpenPivotRows(*result, QStringLiteral("EXEC st_GetQueryDataFromServer '',")
+                                   + quotedSql(QStringLiteral("HOSTName=") + quotedSql(host))
+                                   + QStringLiteral(",'ProductStockChangeComp'"));
         if (cube->fields().count() == 0)
             AddPivotFields(cube, fixedFields());
         Cube->refresh();

@@ -66,13 +66,7 @@ void sellDataAnalyse(tsql::ProcedureCall& call)
         condition += QStringLiteral(" and ProductID ") + product;
     const QString rows = appbase::filteredRows(view, condition);
 
-    int deepest = 0;
-    const QString areas = appbase::areaLevels(db, deepest);
-    QString areaColumns;
-    for (int i = 1; i <= deepest; ++i)
-        areaColumns += QStringLiteral(", ar.QYMC%1").arg(i);
-    const QString areaJoin =
-        areas.isEmpty() ? QString() : QStringLiteral(" LEFT JOIN (%1) ar ON ar.StorageID = v.DM1").arg(areas);
+    const appbase::AreaLevelJoin levels = appbase::areaLevelJoin(db, QStringLiteral("v.DM1"));
     const QString sql =
         QStringLiteral(
             "SELECT v.DJBH, v.DJRQ, v.AccTime, v.Accepter, v.DJGL, v.ZDR, v.ZDRQ, v.DM1, v.DM1MC, v.DM2, v.DM2MC, "
@@ -95,7 +89,7 @@ void sellDataAnalyse(tsql::ProcedureCall& call)
             "LEFT JOIN (SELECT DJBH, MXBH, VIP FROM POSSellListMX UNION ALL SELECT DJBH, MXBH, VIP FROM "
             "POSRetListMX) x ON x.DJBH = v.DJBH AND x.MXBH = v.MXBH%5 "
             "ORDER BY v.DJRQ, v.DJBH, v.MXBH")
-            .arg(price, QLatin1String(kWeek), areaColumns, rows, areaJoin);
+            .arg(price, QLatin1String(kWeek), levels.columns, rows, levels.join);
     Statement st(db, sql.toUtf8().toStdString());
     appbase::answerRows(call, st);
 }
