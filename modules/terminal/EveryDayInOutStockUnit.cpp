@@ -180,11 +180,11 @@ void TFrmEveryDayInOutStock::RzBitBtn1Click()
                 step();
                 if (computed("2/", "服务器可能繁忙，月初库存统计失败，请重试！！！")) {
                     step();
-                    OpenServerQuery(QStringLiteral("exec st_CustAveryDayInOutStock '") + doubledQuotes(end)
-                                        + QStringLiteral("',")
-                                        + quotedSql(QStringLiteral(" and djrq>='") + start + QStringLiteral("' and djrq<='")
-                                                    + end + QStringLiteral("' ") + text),
-                                    QString(), *CDS_Main);
+                    OpenServerQuery(
+                        QStringLiteral("exec st_CustAveryDayInOutStock '") + doubledQuotes(end) + QStringLiteral("',")
+                            + quotedSql(QStringLiteral(" and djrq>='") + start + QStringLiteral("' and djrq<='") + end
+                                        + QStringLiteral("' ") + text),
+                        QString(), *CDS_Main);
                     OpenServerQuery(QStringLiteral("select * from temp_0911"), QString(), *cds1);
                     step();
                 }
@@ -271,36 +271,49 @@ void TFrmEveryDayInOutStock::feed()
     const kv::Field dm1 = CDS_Main->fieldByName(u"DM1"), product = CDS_Main->fieldByName(u"ProductID"),
                     sp1 = CDS_Main->fieldByName(u"SpProperty1"), sp2 = CDS_Main->fieldByName(u"SpProperty2"),
                     opening = CDS_Main->fieldByName(u"yckc"), name = CDS_Main->fieldByName(u"productname");
+    enum class Kind { Product, Day, Stock, Balance, Move };
+    std::vector<Kind> kinds;
+    for (const Slot& s : fedSlots)
+        kinds.push_back(!s.data ? (s.source == u"PRODUCTNAME" ? Kind::Product
+                                   : s.source == u"D"         ? Kind::Day
+                                                              : Kind::Stock)
+                                : (s.source == u"RS" ? Kind::Balance : Kind::Move));
+    QStringList dayTexts;
+    for (int k = 1; k <= days; ++k)
+        dayTexts << QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
     QVariantList row;
+    for (int i = 0; i < int(fedSlots.size()); ++i)
+        row.append(QVariant());
     for (CDS_Main->first(); !CDS_Main->eof(); CDS_Main->next()) {
         double balance = number(opening.asString());
         const QString keyHead = dm1.asString().trimmed() + QChar(1) + product.asString().trimmed() + QChar(1)
                                 + sp1.asString().trimmed() + QChar(1) + sp2.asString().trimmed() + QChar(1);
-        const QString shownProduct =
-            QLatin1Char('[') + product.asString().trimmed() + QLatin1Char(']') + name.asString().trimmed();
-        for (int k = 1; k <= days; ++k) {
-            const QString dd = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        // the record's own slots once; the day's slots below
+        for (int i = 0; i < int(fedSlots.size()); ++i) {
+            if (kinds[size_t(i)] == Kind::Product)
+                row[i] = QLatin1Char('[') + product.asString().trimmed() + QLatin1Char(']') + name.asString().trimmed();
+            else if (kinds[size_t(i)] == Kind::Stock)
+                row[i] = fedSlots[size_t(i)].stockColumn < 0
+                             ? QString()
+                             : CDS_Main->field(fedSlots[size_t(i)].stockColumn).asString();
+        }
+        for (const QString& dd : dayTexts) {
             const auto found = moves.constFind(keyHead + dd);
             const std::vector<QString>* move = found == moves.cend() ? nullptr : &moveValues.at(size_t(found.value()));
             if (move) {
                 const auto term = [move](int c) { return c < 0 ? 0.0 : move->at(size_t(c)).trimmed().toDouble(); };
                 balance += term(js) - term(cs) - term(xs);
             }
-            row.clear();
-            for (const Slot& s : fedSlots) {
-                if (!s.data) {
-                    if (s.source == u"PRODUCTNAME")
-                        row.append(shownProduct);
-                    else if (s.source == u"D")
-                        row.append(dd);
-                    else
-                        row.append(s.stockColumn < 0 ? QString() : CDS_Main->field(s.stockColumn).asString());
-                } else if (s.source == u"RS") {
-                    row.append(balance);
-                } else if (move) {
-                    row.append(s.moveColumn < 0 ? QString() : move->at(size_t(s.moveColumn)));
-                } else {
-                    row.append(0);
+            for (int i = 0; i < int(fedSlots.size()); ++i) {
+                switch (kinds[size_t(i)]) {
+                case Kind::Day: row[i] = dd; break;
+                case Kind::Balance: row[i] = balance; break;
+                case Kind::Move: {
+                    const int c = fedSlots[size_t(i)].moveColumn;
+                    row[i] = !move ? QVariant(0) : c < 0 ? QVariant(QString()) : QVariant(move->at(size_t(c)));
+                    break;
+                }
+                default: break;
                 }
             }
             cube->addRow(row);

@@ -42,11 +42,12 @@ StatWindowValues windowValues(const TQContrastValues& v)
                {dateName(3), QStringLiteral("对比日期"), QString(), false, true},
                {dateName(4), QStringLiteral("至"), QString(), false, true}};
     c.boxes = {{name(kShop), QStringLiteral("商店"), StatPicker::Customer, QStringLiteral("经销商多选"),
-                QString::fromLatin1(v.shopPrefix), !v.keyFilter, QString(), QStringLiteral(" and SXDM IN ('3','7','8')"),
-                false, QString()},
+                QString::fromLatin1(v.shopPrefix), !v.keyFilter, QString(),
+                QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()},
                {name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), !v.keyFilter, QString(), QString(), false, QString()}};
-    QStringList ways = {QStringLiteral("默认方式(同去年同期对比)"), QStringLiteral("不对比"), QStringLiteral("自定义。。。")};
+    QStringList ways = {QStringLiteral("默认方式(同去年同期对比)"), QStringLiteral("不对比"),
+                        QStringLiteral("自定义。。。")};
     if (v.emptyFourthWay)
         ways << QString();
     c.choices = {{name(kWay), QStringLiteral("对比方式"), ways, ways.first()}};
@@ -120,7 +121,8 @@ bool TTQContrastBase::startRun(bool datesRequired)
     Condition->orderDates(dateName(1), dateName(2));
     Condition->orderDates(dateName(3), dateName(4));
     m_lines = {QStringLiteral("日期: ") + date(1)->text().trimmed() + QStringLiteral("---") + date(2)->text().trimmed(),
-               QStringLiteral("对比日期：") + date(3)->text().trimmed() + QStringLiteral("---") + date(4)->text().trimmed(),
+               QStringLiteral("对比日期：") + date(3)->text().trimmed() + QStringLiteral("---")
+                   + date(4)->text().trimmed(),
                QStringLiteral("商店：") + Condition->box(name(kShop))->text(),
                QStringLiteral("对比方式：") + Condition->choiceText(name(kWay)),
                QStringLiteral("商品：") + Condition->box(name(kProduct))->text()};

@@ -35,7 +35,7 @@ public:
     QAction* N1 = nullptr; // 保存格式
     QAction* N5 = nullptr; // 清除格式
 
-    int way() const; // 0 last year, 1 none, 2 chosen
+    int way() const;              // 0 last year, 1 none, 2 chosen
     QDateEdit* date(int n) const; // cxDateEdit1 .. cxDateEdit4
     QStringList headerLines() const { return m_lines; }
 

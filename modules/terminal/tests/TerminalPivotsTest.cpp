@@ -2,7 +2,6 @@
 // sell-through, the two year-on-year contrasts and the daily in/sales/stock; the calls as sent, the
 // layouts, the rows against the bills and the stock journal's book.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <QButtonGroup>
@@ -106,6 +105,18 @@ void serverSql(kvtest::ClientSession& session, const char* sql)
     const int done = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_EQ(done, SQLITE_OK) << sql;
+}
+
+int localLayoutRows(const QString& listName)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(kv::mainWindow()->localConnection(), "select count(*) from List_view where cListName = ?1", -1,
+                       &st, nullptr);
+    const QByteArray name = listName.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return n;
 }
 
 double serverNumber(kvtest::ClientSession& session, const QString& sql)
@@ -288,10 +299,7 @@ namespace {
 
 QString day(int back) { return QDate::currentDate().addDays(-back).toString(Qt::ISODate); }
 
-void setDay(Pivot& w, const char* name, const QString& isoDay)
-{
-    w.setDate(name, isoDay.toLatin1().constData());
-}
+void setDay(Pivot& w, const char* name, const QString& isoDay) { w.setDate(name, isoDay.toLatin1().constData()); }
 
 } // namespace
 
@@ -340,11 +348,17 @@ TEST(TillSalesDataAnalyse, TheCallTheModesAndTheLayouts)
                                               "coalesce(Stop, '0') <> '1' and DJRQ between '%1' and '%2'")
                                                 .arg(from, to)));
     EXPECT_GT(w.sum("POSSl"), 0);
+    session->dialogs().answer(kv::mrOk, s("格式保存成功"));
+    chooseMenuItem(w.form, s("菜单操作"), s("格式保存"));
+    EXPECT_EQ(localLayoutRows(s("商品大类销售数量分析_店铺版")), 15);
     kv::widgetByName<QRadioButton>(w.form, u"rb1")->click();
     w.run();
     EXPECT_EQ(w.last("exec st_TillSalesDataAnalyse"),
               s("exec st_TillSalesDataAnalyse '%1','%2','',' and DM1 in (''SK01'')','','1'").arg(from, to));
     EXPECT_EQ(w.field("LBMC"), s("4:大类名称:1:"));
+    session->dialogs().answer(kv::mrOk, s("格式保存成功"));
+    chooseMenuItem(w.form, s("菜单操作"), s("格式保存"));
+    EXPECT_EQ(localLayoutRows(s("商品大类销售数量分析_总部版")), 14);
 
     const QList<kv::excel::Worksheet> sheets = exportedSheets(*session, w.form, s("大类.xls"));
     ASSERT_EQ(sheets.size(), 1);
@@ -358,6 +372,8 @@ TEST(TillSalesDataAnalyse, TheCallTheModesAndTheLayouts)
     session->dialogs().answer(kv::mrOk, s("删除格式成功！")).answer(kv::mrOk, s("删除格式成功！"));
     chooseMenuItem(w.form, s("菜单操作"), s("清除格式"));
     EXPECT_EQ(session->dialogs().texts().count(s("删除格式成功！")), 2);
+    EXPECT_EQ(localLayoutRows(s("商品大类销售数量分析_总部版")), 0);
+    EXPECT_EQ(localLayoutRows(s("商品大类销售数量分析_店铺版")), 0);
 }
 
 // The period and contrast texts of March 2011 for the shop S01, the flag "0" of way 1 with only the
@@ -440,8 +456,8 @@ double labelled(kv::DataSet* rows, const QString& label, const char* column)
 double book(kvtest::ClientSession& session, const QString& warehouse, const QString& at)
 {
     const QString next = QDate::fromString(at, Qt::ISODate).addDays(1).toString(Qt::ISODate);
-    return serverNumber(session, s("select coalesce(sum(SL), 0) from CKJXCMX where CKDM = '%1' and RQ < '%2'")
-                                     .arg(warehouse, next));
+    return serverNumber(
+        session, s("select coalesce(sum(SL), 0) from CKJXCMX where CKDM = '%1' and RQ < '%2'").arg(warehouse, next));
 }
 
 QString dotted(const QString& isoDay) { return QString(isoDay).replace(QLatin1Char('-'), QLatin1Char('.')); }
@@ -575,7 +591,8 @@ TEST(FrmEveryDayInOutStock, TheDayEndStockAndTheBook)
     EXPECT_EQ(w.last("exec st_CustAveryDayInOutStock"),
               s("exec st_CustAveryDayInOutStock '2025-03-05',' and djrq>=''2025-03-01'' and djrq<=''2025-03-05'' "
                 " and CKDM in (''SK01'')'"));
-    EXPECT_EQ(dayEndStock(w.cube, s("黑色")), (QStringList{s("01=15"), s("02=12"), s("03=12"), s("04=12"), s("05=12")}));
+    EXPECT_EQ(dayEndStock(w.cube, s("黑色")),
+              (QStringList{s("01=15"), s("02=12"), s("03=12"), s("04=12"), s("05=12")}));
     EXPECT_EQ(dayEndStock(w.cube, s("白色")), (QStringList{s("01="), s("02="), s("03=4"), s("04=4"), s("05=4")}));
     kv::DataSet* stock = dataSet(w.form, "CDS_Main");
     ASSERT_EQ(stock->recordCount(), 2);

@@ -47,8 +47,7 @@ kv::RemoteValue custAveryDayInOutStockSub(appsrv::MethodCall& call)
     const int price = backslash < 0 ? -1 : text.mid(backslash + 1).trimmed().toInt(&priceRead);
     const QDate end =
         QDate::fromString(appbase::dayOf(db, QStringLiteral("CustAveryDayInOutStockSub"), call.text(1)), Qt::ISODate);
-    const QString day =
-        (kind == u"1" ? end : QDate(end.year(), end.month(), 1).addDays(-1)).toString(Qt::ISODate);
+    const QString day = (kind == u"1" ? end : QDate(end.year(), end.month(), 1).addDays(-1)).toString(Qt::ISODate);
 
     makeLevels(db);
     run(db, QStringLiteral("DROP TABLE IF EXISTS temp.day_stock_stage"));

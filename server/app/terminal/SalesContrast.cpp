@@ -41,8 +41,8 @@ QString periodRows(const QString& text)
                           "v.SpProperty2 AS spp2, MAX(v.SX2MC) AS Spp2Name FROM %3 LEFT JOIN SpList p ON "
                           "p.ProductID = v.ProductID LEFT JOIN SpProperty1 c1 ON c1.GGDM = p.SpProperty1%4 "
                           "GROUP BY v.DM1, v.ProductID, v.SpProperty1, v.SpProperty2")
-        .arg(appbase::sqlLiteral(label), properties,
-             appbase::filteredRows(QStringLiteral("VW_POSSell"), condition), joins);
+        .arg(appbase::sqlLiteral(label), properties, appbase::filteredRows(QStringLiteral("VW_POSSell"), condition),
+             joins);
 }
 
 // exec st_TillSalesTQContrast flag, period text, contrast text.
@@ -60,8 +60,8 @@ void tillSalesTQContrast(tsql::ProcedureCall& call)
     appbase::answerRows(call, st);
 }
 
-const tsql::ProcedureRegistrar contrastRegistrar(QStringLiteral("st_TillSalesTQContrast"),
-                                                 tsql::ProcedureAccess::Reads, tillSalesTQContrast);
+const tsql::ProcedureRegistrar contrastRegistrar(QStringLiteral("st_TillSalesTQContrast"), tsql::ProcedureAccess::Reads,
+                                                 tillSalesTQContrast);
 
 } // namespace
 

@@ -3,9 +3,9 @@
 // and st_GetQueryDataFromServer of kind "ProductStockChangeComp" reads them back. Stock figures are
 // the journal's Book; the movements are its ledger columns in the range.
 
-#include <sqlite3.h>
-
 #include <map>
+
+#include <sqlite3.h>
 
 #include <QDate>
 #include <QStringList>
@@ -113,9 +113,8 @@ kv::RemoteValue productStockChangeCompList(appsrv::MethodCall& call)
     const QString to = boundDay(db, call.text(2));
     std::vector<std::pair<const char*, std::map<QString, double>>> figures;
     if (group == u"01") {
-        const QString before = from.isEmpty()
-                                   ? QString()
-                                   : QDate::fromString(from, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+        const QString before =
+            from.isEmpty() ? QString() : QDate::fromString(from, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
         figures.emplace_back("BeginStockSL", bookByProduct(db, condition, before));
         figures.emplace_back("EndStockSL", bookByProduct(db, condition, to.isEmpty() ? QLatin1String(kNoEnd) : to));
     } else if (group == u"02") {
@@ -175,16 +174,15 @@ const appsrv::MethodRegistrar changeCompRegistrar("ProductStockChangeCompList", 
 void stockChangeComp(tsql::ProcedureCall& call)
 {
     QString columns = QStringLiteral("v.ProductID, v.QueryRQArea");
-    for (const char* f :
-         {"BeginStockSL", "AdjectSL", "PurchaseSL", "PeihuoSL", "RoutePeihuoSL", "POSSL", "EndStockSL"})
+    for (const char* f : {"BeginStockSL", "AdjectSL", "PurchaseSL", "PeihuoSL", "RoutePeihuoSL", "POSSL", "EndStockSL"})
         columns += QStringLiteral(", round(COALESCE(v.%1, 0), 2) AS %1").arg(QLatin1String(f));
     for (int i = 1; i <= 7; ++i)
         columns += QStringLiteral(", v.SpProperty%1, v.SpProperty%1MC").arg(i);
-    Statement st(call.session.db(),
-                 QStringLiteral("SELECT %1 FROM %2 ORDER BY v.QueryRQArea, v.ProductID")
-                     .arg(columns, appbase::filteredRows(QStringLiteral("ProductStockChangeComp"), procedureArg(call, 1)))
-                     .toUtf8()
-                     .toStdString());
+    Statement st(call.session.db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY v.QueryRQArea, v.ProductID")
+                                        .arg(columns, appbase::filteredRows(QStringLiteral("ProductStockChangeComp"),
+                                                                            procedureArg(call, 1)))
+                                        .toUtf8()
+                                        .toStdString());
     appbase::answerRows(call, st);
 }
 
