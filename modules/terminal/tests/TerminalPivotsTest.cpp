@@ -441,6 +441,22 @@ TEST(TerminalSellDataTQContrast, ThePeriodAndTheContrastTexts)
               s("2000.01.01-") + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
 }
 
+// The demo's own shops: with the window's default dates both periods have sales.
+TEST(TerminalSellDataTQContrast, TheDemoShopSoldInBothYears)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    Pivot w(*session, "TTerminalSellDataTQContrast");
+    w.chooseShop("cxButtonEdit4", QStringLiteral("CQ01"));
+    w.run();
+    kv::DataSet* rows = dataSet(w.form, "StockListAll");
+    QStringList labels;
+    for (rows->first(); !rows->eof(); rows->next())
+        if (!labels.contains(rows->fieldByName(u"YEARS").asString()))
+            labels << rows->fieldByName(u"YEARS").asString();
+    EXPECT_EQ(labels.size(), 2) << labels.join(u' ').toStdString();
+    EXPECT_GT(w.cube->recordCount(), 0);
+}
+
 namespace {
 
 // The figure of the rows under the label.
