@@ -261,22 +261,25 @@ void SaveCubeLayout(kv::Cube* Cube, kv::DataSet* Query, const QString& ListName)
     SaveCubeLayout(layout, Query, ListName);
 }
 
-void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery)
+void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery, bool MissingEmpty)
 {
     try {
         kv::application().processMessages();
         if (DataQuery->isEmpty())
             return;
-        // The fetched columns, found once per feed.
+        // The fetched columns, found once per feed; a missing one (when allowed) feeds its blank.
         std::vector<kv::Field> columns;
-        for (CubeField* f : fedFields(Cube))
-            columns.push_back(DataQuery->fieldByName(f->source()));
+        std::vector<QVariant> blanks;
+        for (CubeField* f : fedFields(Cube)) {
+            columns.push_back(MissingEmpty ? DataQuery->findField(f->source()) : DataQuery->fieldByName(f->source()));
+            blanks.push_back(f->orientation() == CubeOrientation::Data ? QVariant(0) : QVariant(QString()));
+        }
         const std::unique_ptr<Tbarform> bar = feedProgress(DataQuery->recordCount());
         QVariantList row;
         for (DataQuery->first(); !DataQuery->eof(); DataQuery->next()) {
             row.clear();
-            for (const kv::Field& c : columns)
-                row.append(c.value());
+            for (size_t i = 0; i < columns.size(); ++i)
+                row.append(columns[i].isValid() ? columns[i].value() : blanks[i]);
             Cube->addRow(row);
             step(bar.get());
         }

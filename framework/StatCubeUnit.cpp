@@ -21,6 +21,7 @@ struct TStatCube::Private {
     bool feedByName = false;
     CubeLayoutRules rules;
     std::function<void()> feed;
+    bool missingEmpty = false;
 };
 
 QString CubeRunKey()
@@ -71,6 +72,8 @@ kv::DataSet* TStatCube::layoutQuery() const { return d->ADOQ; }
 void TStatCube::setResult(kv::DataSet* result) { d->result = result; }
 
 void TStatCube::setFeedByName(bool byName) { d->feedByName = byName; }
+
+void TStatCube::setMissingColumnsEmpty(bool empty) { d->missingEmpty = empty; }
 
 void TStatCube::setFeed(const std::function<void()>& feed) { d->feed = feed; }
 
@@ -135,7 +138,7 @@ void TStatCube::fetchData()
     if (d->feedByName)
         LoadCubeDataByName(d->cube, d->result);
     else
-        LoadCubeData(d->cube, d->result);
+        LoadCubeData(d->cube, d->result, d->missingEmpty);
 }
 
 void TStatCube::saveLayout() { SaveCubeLayout(d->cube, d->ADOQ, d->listName); }

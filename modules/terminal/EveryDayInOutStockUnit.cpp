@@ -46,6 +46,7 @@ StatWindowValues windowValues()
     values.exportRight = QStringLiteral("205-012-001");
     values.menuCaption = QStringLiteral("操作");
     values.failureText = true;
+    values.waitText.clear(); // the run shows its progress window instead
     StatConditionValues& c = values.condition;
     c.boxes = {{name(kShop), QStringLiteral("商场"), StatPicker::Customer, QStringLiteral("经销商多选"),
                 QStringLiteral(" and CKDM "), true, QStringLiteral("商场不能为空，请选择！"),

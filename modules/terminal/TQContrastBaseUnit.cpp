@@ -59,6 +59,7 @@ StatWindowValues windowValues(const TQContrastValues& v)
 TTQContrastBase::TTQContrastBase(const TQContrastValues& values) : TStatWindow(windowValues(values)), m_contrast(values)
 {
     Cube = new TStatCube(QString::fromUtf8(values.caption), this);
+    Cube->setMissingColumnsEmpty(true);
     body->addWidget(Cube, 1);
     kv::connect(Condition->choice(name(kWay)), &QComboBox::currentIndexChanged, this, [this] { wayChanged(); });
     for (int n = 1; n <= 2; ++n)

@@ -155,6 +155,7 @@ TTerminalSellDataAnalyse::TTerminalSellDataAnalyse() : TStatWindow(windowValues(
     Cube = new TStatCube(QString::fromUtf8(kCaption), this);
     Cube->result()->setObjectName(QStringLiteral("StockListAll1"));
     Cube->setLayoutRules(layoutRules());
+    Cube->setMissingColumnsEmpty(true);
     body->addWidget(Cube, 1);
     DeclarePivotColumns(*Cube->result(), resultColumns());
     kv::guard([this] { AddAreaLevelFields(Cube->result()); });

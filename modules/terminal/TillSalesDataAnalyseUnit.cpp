@@ -86,6 +86,7 @@ TTillSalesDataAnalyse::TTillSalesDataAnalyse() : TStatWindow(windowValues())
     lbl1->setObjectName(QStringLiteral("lbl1"));
     options->addWidget(lbl1);
     Cube = new TStatCube(QString(), this);
+    Cube->setMissingColumnsEmpty(true);
     StockListAll = Cube->result();
     StockListAll->setObjectName(QStringLiteral("StockListAll"));
     Ado_Shop = new kv::DataSet(QStringLiteral("Ado_Shop"), this);

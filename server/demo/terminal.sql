@@ -424,20 +424,20 @@ INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
     ('98', '205-011-001', '1', '1'),
     ('98', '205-012-001', '1', '1');
 
--- Two years of the year-on-year demo: three own shops CQ01 to CQ03 (warehouses TQ01 to TQ03) supplied
--- from their own central warehouse TQZ1 with four goods of their own (ZT8001 to ZT8004): the stock from
--- a checked adjustment 730 days back, a delivery to each shop every month, a sale at each shop every
+-- Two years of the year-on-year demo: three own shops ZQC1 to ZQC3 (warehouses ZQK1 to ZQK3) supplied
+-- from their own central warehouse ZQKZ with four goods of their own (ZT8001 to ZT8004): the stock from
+-- a checked adjustment 740 days back, a delivery to each shop every month (the last 40 days back), a sale at each shop every
 -- five days from 8 to 723 days back and a return every 60 days; all booked by UPDATE of their flags.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('TQZ1', '同期总仓', '2', '01', '', '01', '01', 'TQZ1', '0', '1', '1', 'OutPrice1', 1, 1),
-    ('TQ01', '同期一店仓', '8', '01', 'CQ01', '01', '02', 'TQZ1', '0', '1', '1', 'OutPrice1', 1, 1),
-    ('TQ02', '同期二店仓', '8', '01', 'CQ02', '01', '02', 'TQZ1', '0', '1', '1', 'OutPrice1', 1, 1),
-    ('TQ03', '同期三店仓', '8', '01', 'CQ03', '01', '02', 'TQZ1', '0', '1', '1', 'OutPrice1', 1, 1);
+    ('ZQKZ', '同期总仓', '8', '01', 'ZQC1', '', '01', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('ZQK1', '同期一店仓', '8', '01', 'ZQC1', '', '02', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('ZQK2', '同期二店仓', '8', '01', 'ZQC2', '', '02', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('ZQK3', '同期三店仓', '8', '01', 'ZQC3', '', '02', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
-    ('CQ01', '同期一店', '3', '01', '', 'TQZ1', 'TQ01', '01', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0),
-    ('CQ02', '同期二店', '3', '01', '', 'TQZ1', 'TQ02', '01', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0),
-    ('CQ03', '同期三店', '3', '01', '', 'TQZ1', 'TQ03', '01', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0);
+    ('ZQC1', '同期一店', '3', '01', '', 'ZQKZ', 'ZQK1', '', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0),
+    ('ZQC2', '同期二店', '3', '01', '', 'ZQKZ', 'ZQK2', '', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0),
+    ('ZQC3', '同期三店', '3', '01', '', 'ZQKZ', 'ZQK3', '', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, InPrice1, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
     ('ZT8001', '同期演示衬衫', '件', '04', '01', 50, 120, 110, 100, 115, 45, '0', '系统管理员', '2024-01-01 00:00:00'),
@@ -453,8 +453,8 @@ INSERT INTO SpGuige2 (SPDM, GGDM)
 SELECT ProductID, 'M' FROM SpList WHERE ProductID LIKE 'ZT800%';
 
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
-    ('SATQZ100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-730 days'), '01', 'TQZ1', 0, 0, 0, '0', '0', '0',
-     '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-730 days'), '同期期初库存');
+    ('SATQZ100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-740 days'), '01', 'ZQKZ', 0, 0, 0, '0', '0', '0',
+     '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-740 days'), '同期期初库存');
 
 INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE)
 SELECT 'SATQZ100001', ROW_NUMBER() OVER (ORDER BY p.ProductID, g.GGDM), ROW_NUMBER() OVER (ORDER BY p.ProductID, g.GGDM),
@@ -463,12 +463,12 @@ FROM SpList p JOIN (SELECT '01' AS GGDM UNION ALL SELECT '02') g WHERE p.Product
 
 UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH = 'SATQZ100001';
 
--- delivery m (0 to 23) to shop s, 720 - 30 m days back: ten of each good and colour
+-- delivery m (0 to 23) to shop s, 730 - 30 m days back: ten of each good and colour
 INSERT INTO PeihuoStoList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, Notice, NoticeEnd, IFDiff)
 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 71)
-SELECT 'PSTQ' || printf('%02d', 1 + i % 3) || printf('%05d', i / 3), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (720 - 30 * (i / 3)) || ' days'),
-       '', '01', 'TQ' || printf('%02d', 1 + i % 3), 'TQZ1', 'OutPrice1', 1, 80, 0, 0, '系统管理员',
-       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (720 - 30 * (i / 3)) || ' days'), '1', '0', '0', '0', '0', '0', '0', '0'
+SELECT 'PSTQ' || printf('%02d', 1 + i % 3) || printf('%05d', i / 3), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (730 - 30 * (i / 3)) || ' days'),
+       '', '01', 'ZQK' || (1 + i % 3), 'ZQKZ', 'OutPrice1', 1, 80, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (730 - 30 * (i / 3)) || ' days'), '1', '0', '0', '0', '0', '0', '0', '0'
 FROM n;
 
 INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE)
@@ -487,7 +487,7 @@ INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, J
 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 431)
 SELECT 'ZXTQ' || printf('%02d', 1 + i % 3) || printf('%05d', i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (8 + 5 * (i / 3)) || ' days'),
        strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (8 + 5 * (i / 3)) || ' days'), '01',
-       'TQ' || printf('%02d', 1 + i % 3), 'TQ' || printf('%02d', 1 + i % 3), 'OutPrice1', 0, 0, 0, '系统管理员',
+       'ZQK' || (1 + i % 3), 'ZQK' || (1 + i % 3), 'OutPrice1', 0, 0, 0, '系统管理员',
        strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (8 + 5 * (i / 3)) || ' days'), '0', '0', '同期零售'
 FROM n;
 
@@ -507,7 +507,7 @@ INSERT INTO POSRetList (DJBH, DJRQ, SupplementTime, DJGL, QDDM, DM1, DM2, JGXZ, 
 WITH RECURSIVE n(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM n WHERE j < 35)
 SELECT 'ZTTQ' || printf('%02d', 1 + j % 3) || printf('%05d', j), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (10 + 60 * (j / 3)) || ' days'),
        strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (10 + 60 * (j / 3)) || ' days'), '', '01',
-       'TQ' || printf('%02d', 1 + j % 3), 'TQ' || printf('%02d', 1 + j % 3), 'OutPrice1', 1, 0, 0, '系统管理员',
+       'ZQK' || (1 + j % 3), 'ZQK' || (1 + j % 3), 'OutPrice1', 1, 0, 0, '系统管理员',
        strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (10 + 60 * (j / 3)) || ' days'), '0', '0', '同期退货'
 FROM n;
 

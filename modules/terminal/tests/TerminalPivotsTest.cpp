@@ -257,9 +257,10 @@ TEST(TerminalSellDataAnalyse, TheDefaultLayoutAndTheSavedRows)
                "('终端销售数据分析', 1, '1', 'ProductName', 'ProductName', '商品', 80, '', '', '', 1), "
                "('终端销售数据分析', 2, '4', 'SL', 'SL', '数量', 60, '', '', '', 1), "
                "('终端销售数据分析', 3, '4', 'ZK', '(JE/BZJE)*100', '折扣', 60, '', '', '0', 1), "
-               "('终端销售数据分析', 4, '4', 'SL_ABS', 'SL_ABS', '绝对数量', 60, '', '', '', 1)"));
+               "('终端销售数据分析', 4, '4', 'SL_ABS', 'SL_ABS', '绝对数量', 60, '', '', '', 1), "
+               "('终端销售数据分析', 5, '3', 'Gone', 'Gone', '已删列', 60, '', '', '', 1)"));
     Pivot w(*session, "TTerminalSellDataAnalyse");
-    EXPECT_EQ(w.cube->fields().count(), 5);
+    EXPECT_EQ(w.cube->fields().count(), 6);
     const int kept = w.cube->fieldByName(QStringLiteral("DM1MC"))->summaryKind();
     EXPECT_NE(kept, kv::CubeSummary::NoSubtotals);
     EXPECT_EQ(w.field("ProductName"), s("2:商品:0:"));
@@ -268,6 +269,9 @@ TEST(TerminalSellDataAnalyse, TheDefaultLayoutAndTheSavedRows)
     w.chooseShop("cxButtonEdit4", QStringLiteral("T01"));
     w.run();
     EXPECT_EQ(w.field("SL_ABS"), s("3:绝对数量:0::hidden"));
+    // a saved field whose column the answer lacks is fed empty
+    EXPECT_FALSE(session->dialogs().texts().contains(s("数据加载出错!")));
+    EXPECT_GT(w.cube->recordCount(), 0);
     EXPECT_EQ(w.field("ZK"), s("3:折扣:4:0"));
 }
 
@@ -446,7 +450,7 @@ TEST(TerminalSellDataTQContrast, TheDemoShopSoldInBothYears)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Pivot w(*session, "TTerminalSellDataTQContrast");
-    w.chooseShop("cxButtonEdit4", QStringLiteral("CQ01"));
+    w.chooseShop("cxButtonEdit4", QStringLiteral("ZQC1"));
     w.run();
     kv::DataSet* rows = dataSet(w.form, "StockListAll");
     QStringList labels;

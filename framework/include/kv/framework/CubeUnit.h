@@ -41,8 +41,9 @@ void SaveCubeLayout(kv::Cube* Cube, kv::DataSet* Query, const QString& ListName)
 
 // Feeds every record of DataQuery into the cube, one row per record with the sources of the row,
 // column, page and (not calculated) data fields in that order, under the progress window. Any error
-// shows "数据加载出错!"; the rows added so far stay.
-void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery);
+// shows "数据加载出错!"; the rows added so far stay. With MissingEmpty a source DataQuery lacks feeds
+// an empty text (0 to a data field) instead of failing.
+void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery, bool MissingEmpty = false);
 // The same, taking each value as the text of DataQuery's field named like the cube field.
 void LoadCubeDataByName(kv::Cube* Cube, kv::DataSet* DataQuery);
 

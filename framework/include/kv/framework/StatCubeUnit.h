@@ -58,6 +58,8 @@ public:
     void setResult(kv::DataSet* result); // another set feeds the next refresh
     // The feed takes each value from the result's column named like the cube field (LoadCubeDataByName).
     void setFeedByName(bool byName);
+    // A source the result set lacks feeds an empty text (0 to a data field) instead of failing.
+    void setMissingColumnsEmpty(bool empty);
     // A feed of the window's own in place of the result set's records (none: the result set).
     void setFeed(const std::function<void()>& feed);
     // The formats and page decimals loadLayout applies (the analyses' defaults unless set).
