@@ -673,3 +673,51 @@ TEST(FrmEveryDayInOutStock, AFalseCallAndTwoClients)
     EXPECT_EQ(w.sent("exec st_CustAveryDayInOutStock").size(), sentBefore);
     EXPECT_EQ(w.cube->recordCount(), 0);
 }
+
+// The sales pivot's export: the five header lines of the run, the pivot from row 6.
+TEST(TerminalSellDataAnalyse, TheExportCarriesFiveHeaderLines)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    Pivot w(*session, "TTerminalSellDataAnalyse");
+    w.chooseShop("cxButtonEdit4", QStringLiteral("T01"));
+    w.setDate("cxDateEdit1", "2000-01-01");
+    w.setDate("cxDateEdit2", "2030-01-01");
+    w.run();
+    const QList<kv::excel::Worksheet> sheets = exportedSheets(*session, w.form, s("终端.xls"));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].text(1, 1), s("日期: 2000-01-01---2030-01-01"));
+    EXPECT_EQ(sheets[0].text(2, 1), s("商店：'终端一号店'"));
+    EXPECT_EQ(sheets[0].text(3, 1), s("验收：全部   终止：未终止   单据选择：销售（含退货）"));
+    EXPECT_EQ(sheets[0].text(4, 1), s("品牌：   营业员："));
+    EXPECT_EQ(sheets[0].text(5, 1), s("商品："));
+    EXPECT_FALSE(sheets[0].text(6, 1).isEmpty() && sheets[0].text(6, 2).isEmpty());
+}
+
+// The sales contrast saves its layout but a new window starts from the fixed field set; the
+// in/sales/stock contrast shows its saved layout on show.
+TEST(TQContrast, OnlyTheInSalesStockContrastLoadsItsLayout)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    {
+        Pivot w(*session, "TTerminalSellDataTQContrast");
+        w.chooseShop("cxButtonEdit4", QStringLiteral("T01"));
+        w.run();
+        w.cube->fieldByName(QStringLiteral("DLMC"))->setOrientation(kv::CubeOrientation::Hidden);
+        session->dialogs().answer(kv::mrOk, s("格式保存成功"));
+        chooseMenuItem(w.form, s("菜单操作"), s("保存格式"));
+        EXPECT_GT(localLayoutRows(s("商品销售同期对比表")), 0);
+    }
+    Pivot again(*session, "TTerminalSellDataTQContrast");
+    EXPECT_EQ(again.cube->fields().count(), 0);
+    again.chooseShop("cxButtonEdit4", QStringLiteral("T01"));
+    again.run();
+    EXPECT_EQ(again.field("DLMC"), s("1:大类名称:1:"));
+
+    localSql(s("insert into List_view (cListName, iNo, cFieldType, cFieldName, cFieldFormula, cShowName, iWidth, "
+               "iDefWidth, cFieldGroupPro, cFieldFormat, bShow) values "
+               "('商品进销存同期对比表', 0, '1', 'ProductID', 'ProductID', '商品', 80, '1', '', '', 1), "
+               "('商品进销存同期对比表', 1, '4', 'POSSL', 'POSSL', '销量', 60, '', '', '#####', 1)"));
+    Pivot stock(*session, "TTillSalesJXCTQContrast");
+    EXPECT_EQ(stock.cube->fields().count(), 2);
+    EXPECT_EQ(stock.field("ProductID"), s("2:商品:1:"));
+}
