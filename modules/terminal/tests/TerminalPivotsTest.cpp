@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include "kv/data/DisplayFormat.h"
 #include "kv/framework/StatConditionUnit.h"
@@ -183,6 +184,17 @@ TEST(TerminalSellDataAnalyse, TheShopIsRequiredAndTheCallAsSent)
         s(",' and Acception<>1  and djrq>=''2009-02-01'' and djrq<=''2009-01-31'' and Stop=1 ',")))
         << w.last(kSellCall).toStdString();
     EXPECT_EQ(w.date("cxDateEdit1")->date(), QDate(2009, 2, 1));
+
+    // the boxes take Backspace and Enter only; Backspace empties the shop and its condition
+    auto* shop = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit4");
+    QTest::keyClicks(shop, QStringLiteral("X"));
+    EXPECT_FALSE(shop->text().contains(QLatin1Char('X')));
+    QTest::keyClick(shop, Qt::Key_Backspace);
+    EXPECT_TRUE(shop->text().isEmpty());
+    const int sent = int(w.sent(kSellCall).size());
+    session->dialogs().answer(kv::mrOk, s("商店不能为空，请选择！"));
+    w.run();
+    EXPECT_EQ(w.sent(kSellCall).size(), sent);
 }
 
 // The price lists by the rights: the first sales price alone without 205-003-002 and -003, all three
@@ -625,6 +637,16 @@ TEST(FrmEveryDayInOutStock, TheDayEndStockAndTheBook)
     stock->next();
     EXPECT_TRUE(stock->fieldByName(u"yckc").isNull());
     EXPECT_EQ(w.cube->recordCount(), 10);
+
+    // the view cell by cell into a new workbook
+    QList<kv::excel::Worksheet> sheets;
+    const auto old = kv::excel::ExcelApplication::setHandOverHook(
+        [&](kv::excel::ExcelApplication& app) { sheets << app.workbook(1).worksheet(1); });
+    session->dialogs().answer(kv::mrOk, s("成功导出excel！！！"));
+    w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    kv::excel::ExcelApplication::setHandOverHook(old);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_GT(sheets[0].lastRow(), 2);
 
     w.setDate("RzDateTimeEdit2", "2025-03-01");
     w.run();
