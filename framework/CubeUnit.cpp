@@ -22,8 +22,6 @@ using kv::CubeOrientation;
 namespace {
 
 const QString Calculated = QStringLiteral("DCFCALCULATED");
-const QString MoneyFormat = QStringLiteral("#####.##");
-const QString CountFormat = QStringLiteral("##");
 const QString DiscountCaption = QStringLiteral("折扣【%】");
 const QString FeedCaption = QStringLiteral("正在写入界面数据...");
 
@@ -56,8 +54,10 @@ int displayWidth(kv::Field field)
 }
 
 // The saved data field's treatment by name before the saved settings (the analyses' defaults).
-void savedDataDefaults(CubeField* f, const QString& name)
+void savedDataDefaults(CubeField* f, const QString& name, const CubeLayoutRules& rules)
 {
+    const QString& MoneyFormat = rules.moneyFormat;
+    const QString& CountFormat = rules.countFormat;
     const QString key = name.trimmed().toUpper();
     if (key == u"BZJ" || key == u"DJ" || key == u"PRICE") {
         markCalculated(f);
@@ -73,7 +73,7 @@ void savedDataDefaults(CubeField* f, const QString& name)
     }
 }
 
-void addSavedFields(kv::Cube* Cube, kv::DataSet* LayoutQuery, bool withDefaults)
+void addSavedFields(kv::Cube* Cube, kv::DataSet* LayoutQuery, bool withDefaults, const CubeLayoutRules& rules)
 {
     for (LayoutQuery->first(); !LayoutQuery->eof(); LayoutQuery->next()) {
         const QString fieldType = LayoutQuery->fieldByName(u"cFieldType").asString().trimmed();
@@ -89,7 +89,7 @@ void addSavedFields(kv::Cube* Cube, kv::DataSet* LayoutQuery, bool withDefaults)
                 f->setSummaryKind(kv::CubeSummary::NoSubtotals);
         }
         if (withDefaults && dataField)
-            savedDataDefaults(f, name);
+            savedDataDefaults(f, name, rules);
         if (dataField)
             f->setVisible(LayoutQuery->fieldByName(u"bShow").asBoolean());
         f->setName(name);
@@ -101,7 +101,8 @@ void addSavedFields(kv::Cube* Cube, kv::DataSet* LayoutQuery, bool withDefaults)
     }
 }
 
-void addDefaultFields(kv::Cube* Cube, kv::DataSet* DataQuery, const QString& ListName, bool withDefaults)
+void addDefaultFields(kv::Cube* Cube, kv::DataSet* DataQuery, const QString& ListName, bool withDefaults,
+                      const CubeLayoutRules& rules)
 {
     const QString keys = ListName == u"移仓单数据分析" ? QStringLiteral("DJBH")
                                                        : QStringLiteral("LXMC,CKMC,LBMC,DM1MC,DM2MC,QDMC,DJBH,DLMC");
@@ -125,6 +126,13 @@ void addDefaultFields(kv::Cube* Cube, kv::DataSet* DataQuery, const QString& Lis
             continue;
         }
         const QString key = field.name().trimmed().toUpper();
+        if (rules.pageDecimals.contains(key)) {
+            CubeField* f = Cube->addField(field.name(), field.name(), CubeOrientation::Page);
+            f->setNumberFormat(rules.moneyFormat);
+            f->setCaption(field.displayLabel());
+            f->setWidth(float(displayWidth(field)));
+            continue;
+        }
         struct Derived {
             const char16_t* name;
             const char16_t* source;
@@ -143,7 +151,10 @@ void addDefaultFields(kv::Cube* Cube, kv::DataSet* DataQuery, const QString& Lis
         CubeField* f = Cube->addField(source, field.name(), CubeOrientation::Data);
         if (calculated)
             markCalculated(f);
-        f->setNumberFormat(key == u"ZK" || key == u"SL" ? CountFormat : MoneyFormat);
+        const bool money = calculated || key == u"JE" || key == u"BZJE" || key == u"CASEJE";
+        f->setNumberFormat(key == u"ZK" || key == u"SL" ? rules.countFormat
+                           : money                      ? rules.moneyFormat
+                                                        : rules.otherFormat);
         f->setName(field.name());
         f->setCaption(key == u"ZK" ? DiscountCaption : field.displayLabel());
         f->setWidth(float(displayWidth(field)));
@@ -151,7 +162,7 @@ void addDefaultFields(kv::Cube* Cube, kv::DataSet* DataQuery, const QString& Lis
 }
 
 bool loadLayout(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery, const QString& ListName,
-                const QString& Mode, bool withDefaults)
+                const QString& Mode, bool withDefaults, const CubeLayoutRules& rules = CubeLayoutRules())
 {
     bool found = false;
     try {
@@ -160,9 +171,9 @@ bool loadLayout(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery
                                      + quotedSql(ListName.trimmed()) + QStringLiteral("\r\n order by cFieldType ,ino"));
         if (!LayoutQuery->isEmpty()) {
             found = true;
-            addSavedFields(Cube, LayoutQuery, withDefaults);
+            addSavedFields(Cube, LayoutQuery, withDefaults, rules);
         } else if (Mode == u"0") {
-            addDefaultFields(Cube, DataQuery, ListName, withDefaults);
+            addDefaultFields(Cube, DataQuery, ListName, withDefaults, rules);
         }
     } catch (const std::exception&) {
         // the cube keeps the fields added so far
@@ -234,9 +245,9 @@ bool LoadCubeLayout(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQ
 }
 
 bool LoadCubeLayoutWithDefaults(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery,
-                                const QString& ListName, const QString& Mode)
+                                const QString& ListName, const QString& Mode, const CubeLayoutRules& Rules)
 {
-    return loadLayout(Cube, DataQuery, LayoutQuery, ListName, Mode, true);
+    return loadLayout(Cube, DataQuery, LayoutQuery, ListName, Mode, true, Rules);
 }
 
 void SaveCubeLayout(kv::Cube* Cube, kv::DataSet* Query, const QString& ListName)
@@ -250,22 +261,25 @@ void SaveCubeLayout(kv::Cube* Cube, kv::DataSet* Query, const QString& ListName)
     SaveCubeLayout(layout, Query, ListName);
 }
 
-void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery)
+void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery, bool MissingEmpty)
 {
     try {
         kv::application().processMessages();
         if (DataQuery->isEmpty())
             return;
-        // The fetched columns, found once per feed.
+        // The fetched columns, found once per feed; a missing one (when allowed) feeds its blank.
         std::vector<kv::Field> columns;
-        for (CubeField* f : fedFields(Cube))
-            columns.push_back(DataQuery->fieldByName(f->source()));
+        std::vector<QVariant> blanks;
+        for (CubeField* f : fedFields(Cube)) {
+            columns.push_back(MissingEmpty ? DataQuery->findField(f->source()) : DataQuery->fieldByName(f->source()));
+            blanks.push_back(f->orientation() == CubeOrientation::Data ? QVariant(0) : QVariant(QString()));
+        }
         const std::unique_ptr<Tbarform> bar = feedProgress(DataQuery->recordCount());
         QVariantList row;
         for (DataQuery->first(); !DataQuery->eof(); DataQuery->next()) {
             row.clear();
-            for (const kv::Field& c : columns)
-                row.append(c.value());
+            for (size_t i = 0; i < columns.size(); ++i)
+                row.append(columns[i].isValid() ? columns[i].value() : blanks[i]);
             Cube->addRow(row);
             step(bar.get());
         }

@@ -19,6 +19,9 @@ struct TStatCube::Private {
     kv::DataSet* result = nullptr;
     kv::DataSet* ADOQ = nullptr;
     bool feedByName = false;
+    CubeLayoutRules rules;
+    std::function<void()> feed;
+    bool missingEmpty = false;
 };
 
 QString CubeRunKey()
@@ -96,9 +99,15 @@ void TStatCube::setResult(kv::DataSet* result) { d->result = result; }
 
 void TStatCube::setFeedByName(bool byName) { d->feedByName = byName; }
 
+void TStatCube::setMissingColumnsEmpty(bool empty) { d->missingEmpty = empty; }
+
+void TStatCube::setFeed(const std::function<void()>& feed) { d->feed = feed; }
+
+void TStatCube::setLayoutRules(const CubeLayoutRules& rules) { d->rules = rules; }
+
 bool TStatCube::loadLayout(const QString& mode)
 {
-    return LoadCubeLayoutWithDefaults(d->cube, d->result, d->ADOQ, d->listName, mode);
+    return LoadCubeLayoutWithDefaults(d->cube, d->result, d->ADOQ, d->listName, mode, d->rules);
 }
 
 bool TStatCube::loadTableLayout(const StatCubeLayout& table)
@@ -146,12 +155,16 @@ void TStatCube::refresh()
 
 void TStatCube::fetchData()
 {
+    if (d->feed) {
+        d->feed();
+        return;
+    }
     if (!d->result->isActive() || d->result->recordCount() == 0)
         return;
     if (d->feedByName)
         LoadCubeDataByName(d->cube, d->result);
     else
-        LoadCubeData(d->cube, d->result);
+        LoadCubeData(d->cube, d->result, d->missingEmpty);
 }
 
 void TStatCube::saveLayout() { SaveCubeLayout(d->cube, d->ADOQ, d->listName); }

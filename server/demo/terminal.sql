@@ -471,3 +471,133 @@ SELECT CustomerID, YearId, JanSaleIndex * 0.9, FebSaleIndex * 0.9, MarSaleIndex 
        OctSaleIndex * 0.9, NovSaleIndex * 0.9, DecSaleIndex * 0.9, YearSaleIndex * 0.9,
        strftime('%Y-02-03 10:00:00', 'now', 'localtime'), '1', '0'
 FROM CustomerSaleIndex WHERE CustomerID IN ('SC01', 'SC03', 'SC05', 'SC07', 'SC09', 'SC11');
+
+-- The terminal sales pivots on the menu: the sales pivot (its export, cost-price and second-price
+-- items), the sales and in/sales/stock contrasts, the class sell-through and the daily in/sales/stock.
+-- Group 98 exports them and sees the first sales price only.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('205-003', '终端销售数据分析', '205', 'TillSales.dll', 'TerminalSellDataAnalyse', 'TTerminalSellDataAnalyse', 3, '1'),
+    ('205-009', '商品销售同期对比表', '205', 'TillSales.dll', 'TerminalSellDataTQContrast', 'TTerminalSellDataTQContrast', 9, '1'),
+    ('205-010', '商品进销存同期对比表', '205', 'TillSales.dll', 'TillSalesJXCTQContrast', 'TTillSalesJXCTQContrast', 10, '1'),
+    ('205-011', '商品大类销售数量分析', '205', 'TillSales.dll', 'TillSalesDataAnalyse', 'TTillSalesDataAnalyse', 11, '1'),
+    ('205-012', '商场每日进销存数据分析', '205', 'TillSales.dll', 'FrmEveryDayInOutStock', 'TFrmEveryDayInOutStock', 12, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('205-003', '205-003-001', '导出EXCEL', '001', '1'),
+    ('205-003', '205-003-002', '成本价', '002', '1'),
+    ('205-003', '205-003-003', '批发价', '003', '1'),
+    ('205-009', '205-009-001', '导出EXCEL', '001', '1'),
+    ('205-010', '205-010-001', '导出EXCEL', '001', '1'),
+    ('205-011', '205-011-001', '导出EXCEL', '001', '1'),
+    ('205-012', '205-012-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('98', '205-003', '1', '1'),
+    ('98', '205-009', '1', '1'),
+    ('98', '205-010', '1', '1'),
+    ('98', '205-011', '1', '1'),
+    ('98', '205-012', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('98', '205-003-001', '1', '1'),
+    ('98', '205-009-001', '1', '1'),
+    ('98', '205-010-001', '1', '1'),
+    ('98', '205-011-001', '1', '1'),
+    ('98', '205-012-001', '1', '1');
+
+-- Two years of the year-on-year demo: three own shops ZQC1 to ZQC3 (warehouses ZQK1 to ZQK3) supplied
+-- from their own central warehouse ZQKZ with four goods of their own (ZT8001 to ZT8004): the stock from
+-- a checked adjustment 740 days back, a delivery to each shop every month (the last 40 days back), a sale at each shop every
+-- five days from 8 to 723 days back and a return every 60 days; all booked by UPDATE of their flags.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('ZQKZ', '同期总仓', '8', '01', 'ZQC1', '', '01', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('ZQK1', '同期一店仓', '8', '01', 'ZQC1', '', '02', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('ZQK2', '同期二店仓', '8', '01', 'ZQC2', '', '02', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('ZQK3', '同期三店仓', '8', '01', 'ZQC3', '', '02', 'ZQKZ', '0', '1', '1', 'OutPrice1', 1, 1);
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('ZQC1', '同期一店', '3', '01', '', 'ZQKZ', 'ZQK1', '', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0),
+    ('ZQC2', '同期二店', '3', '01', '', 'ZQKZ', 'ZQK2', '', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0),
+    ('ZQC3', '同期三店', '3', '01', '', 'ZQKZ', 'ZQK3', '', '02', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '0', '0', 0);
+
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, InPrice1, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
+    ('ZT8001', '同期演示衬衫', '件', '04', '01', 50, 120, 110, 100, 115, 45, '0', '系统管理员', '2024-01-01 00:00:00'),
+    ('ZT8002', '同期演示外套', '件', '04', '02', 90, 260, 240, 220, 250, 85, '0', '系统管理员', '2024-01-01 00:00:00'),
+    ('ZT8003', '同期演示长裤', '条', '05', '01', 40, 99, 90, 80, 95, 38, '0', '系统管理员', '2024-01-01 00:00:00'),
+    ('ZT8004', '同期演示短裤', '条', '05', '02', 30, 69, 62, 56, 66, 28, '0', '系统管理员', '2024-01-01 00:00:00');
+
+INSERT INTO SpGuige1 (SPDM, GGDM)
+SELECT ProductID, '01' FROM SpList WHERE ProductID LIKE 'ZT800%'
+UNION ALL SELECT ProductID, '02' FROM SpList WHERE ProductID LIKE 'ZT800%';
+
+INSERT INTO SpGuige2 (SPDM, GGDM)
+SELECT ProductID, 'M' FROM SpList WHERE ProductID LIKE 'ZT800%';
+
+INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
+    ('SATQZ100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-740 days'), '01', 'ZQKZ', 0, 0, 0, '0', '0', '0',
+     '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-740 days'), '同期期初库存');
+
+INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE)
+SELECT 'SATQZ100001', ROW_NUMBER() OVER (ORDER BY p.ProductID, g.GGDM), ROW_NUMBER() OVER (ORDER BY p.ProductID, g.GGDM),
+       p.ProductID, g.GGDM, 'M', 1000, p.OutPrice1, 1, 1000 * p.OutPrice1, p.OutPrice1, 1000 * p.OutPrice1
+FROM SpList p JOIN (SELECT '01' AS GGDM UNION ALL SELECT '02') g WHERE p.ProductID LIKE 'ZT800%';
+
+UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH = 'SATQZ100001';
+
+-- delivery m (0 to 23) to shop s, 730 - 30 m days back: ten of each good and colour
+INSERT INTO PeihuoStoList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, Notice, NoticeEnd, IFDiff)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 71)
+SELECT 'PSTQ' || printf('%02d', 1 + i % 3) || printf('%05d', i / 3), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (730 - 30 * (i / 3)) || ' days'),
+       '', '01', 'ZQK' || (1 + i % 3), 'ZQKZ', 'OutPrice1', 1, 80, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (730 - 30 * (i / 3)) || ' days'), '1', '0', '0', '0', '0', '0', '0', '0'
+FROM n;
+
+INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE)
+SELECT h.DJBH, ROW_NUMBER() OVER (PARTITION BY h.DJBH ORDER BY p.ProductID, g.GGDM),
+       ROW_NUMBER() OVER (PARTITION BY h.DJBH ORDER BY p.ProductID, g.GGDM), p.ProductID, g.GGDM, 'M', 10, 0, 0, 0,
+       p.OutPrice1, 1, 10 * p.OutPrice1, p.OutPrice1, 10 * p.OutPrice1
+FROM PeihuoStoList h JOIN SpList p JOIN (SELECT '01' AS GGDM UNION ALL SELECT '02') g
+WHERE h.DJBH LIKE 'PSTQ%' AND p.ProductID LIKE 'ZT800%';
+
+UPDATE PeihuoStoList SET Send = '1', Sender = '系统管理员', SendTime = DJRQ WHERE DJBH LIKE 'PSTQ%';
+UPDATE PeihuoStoList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ WHERE DJBH LIKE 'PSTQ%';
+
+-- sale i at shop 1 + i % 3, 8 + 5 (i / 3) days back: one line of good 1 + i % 4 in colour 01 (02 every
+-- fifth), one or two pieces at the first sale price less a tenth
+INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 431)
+SELECT 'ZXTQ' || printf('%02d', 1 + i % 3) || printf('%05d', i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (8 + 5 * (i / 3)) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (8 + 5 * (i / 3)) || ' days'), '01',
+       'ZQK' || (1 + i % 3), 'ZQK' || (1 + i % 3), 'OutPrice1', 0, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (8 + 5 * (i / 3)) || ' days'), '0', '0', '同期零售'
+FROM n;
+
+INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 431)
+SELECT 'ZXTQ' || printf('%02d', 1 + i % 3) || printf('%05d', i), 1, 1, p.ProductID, CASE WHEN i % 5 = 0 THEN '02' ELSE '01' END, 'M',
+       1 + i % 2, round(p.OutPrice1 * 0.9, 2), 0.9, round((1 + i % 2) * p.OutPrice1 * 0.9, 2), p.OutPrice1,
+       (1 + i % 2) * p.OutPrice1, p.CostPrice
+FROM n JOIN SpList p ON p.ProductID = 'ZT800' || (1 + i % 4);
+
+UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ, SL = A.SL, JE = A.JE, BZJE = A.BZJE
+FROM (SELECT DJBH, SUM(SL) AS SL, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSSellListMX WHERE DJBH LIKE 'ZXTQ%' GROUP BY DJBH) A
+WHERE POSSellList.DJBH = A.DJBH;
+
+-- return j at shop 1 + j % 3, 10 + 60 (j / 3) days back, of one piece of the sale before it
+INSERT INTO POSRetList (DJBH, DJRQ, SupplementTime, DJGL, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+WITH RECURSIVE n(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM n WHERE j < 35)
+SELECT 'ZTTQ' || printf('%02d', 1 + j % 3) || printf('%05d', j), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (10 + 60 * (j / 3)) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (10 + 60 * (j / 3)) || ' days'), '', '01',
+       'ZQK' || (1 + j % 3), 'ZQK' || (1 + j % 3), 'OutPrice1', 1, 0, 0, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (10 + 60 * (j / 3)) || ' days'), '0', '0', '同期退货'
+FROM n;
+
+INSERT INTO POSRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7)
+WITH RECURSIVE n(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM n WHERE j < 35)
+SELECT 'ZTTQ' || printf('%02d', 1 + j % 3) || printf('%05d', j), 1, 1, p.ProductID, '01', 'M', 1, round(p.OutPrice1 * 0.9, 2), 0.9,
+       round(p.OutPrice1 * 0.9, 2), p.OutPrice1, p.OutPrice1, p.CostPrice
+FROM n JOIN SpList p ON p.ProductID = 'ZT800' || (1 + j % 4);
+
+UPDATE POSRetList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ, JE = A.JE, BZJE = A.BZJE
+FROM (SELECT DJBH, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSRetListMX WHERE DJBH LIKE 'ZTTQ%' GROUP BY DJBH) A
+WHERE POSRetList.DJBH = A.DJBH;

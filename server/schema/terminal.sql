@@ -298,3 +298,33 @@ FROM VW_POSRetSell;
 CREATE VIEW VW_POSSellExp AS SELECT * FROM VW_POSSell;
 CREATE VIEW VW_POSRetSellExp AS SELECT * FROM VW_POSRetSell;
 CREATE VIEW VW_POSALLExp AS SELECT * FROM VW_POSALL;
+
+-- The in/sales/stock contrast's figures, kept per computer (HOSTName) until its next run: one row per
+-- product, date range (QueryRQArea, "yyyy.mm.dd-yyyy.mm.dd") and figure group.
+CREATE TABLE ProductStockChangeComp (
+    HOSTName      VARCHAR(50)  COLLATE KV,
+    QueryRQArea   VARCHAR(30)  COLLATE KV,
+    ProductID     VARCHAR(20)  COLLATE KV,
+    SpProperty1   VARCHAR(6)   COLLATE KV,
+    SpProperty1MC VARCHAR(30)  COLLATE KV,
+    SpProperty2   VARCHAR(6)   COLLATE KV,
+    SpProperty2MC VARCHAR(30)  COLLATE KV,
+    SpProperty3   VARCHAR(6)   COLLATE KV,
+    SpProperty3MC VARCHAR(30)  COLLATE KV,
+    SpProperty4   VARCHAR(6)   COLLATE KV,
+    SpProperty4MC VARCHAR(30)  COLLATE KV,
+    SpProperty5   VARCHAR(6)   COLLATE KV,
+    SpProperty5MC VARCHAR(30)  COLLATE KV,
+    SpProperty6   VARCHAR(6)   COLLATE KV,
+    SpProperty6MC VARCHAR(30)  COLLATE KV,
+    SpProperty7   VARCHAR(6)   COLLATE KV,
+    SpProperty7MC VARCHAR(30)  COLLATE KV,
+    BeginStockSL  DECIMAL(18,2),
+    AdjectSL      DECIMAL(18,2),
+    PurchaseSL    DECIMAL(18,2),
+    PeihuoSL      DECIMAL(18,2),
+    RoutePeihuoSL DECIMAL(18,2),
+    POSSL         DECIMAL(18,2),
+    EndStockSL    DECIMAL(18,2)
+);
+CREATE INDEX ProductStockChangeComp_Host ON ProductStockChangeComp (HOSTName);

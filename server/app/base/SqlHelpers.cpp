@@ -171,6 +171,18 @@ QString areaLevels(sqlite3* db, int& deepest)
         .arg(names.join(QStringLiteral(", ")));
 }
 
+AreaLevelJoin areaLevelJoin(sqlite3* db, const QString& warehouseColumn)
+{
+    int deepest = 0;
+    const QString areas = areaLevels(db, deepest);
+    AreaLevelJoin out;
+    for (int i = 1; i <= deepest; ++i)
+        out.columns += QStringLiteral(", ar.QYMC%1").arg(i);
+    if (!areas.isEmpty())
+        out.join = QStringLiteral(" LEFT JOIN (%1) ar ON ar.StorageID = %2").arg(areas, warehouseColumn);
+    return out;
+}
+
 QString filteredRows(const QString& view, const QString& condition, const QString& alias)
 {
     QString text = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE 1=1");

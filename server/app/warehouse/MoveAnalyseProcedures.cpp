@@ -73,13 +73,9 @@ void storageCheckAnalyze(tsql::ProcedureCall& call)
                                    where.isEmpty() ? QString() : QStringLiteral("AND (%1)").arg(where));
     // The check lines also carry who checked and made them.
     const QString people = checks ? QStringLiteral("v.Checker, v.CheckTime, v.ZDR, v.ZDRQ, ") : QString();
-    int deepest = 0;
-    const QString areas = appbase::areaLevels(db, deepest);
-    QString areaColumns;
-    for (int i = 1; i <= deepest; ++i)
-        areaColumns += QStringLiteral(", ar.QYMC%1").arg(i);
-    const QString areaJoin =
-        areas.isEmpty() ? QString() : QStringLiteral(" LEFT JOIN (%1) ar ON ar.StorageID = v.DM2").arg(areas);
+    const appbase::AreaLevelJoin levels = appbase::areaLevelJoin(db, QStringLiteral("v.DM2"));
+    const QString& areaColumns = levels.columns;
+    const QString& areaJoin = levels.join;
     answer(call, QStringLiteral("SELECT v.DJBH, v.QDDM, v.qdmc, v.DM2, v.dm2mc, v.dlmc, v.dldm, v.ProductID, v.spmc, "
                                 "v.SpProperty1, v.gg1mc, v.SpProperty2, v.gg2mc, v.SL, v.BZJ, v.DJ, v.ZK, v.JE, "
                                 "v.BZJE, %1v.DJRQ, v.ppmc, v.nfmc, v.jjmc, pr.p AS PRICEXZ, v.SL * pr.p AS CASEJE, "

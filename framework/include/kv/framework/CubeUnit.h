@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 class QWidget;
@@ -21,17 +22,28 @@ class DataSet;
 // so far.
 bool LoadCubeLayout(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery, const QString& ListName,
                     const QString& Mode);
+// The analyses' rules for those layouts: the money and count formats, the format of other decimal
+// fields of the default layout, and the decimal fields it puts in the page area as they come
+// (upper-case names) instead of computing them.
+struct CubeLayoutRules {
+    QString moneyFormat = QStringLiteral("#####.##");
+    QString countFormat = QStringLiteral("##");
+    QString otherFormat = QStringLiteral("#####.##");
+    QStringList pageDecimals;
+};
 // The same with the analyses' number formats, calculated price, discount and amount fields and
 // subtotals.
 bool LoadCubeLayoutWithDefaults(kv::Cube* Cube, kv::DataSet* DataQuery, kv::DataSet* LayoutQuery,
-                                const QString& ListName, const QString& Mode);
+                                const QString& ListName, const QString& Mode,
+                                const CubeLayoutRules& Rules = CubeLayoutRules());
 // Writes the cube's fields as the layout ListName (see the CubeLayout overload).
 void SaveCubeLayout(kv::Cube* Cube, kv::DataSet* Query, const QString& ListName);
 
 // Feeds every record of DataQuery into the cube, one row per record with the sources of the row,
 // column, page and (not calculated) data fields in that order, under the progress window. Any error
-// shows "数据加载出错!"; the rows added so far stay.
-void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery);
+// shows "数据加载出错!"; the rows added so far stay. With MissingEmpty a source DataQuery lacks feeds
+// an empty text (0 to a data field) instead of failing.
+void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery, bool MissingEmpty = false);
 // The same, taking each value as the text of DataQuery's field named like the cube field.
 void LoadCubeDataByName(kv::Cube* Cube, kv::DataSet* DataQuery);
 

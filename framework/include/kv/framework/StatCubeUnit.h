@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "kv/framework/CubeUnit.h"
 #include "kv/olap/Cube.h"
 
 namespace kv {
@@ -59,6 +61,12 @@ public:
     void setResult(kv::DataSet* result); // another set feeds the next refresh
     // The feed takes each value from the result's column named like the cube field (LoadCubeDataByName).
     void setFeedByName(bool byName);
+    // A source the result set lacks feeds an empty text (0 to a data field) instead of failing.
+    void setMissingColumnsEmpty(bool empty);
+    // A feed of the window's own in place of the result set's records (none: the result set).
+    void setFeed(const std::function<void()>& feed);
+    // The formats and page decimals loadLayout applies (the analyses' defaults unless set).
+    void setLayoutRules(const CubeLayoutRules& rules);
 
     // The saved layout, or the default from the result's fields; true when a saved one was found.
     bool loadLayout(const QString& mode = QStringLiteral("0"));

@@ -89,5 +89,12 @@ QString sizePositionSum(const QString& position, const QString& quantity, int at
 // The area names of each warehouse, QYMC1..QYMCn (n, set in deepest, the deepest level of VW_Area1):
 // the names of the codes along its area's upper-level path, as a query by StorageID; empty when no level.
 QString areaLevels(sqlite3* db, int& deepest);
+// Those names for the rows of a warehouse column ("v.DM1"): the select columns (", ar.QYMC1, ...") and
+// the join that gives them; both empty when there is no level.
+struct AreaLevelJoin {
+    QString columns;
+    QString join;
+};
+AreaLevelJoin areaLevelJoin(sqlite3* db, const QString& warehouseColumn);
 
 } // namespace appbase
