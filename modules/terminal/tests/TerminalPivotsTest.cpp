@@ -528,7 +528,7 @@ TEST(TillSalesJXCTQContrast, TheCallsInOrderAndTheBook)
     const QString contrast = dotted(day(75)) + QLatin1Char('-') + dotted(day(1));
     EXPECT_DOUBLE_EQ(labelled(rows, period, "BeginStockSL"), book(*session, QStringLiteral("SK01"), day(69)));
     EXPECT_DOUBLE_EQ(labelled(rows, period, "EndStockSL"), book(*session, QStringLiteral("SK01"), to));
-    EXPECT_GT(labelled(rows, period, "EndStockSL"), 0);
+    EXPECT_NE(labelled(rows, period, "EndStockSL"), 0); // the mall's demo sales may take it below nothing
     EXPECT_DOUBLE_EQ(labelled(rows, contrast, "EndStockSL"), book(*session, QStringLiteral("SK01"), day(1)));
     EXPECT_DOUBLE_EQ(labelled(rows, contrast, "POSSL"),
                      -serverNumber(*session, s("select coalesce(sum(SL), 0) from CKJXCMX where CKDM = 'SK01' and "

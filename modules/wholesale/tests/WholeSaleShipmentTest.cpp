@@ -472,15 +472,13 @@ QByteArray templateBytes()
 
 } // namespace
 
-// "导出EXCEL" only with 014-503-001 (an administrator always); "导入EXCEL模板" for everyone. The
-// statement's rows per document, the returns negative.
+// "导出EXCEL" only with 014-503-001 (an administrator always; the demo's wholesale operators hold it
+// through the sales analysis, which shares it); "导入EXCEL模板" for everyone. The statement's rows per
+// document, the returns negative.
 TEST(WholeSaleCheckList, TheRightsAndTheRows)
 {
     {
-        // the demo's wholesale operators hold the item through the sales analysis, which shares it
-        auto session = startSession(QStringLiteral("W001"),
-                                    {QStringLiteral("DELETE FROM ModuleRightsMx WHERE GroupID = 'W1' AND "
-                                                    "FunctionsItemsID = '014-503-001'")});
+        auto session = startSession(QStringLiteral("Q009"));
         Window w(*session, "TWholeSaleCheckList");
         ASSERT_NE(w.form, nullptr);
         EXPECT_EQ(w.form->caption(), s("批发代理商对账单"));
