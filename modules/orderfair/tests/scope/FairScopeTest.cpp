@@ -87,26 +87,33 @@ void whenShown(QWidget* dialog, std::function<void()> act)
         std::move(act));
 }
 
-// Types text into the cell of a grid's row and field as the operator does: a click on the cell, F2
-// opening its editor, the keys, Enter.
-void typeInGrid(kv::DataGrid* grid, int row, const QString& field, const QString& text)
+enum class CellTyping { AfterF2, Straight };
+
+// Types text into the cell of a grid's row and field as the operator does, each key going where the
+// focus is: the window active, a click on the cell, F2 and the keys (or the keys alone, the first
+// opening the editor), Enter.
+void typeInGrid(kv::DataGrid* grid, int row, const QString& field, const QString& text,
+                CellTyping way = CellTyping::AfterF2)
 {
     const int column = grid->columnOfField(field);
     ASSERT_GE(column, 0) << field.toStdString();
     ASSERT_GE(row, 0) << field.toStdString();
     const QModelIndex cell = grid->model()->index(row, grid->viewColumnOf(column));
+    grid->window()->activateWindow();
+    QApplication::processEvents();
     grid->scrollTo(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* opened = grid->indexWidget(cell);
-    // A number's spin box types into its own line edit.
-    auto* editor = qobject_cast<QLineEdit*>(opened);
-    if (!editor && opened)
-        editor = opened->findChild<QLineEdit*>();
+    if (way == CellTyping::AfterF2) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        ASSERT_NE(grid->indexWidget(cell), nullptr) << "no editor on " << field.toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    }
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QWidget* editor = grid->indexWidget(cell);
     ASSERT_NE(editor, nullptr) << "no editor on " << field.toStdString();
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget()) || editor == QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
 }
 
@@ -725,6 +732,48 @@ TEST(FairScope, SizeNumbersAreSavedByEnterInTheLastCellAfterTheQuestion)
     EXPECT_EQ(s.server(QStringLiteral("select DLDM, SizeInNumb, FrameRate from OrderClassGLDL where LBDM='OG260100001' "
                                       "order by DLDM")),
               (QStringList{"01:6:60", "02:4:45"}));
+}
+
+// A number typed into a size-number cell (a spin box) is written to its row at Enter, which then
+// moves on as it does over cells not being typed into: to the row's share, from the share to the
+// next row's size number, and from the last row's share to the save. The editor is opened by F2
+// or by typing straight into the cell.
+TEST(FairScope, EnterInATypedSizeNumberWritesItAndMovesOn)
+{
+    for (const CellTyping way : {CellTyping::AfterF2, CellTyping::Straight}) {
+        SCOPED_TRACE(way == CellTyping::AfterF2 ? "F2" : "straight");
+        ScopeSession s;
+        s.client.dialogs().onModal(QStringLiteral("OrderSPDLSizeNumbSet"), [&s, way](QWidget* dlg) {
+            whenReady(
+                dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() == 2; },
+                [&s, way, dlg] {
+                    auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+                    kv::DataSet* set = grid->dataSet();
+                    const QString size = QStringLiteral("SizeInNumb");
+                    const QString share = QStringLiteral("FrameRate");
+                    const auto at = [grid] {
+                        const int column = grid->gridColumnAt(grid->currentIndex().column());
+                        return QStringLiteral("%1:%2").arg(grid->currentRow()).arg(grid->column(column).fieldName);
+                    };
+                    typeInGrid(grid, 0, size, QStringLiteral("7"), way);
+                    EXPECT_EQ(set->recNo(), 0);
+                    EXPECT_EQ(set->fieldByName(size).asString(), QStringLiteral("7"));
+                    EXPECT_EQ(at(), QStringLiteral("0:FrameRate"));
+                    typeInGrid(grid, 0, share, QStringLiteral("55"), way);
+                    EXPECT_EQ(at(), QStringLiteral("1:SizeInNumb"));
+                    typeInGrid(grid, 1, size, QStringLiteral("12"), way);
+                    EXPECT_EQ(set->recNo(), 1);
+                    EXPECT_EQ(set->fieldByName(size).asString(), QStringLiteral("12"));
+                    EXPECT_EQ(at(), QStringLiteral("1:FrameRate"));
+                    s.client.dialogs().answer(kv::mrYes, u8("请问确定保存修改的内容么？"));
+                    typeInGrid(grid, 1, share, QStringLiteral("45"), way);
+                });
+        });
+        s.click("尺码数设置");
+        EXPECT_EQ(s.server(QStringLiteral("select DLDM, SizeInNumb, FrameRate from OrderClassGLDL where "
+                                          "LBDM='OG260100001' order by DLDM")),
+                  (QStringList{"01:7:55", "02:12:45"}));
+    }
 }
 
 TEST(FairScope, IndexRangesShowEachParticipantsTotalAndSaveTheRates)
