@@ -25,7 +25,6 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -61,8 +60,6 @@ bool same(kv::DataSet& set, const char* field, const QString& value)
 {
     return text(set, field).compare(value, Qt::CaseInsensitive) == 0;
 }
-
-QString today() { return ShortDateText(GetServerDate()); }
 
 // The variant of a row: product, colour, size.
 struct Variant {
@@ -142,24 +139,10 @@ TFrmWholeMusterFreightAuto::~TFrmWholeMusterFreightAuto() = default;
 
 void TFrmWholeMusterFreightAuto::buildLayout()
 {
-    QVBoxLayout* right = buildFrame();
-    addListFilters([this] { LoadData(); });
-
-    auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    HeaderGrid grid{new QGridLayout(header), 0};
-    grid.place(QStringLiteral("单据编号"), readOnlyEdit(header, "edtDJBH", "DJBH"));
-    edtDate = buttonEdit(header, "edtDate");
-    grid.place(QStringLiteral("单据日期"), edtDate);
-    const auto typeBox = [this, header](const char* name, const char* field, kv::DataSet* list) {
-        auto* box = new kv::DBLookupCombo(QString::fromLatin1(name), header);
-        box->setListSource(list, QStringLiteral("LXDM"), QStringLiteral("LXMC"));
-        box->bind(CDS_main, QString::fromLatin1(field));
-        return box;
-    };
-    cbTransferType = typeBox("cbTransferType", "TransferType", TransferType);
-    grid.place(QStringLiteral("发货类型"), cbTransferType);
-    cbDeliveryType = typeBox("cbDeliveryType", "DeliveryType", DeliveryType);
-    grid.place(QStringLiteral("调货类型"), cbDeliveryType);
+    const HeaderStart start = buildHeaderStart();
+    QVBoxLayout* right = start.right;
+    QGroupBox* header = start.header;
+    HeaderGrid grid = start.grid;
     edtTotalSL = totalBox(header, "edtTotalSL");
     grid.place(QStringLiteral("数量"), edtTotalSL);
     placePeopleAndStates(grid, header);
@@ -188,20 +171,6 @@ void TFrmWholeMusterFreightAuto::buildLayout()
     edtMinQuantity = numberBox("edtMinQuantity", "最 小 调 货 量");
     right->addWidget(parameters);
 
-    const auto pickDate = [this](kv::ButtonEdit* box, const char* field) {
-        kv::connect(box, &kv::ButtonEdit::buttonClicked, this, [this, box, field] {
-            kv::guard([this, box, field] {
-                TSelectDateCon picker;
-                picker.SetDate(today());
-                if (picker.showModal() != kv::mrOk)
-                    return;
-                box->setText(picker.GetDate());
-                if (editing() && field != nullptr)
-                    CDS_main->fieldByName(field).setDateTime(
-                        QDateTime(QDate::fromString(picker.GetDate(), Qt::ISODate), QTime(0, 0)));
-            });
-        });
-    };
     pickDate(edtDate, "DJRQ");
     pickDate(edtSaleStart, nullptr);
     pickDate(edtSaleEnd, nullptr);

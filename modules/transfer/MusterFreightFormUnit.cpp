@@ -3,7 +3,12 @@
 #include <exception>
 #include <utility>
 
+#include <QDate>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CacheTableUnit.h"
@@ -12,9 +17,13 @@
 #include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
 
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightrNotExeMXUnit.h"
@@ -51,6 +60,45 @@ TMusterFreightForm::TMusterFreightForm(kv::DocumentKind kind, Options options)
 }
 
 TMusterFreightForm::~TMusterFreightForm() = default;
+
+TMusterFreightForm::HeaderStart TMusterFreightForm::buildHeaderStart()
+{
+    QVBoxLayout* right = buildFrame();
+    addListFilters([this] { LoadData(); });
+
+    auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
+    HeaderGrid grid{new QGridLayout(header), 0};
+    grid.place(QStringLiteral("单据编号"), readOnlyEdit(header, "edtDJBH", "DJBH"));
+    edtDate = buttonEdit(header, "edtDate");
+    grid.place(QStringLiteral("单据日期"), edtDate);
+    const auto typeBox = [this, header](const char* name, const char* field, kv::DataSet* list) {
+        auto* box = new kv::DBLookupCombo(QString::fromLatin1(name), header);
+        box->setListSource(list, QStringLiteral("LXDM"), QStringLiteral("LXMC"));
+        box->bind(CDS_main, QString::fromLatin1(field));
+        return box;
+    };
+    cbTransferType = typeBox("cbTransferType", "TransferType", TransferType);
+    grid.place(QStringLiteral("发货类型"), cbTransferType);
+    cbDeliveryType = typeBox("cbDeliveryType", "DeliveryType", DeliveryType);
+    grid.place(QStringLiteral("调货类型"), cbDeliveryType);
+    return {right, header, grid};
+}
+
+void TMusterFreightForm::pickDate(kv::ButtonEdit* box, const char* field)
+{
+    kv::connect(box, &kv::ButtonEdit::buttonClicked, this, [this, box, field] {
+        kv::guard([this, box, field] {
+            TSelectDateCon picker;
+            picker.SetDate(today());
+            if (picker.showModal() != kv::mrOk)
+                return;
+            box->setText(picker.GetDate());
+            if (editing() && field != nullptr)
+                CDS_main->fieldByName(field).setDateTime(
+                    QDateTime(QDate::fromString(picker.GetDate(), Qt::ISODate), QTime(0, 0)));
+        });
+    });
+}
 
 void TMusterFreightForm::serverAction(const std::function<void()>& body)
 {

@@ -7,6 +7,7 @@
 
 #include "TransferFormUnit.h"
 
+class QGroupBox;
 class QLineEdit;
 
 namespace kv {
@@ -54,6 +55,17 @@ public:
     void ExecuteClick() override;
 
 protected:
+    struct HeaderStart {
+        QVBoxLayout* right;
+        QGroupBox* header;
+        HeaderGrid grid;
+    };
+    // The frame with the list's filters, then the header's number, date and two type boxes; the
+    // caller places the rest of the header and adds it to the right column.
+    HeaderStart buildHeaderStart();
+    // The box's button picks a day into the box and, while editing, into CDS_main's field (none: the
+    // box alone).
+    void pickDate(kv::ButtonEdit* box, const char* field);
     // The body, or with guardActions any failure but an abort shown as "远程数据连接错误！" and the
     // states applied again.
     void serverAction(const std::function<void()>& body);

@@ -17,7 +17,6 @@
 #include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -46,7 +45,6 @@ bool confirmed(const QString& text)
 }
 
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
-QString today() { return ShortDateText(GetServerDate()); }
 
 // The rows of from whose fields equal the values (letter case ignored) copied into the emptied to.
 void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const char*, QString>>& equal)
@@ -99,24 +97,10 @@ TFrmWholeMusterFreight::~TFrmWholeMusterFreight() = default;
 
 void TFrmWholeMusterFreight::buildLayout()
 {
-    QVBoxLayout* right = buildFrame();
-    addListFilters([this] { LoadData(); });
-
-    auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    HeaderGrid grid{new QGridLayout(header), 0};
-    grid.place(QStringLiteral("单据编号"), readOnlyEdit(header, "edtDJBH", "DJBH"));
-    edtDate = buttonEdit(header, "edtDate");
-    grid.place(QStringLiteral("单据日期"), edtDate);
-    const auto typeBox = [this, header](const char* name, const char* field, kv::DataSet* list) {
-        auto* box = new kv::DBLookupCombo(QString::fromLatin1(name), header);
-        box->setListSource(list, QStringLiteral("LXDM"), QStringLiteral("LXMC"));
-        box->bind(CDS_main, QString::fromLatin1(field));
-        return box;
-    };
-    cbTransferType = typeBox("cbTransferType", "TransferType", TransferType);
-    grid.place(QStringLiteral("发货类型"), cbTransferType);
-    cbDeliveryType = typeBox("cbDeliveryType", "DeliveryType", DeliveryType);
-    grid.place(QStringLiteral("调货类型"), cbDeliveryType);
+    const HeaderStart start = buildHeaderStart();
+    QVBoxLayout* right = start.right;
+    QGroupBox* header = start.header;
+    HeaderGrid grid = start.grid;
     const auto total = [header](const char* name) { return totalBox(header, name); };
     edtTotalSL = total("edtTotalSL");
     grid.place(QStringLiteral("数量"), edtTotalSL);
@@ -128,18 +112,7 @@ void TFrmWholeMusterFreight::buildLayout()
     right->addWidget(header);
     right->addWidget(FreightViewButtons(this, {cds_Instore_1, Cds_InStore, CDS_delta, [this] { return number(); }}));
     buildEntry(right);
-    kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] {
-        kv::guard([this] {
-            TSelectDateCon picker;
-            picker.SetDate(today());
-            if (picker.showModal() != kv::mrOk)
-                return;
-            edtDate->setText(picker.GetDate());
-            if (editing())
-                CDS_main->fieldByName(u"DJRQ").setDateTime(
-                    QDateTime(QDate::fromString(picker.GetDate(), Qt::ISODate), QTime(0, 0)));
-        });
-    });
+    pickDate(edtDate, "DJRQ");
 
     auto* grids = new QHBoxLayout;
     const auto gridOf = [this](const char* name, kv::DataSet* set,
