@@ -25,7 +25,6 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -43,7 +42,6 @@
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightEditU.h"
-#include "WholeMusterFreightrNotExeMXUnit.h"
 
 namespace {
 
@@ -51,11 +49,6 @@ const QString Caption = QStringLiteral("批量调货单(Auto)");
 
 void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::Ok); }
 void infoBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Information, kv::MessageButtons::Ok); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
 
 QString text(kv::DataSet& set, const char* field)
 {
@@ -67,8 +60,6 @@ bool same(kv::DataSet& set, const char* field, const QString& value)
 {
     return text(set, field).compare(value, Qt::CaseInsensitive) == 0;
 }
-
-QString today() { return ShortDateText(GetServerDate()); }
 
 // The variant of a row: product, colour, size.
 struct Variant {
@@ -120,25 +111,15 @@ bool isDate(const QString& value)
 } // namespace
 
 TFrmWholeMusterFreightAuto::TFrmWholeMusterFreightAuto()
-    : TTransferForm(transferKind(QStringLiteral("FrmWholeMusterFreightAuto"), Caption,
-                                 QStringLiteral("WholeTransferManagent"), QStringLiteral("WholeTransferManagent_Out"),
-                                 QStringLiteral("WT"), QString(), QStringLiteral("0046-002-")))
+    : TMusterFreightForm(transferKind(QStringLiteral("FrmWholeMusterFreightAuto"), Caption,
+                                      QStringLiteral("WholeTransferManagent"),
+                                      QStringLiteral("WholeTransferManagent_Out"), QStringLiteral("WT"), QString(),
+                                      QStringLiteral("0046-002-")),
+                         {QStringLiteral("2"), true})
 {
     const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
-    Cds_Inst = set("Cds_Inst");
-    cds_Instore_1 = set("cds_Instore_1");
-    Cds_InStore = set("Cds_InStore");
-    CDS_delta = set("CDS_delta");
-    cds_CurrOutSt = set("cds_CurrOutSt");
-    cds_ExeJudge = set("cds_ExeJudge");
     Cds_Instore_1T = set("Cds_Instore_1T");
     Adoq = set("Adoq");
-    TransferType = set("TransferType");
-    DeliveryType = set("DeliveryType");
-    BarCode = set("BarCode");
-    for (const auto& [table, cache] : {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"},
-                                       std::pair{BarCode, "BarCode"}})
-        LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
     addLookup(cds_ExeJudge, "OutStoreName", StorageList, "OutStoreCode", "StorageID", "StorageName", "调出方名称");
     addLookup(cds_ExeJudge, "ProductName", SpList, "ProductID", "ProductID", "ProductName", "商品名称");
     addLookup(cds_ExeJudge, "GG1MC", guige1, "SpProperty1", "GGDM", "GGMC", "颜色名");
@@ -158,24 +139,10 @@ TFrmWholeMusterFreightAuto::~TFrmWholeMusterFreightAuto() = default;
 
 void TFrmWholeMusterFreightAuto::buildLayout()
 {
-    QVBoxLayout* right = buildFrame();
-    addListFilters([this] { LoadData(); });
-
-    auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    HeaderGrid grid{new QGridLayout(header), 0};
-    grid.place(QStringLiteral("单据编号"), readOnlyEdit(header, "edtDJBH", "DJBH"));
-    edtDate = buttonEdit(header, "edtDate");
-    grid.place(QStringLiteral("单据日期"), edtDate);
-    const auto typeBox = [this, header](const char* name, const char* field, kv::DataSet* list) {
-        auto* box = new kv::DBLookupCombo(QString::fromLatin1(name), header);
-        box->setListSource(list, QStringLiteral("LXDM"), QStringLiteral("LXMC"));
-        box->bind(CDS_main, QString::fromLatin1(field));
-        return box;
-    };
-    cbTransferType = typeBox("cbTransferType", "TransferType", TransferType);
-    grid.place(QStringLiteral("发货类型"), cbTransferType);
-    cbDeliveryType = typeBox("cbDeliveryType", "DeliveryType", DeliveryType);
-    grid.place(QStringLiteral("调货类型"), cbDeliveryType);
+    const HeaderStart start = buildHeaderStart();
+    QVBoxLayout* right = start.right;
+    QGroupBox* header = start.header;
+    HeaderGrid grid = start.grid;
     edtTotalSL = totalBox(header, "edtTotalSL");
     grid.place(QStringLiteral("数量"), edtTotalSL);
     placePeopleAndStates(grid, header);
@@ -204,20 +171,6 @@ void TFrmWholeMusterFreightAuto::buildLayout()
     edtMinQuantity = numberBox("edtMinQuantity", "最 小 调 货 量");
     right->addWidget(parameters);
 
-    const auto pickDate = [this](kv::ButtonEdit* box, const char* field) {
-        kv::connect(box, &kv::ButtonEdit::buttonClicked, this, [this, box, field] {
-            kv::guard([this, box, field] {
-                TSelectDateCon picker;
-                picker.SetDate(today());
-                if (picker.showModal() != kv::mrOk)
-                    return;
-                box->setText(picker.GetDate());
-                if (editing() && field != nullptr)
-                    CDS_main->fieldByName(field).setDateTime(
-                        QDateTime(QDate::fromString(picker.GetDate(), Qt::ISODate), QTime(0, 0)));
-            });
-        });
-    };
     pickDate(edtDate, "DJRQ");
     pickDate(edtSaleStart, nullptr);
     pickDate(edtSaleEnd, nullptr);
@@ -340,19 +293,6 @@ void TFrmWholeMusterFreightAuto::doShow()
 void TFrmWholeMusterFreightAuto::btnrefreshClick()
 {
     serverAction([this] { showList(); });
-}
-
-void TFrmWholeMusterFreightAuto::serverAction(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        errorBox(QStringLiteral("远程数据连接错误！"));
-        ControlBtnState();
-    }
 }
 
 void TFrmWholeMusterFreightAuto::btnLocateClick()
@@ -874,124 +814,5 @@ void TFrmWholeMusterFreightAuto::BtnCancelClick()
             LoadData();
     });
 }
-
-void TFrmWholeMusterFreightAuto::btnDeleteClick()
-{
-    once([this] {
-        serverAction([this] {
-            const QString bill = number();
-            if (bill.isEmpty())
-                return;
-            if (CallCheckOperationState(bill, QStringLiteral("Checked"), m_kind.headerTable)) {
-                errorBox(QStringLiteral("该单据已审核，操作取消！"));
-                return;
-            }
-            if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
-                return;
-            ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-            const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-            if (!CallUpDateTableSTR(
-                    QStringLiteral("delete from WholeTransferManagent_in where rtrim(djbh)=%1 delete from "
-                                   "WholeTransferManagent_Out where rtrim(djbh)=%1 delete from "
-                                   "WholeTransferManagent where rtrim(djbh)=%1")
-                        .arg(quotedSql(bill)),
-                    QStringLiteral("0"))) {
-                ShowWaitMessage(QString());
-                errorBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"));
-                return;
-            }
-            const kv::Bookmark row = CDS_main->bookmark();
-            CDS_main->deleteRecord();
-            CDS_main->acceptChanges({row});
-            LoadData();
-        });
-    });
-}
-
-bool TFrmWholeMusterFreightAuto::setFlag(const QString& statement, const char* flag, const char* person,
-                                         const char* time, const QString& refusal)
-{
-    if (!CallUpDateTableSTR(statement, QStringLiteral("0"))) {
-        errorBox(refusal);
-        return false;
-    }
-    wholemix::markLocally(*CDS_main, flag, person, time, m_userName);
-    if (CDS_main->filtered())
-        LoadData();
-    return true;
-}
-
-void TFrmWholeMusterFreightAuto::confirmClick()
-{
-    once([this] {
-        serverAction([this] {
-            const QString bill = number();
-            if (!bill.isEmpty() && confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
-                setFlag(
-                    QStringLiteral("update WholeTransferManagent set Checked=1,Checker=%1,CheckTime=%2 Where DJBH=%3")
-                        .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                    "Checked", "Checker", "CheckTime", QStringLiteral("审核未被服务器接受！"));
-            ControlBtnState();
-        });
-    });
-}
-
-void TFrmWholeMusterFreightAuto::StopClick()
-{
-    once([this] {
-        serverAction([this] {
-            const QString bill = number();
-            if (bill.isEmpty() || !confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
-                return;
-            if (CallCheckOperationState(bill, QStringLiteral("checked"), m_kind.headerTable)) {
-                errorBox(QStringLiteral("该单据已审核，操作取消！"));
-                ControlBtnState();
-                return;
-            }
-            setFlag(QStringLiteral("update WholeTransferManagent set stop=1,stoper=%1,Stoptime=%2 where djbh=%3")
-                        .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                    "Stop", "Stoper", "StopTime", QStringLiteral("终止未被服务器接受！"));
-            ControlBtnState();
-        });
-    });
-}
-
-void TFrmWholeMusterFreightAuto::ExecuteClick()
-{
-    once([this] {
-        serverAction([this] {
-            const QString bill = number();
-            if (bill.isEmpty())
-                return;
-            ShowWaitMessage(QStringLiteral("请稍等"));
-            const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-            CallWholeMusterFreightExeJudge(*cds_ExeJudge, bill, m_userName, QString());
-            if (cds_ExeJudge->isActive() && !cds_ExeJudge->isEmpty()) {
-                ShowWaitMessage(QString());
-                if (m_shortages)
-                    m_shortages->close();
-                m_shortages = new TWholeMusterFreightrNotExeMX(cds_ExeJudge);
-                m_shortages->show();
-                return;
-            }
-            if (!CallWholeMusterFreightExe(bill, m_userName, QStringLiteral("2")))
-                return;
-            setFlag(
-                QStringLiteral("update WholeTransferManagent set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
-                    .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                "Executed", "Executer", "ExecuteTime", QStringLiteral("执行标记未被服务器接受！"));
-            ControlBtnState();
-        });
-    });
-}
-
-void TFrmWholeMusterFreightAuto::doClose(kv::CloseAction& action)
-{
-    if (m_shortages)
-        m_shortages->close();
-    TTransferForm::doClose(action);
-}
-
-bool TFrmWholeMusterFreightAuto::closeQuery() { return ConfirmDiscardEdits({CDS_delta, Cds_Inst, CDS_main}); }
 
 KV_REGISTER_CLASS(TFrmWholeMusterFreightAuto)

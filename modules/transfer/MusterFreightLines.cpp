@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QLineEdit>
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
+#include "kv/rtl/Dialogs.h"
 
 namespace musterfreight {
 
@@ -58,6 +60,13 @@ int nextInStoreNo(kv::DataSet& inStores)
     for (int row = 0; row < inStores.recordCount(); ++row)
         highest = std::max(highest, inStores.valueAt(row, column).toInt());
     return highest + 1;
+}
+
+bool refuse(QLineEdit* box, const QString& text)
+{
+    kv::messageDlg(text, kv::MessageKind::Warning, kv::MessageButtons::Ok);
+    box->setFocus();
+    return false;
 }
 
 } // namespace musterfreight

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace kv {
 class DataSet;
 } // namespace kv
@@ -27,5 +29,8 @@ bool locateRow(kv::DataSet& set, Match match);
 
 // The next receiving-warehouse number of a product line: 101 for the first, else the highest plus 1.
 int nextInStoreNo(kv::DataSet& inStores);
+
+// A quantity dialog's refusal: the warning shown, the focus back in the box; always false.
+bool refuse(QLineEdit* box, const QString& text);
 
 } // namespace musterfreight

@@ -18,19 +18,16 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 
+#include "MusterFreightLines.h"
+
 namespace {
 
 // The shortest decimal text of the value.
 QString general(double value) { return QString::number(value, 'g', 15); }
 
-bool refuse(QLineEdit* box, const QString& text)
-{
-    kv::messageDlg(text, kv::MessageKind::Warning, kv::MessageButtons::Ok);
-    box->setFocus();
-    return false;
-}
-
 } // namespace
+
+using musterfreight::refuse;
 
 TFrmWholeMusterFreightEdit::TFrmWholeMusterFreightEdit()
 {

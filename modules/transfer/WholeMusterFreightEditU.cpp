@@ -15,16 +15,9 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 
-namespace {
+#include "MusterFreightLines.h"
 
-bool refuse(QLineEdit* box, const QString& text)
-{
-    kv::messageDlg(text, kv::MessageKind::Warning, kv::MessageButtons::Ok);
-    box->setFocus();
-    return false;
-}
-
-} // namespace
+using musterfreight::refuse;
 
 TWholeMusterFreightEdit::TWholeMusterFreightEdit()
 {

@@ -17,7 +17,6 @@
 #include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -33,7 +32,6 @@
 #include "UWholeMusterFreightListLook.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
-#include "WholeMusterFreightrNotExeMXUnit.h"
 
 namespace {
 
@@ -47,7 +45,6 @@ bool confirmed(const QString& text)
 }
 
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
-QString today() { return ShortDateText(GetServerDate()); }
 
 // The rows of from whose fields equal the values (letter case ignored) copied into the emptied to.
 void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const char*, QString>>& equal)
@@ -63,24 +60,13 @@ void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const ch
 } // namespace
 
 TFrmWholeMusterFreight::TFrmWholeMusterFreight()
-    : TTransferForm(transferKind(QStringLiteral("FrmWholeMusterFreight"), Caption,
-                                 QStringLiteral("WholeTransferManagent"), QStringLiteral("WholeTransferManagent_Out"),
-                                 QStringLiteral("WT"), QStringLiteral("00703"), QStringLiteral("010-002-")))
+    : TMusterFreightForm(transferKind(QStringLiteral("FrmWholeMusterFreight"), Caption,
+                                      QStringLiteral("WholeTransferManagent"),
+                                      QStringLiteral("WholeTransferManagent_Out"), QStringLiteral("WT"),
+                                      QStringLiteral("00703"), QStringLiteral("010-002-")),
+                         {QStringLiteral("1"), false})
 {
-    const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
-    Cds_Inst = set("Cds_Inst");
-    cds_Instore_1 = set("cds_Instore_1");
-    Cds_InStore = set("Cds_InStore");
-    CDS_delta = set("CDS_delta");
-    cds_CurrOutSt = set("cds_CurrOutSt");
-    cds_ExeJudge = set("cds_ExeJudge");
-    cds_InstoreCopy = set("cds_InstoreCopy");
-    BarCode = set("BarCode");
-    TransferType = set("TransferType");
-    DeliveryType = set("DeliveryType");
-    for (const auto& [table, cache] : {std::pair{TransferType, "TransferType"}, std::pair{DeliveryType, "DeliveryType"},
-                                       std::pair{BarCode, "BarCode"}})
-        LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
+    cds_InstoreCopy = new kv::DataSet(QStringLiteral("cds_InstoreCopy"), this);
     addLookup(cds_Instore_1, "productName", SpList, "productid", "ProductID", "ProductName", "商品名称");
     addLookup(cds_Instore_1, "gg1MC", guige1, "spproperty1", "GGDM", "GGMC", "颜色");
     addLookup(cds_Instore_1, "gg2MC", guige2, "spproperty2", "GGDM", "GGMC", "尺码");
@@ -111,24 +97,10 @@ TFrmWholeMusterFreight::~TFrmWholeMusterFreight() = default;
 
 void TFrmWholeMusterFreight::buildLayout()
 {
-    QVBoxLayout* right = buildFrame();
-    addListFilters([this] { LoadData(); });
-
-    auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    HeaderGrid grid{new QGridLayout(header), 0};
-    grid.place(QStringLiteral("单据编号"), readOnlyEdit(header, "edtDJBH", "DJBH"));
-    edtDate = buttonEdit(header, "edtDate");
-    grid.place(QStringLiteral("单据日期"), edtDate);
-    const auto typeBox = [this, header](const char* name, const char* field, kv::DataSet* list) {
-        auto* box = new kv::DBLookupCombo(QString::fromLatin1(name), header);
-        box->setListSource(list, QStringLiteral("LXDM"), QStringLiteral("LXMC"));
-        box->bind(CDS_main, QString::fromLatin1(field));
-        return box;
-    };
-    cbTransferType = typeBox("cbTransferType", "TransferType", TransferType);
-    grid.place(QStringLiteral("发货类型"), cbTransferType);
-    cbDeliveryType = typeBox("cbDeliveryType", "DeliveryType", DeliveryType);
-    grid.place(QStringLiteral("调货类型"), cbDeliveryType);
+    const HeaderStart start = buildHeaderStart();
+    QVBoxLayout* right = start.right;
+    QGroupBox* header = start.header;
+    HeaderGrid grid = start.grid;
     const auto total = [header](const char* name) { return totalBox(header, name); };
     edtTotalSL = total("edtTotalSL");
     grid.place(QStringLiteral("数量"), edtTotalSL);
@@ -140,18 +112,7 @@ void TFrmWholeMusterFreight::buildLayout()
     right->addWidget(header);
     right->addWidget(FreightViewButtons(this, {cds_Instore_1, Cds_InStore, CDS_delta, [this] { return number(); }}));
     buildEntry(right);
-    kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] {
-        kv::guard([this] {
-            TSelectDateCon picker;
-            picker.SetDate(today());
-            if (picker.showModal() != kv::mrOk)
-                return;
-            edtDate->setText(picker.GetDate());
-            if (editing())
-                CDS_main->fieldByName(u"DJRQ").setDateTime(
-                    QDateTime(QDate::fromString(picker.GetDate(), Qt::ISODate), QTime(0, 0)));
-        });
-    });
+    pickDate(edtDate, "DJRQ");
 
     auto* grids = new QHBoxLayout;
     const auto gridOf = [this](const char* name, kv::DataSet* set,
@@ -393,121 +354,5 @@ void TFrmWholeMusterFreight::BtnCancelClick()
     if (cancelDocument({Cds_Inst, CDS_delta, cds_Instore_1}))
         LoadData();
 }
-
-void TFrmWholeMusterFreight::btnDeleteClick()
-{
-    once([this] {
-        const QString bill = number();
-        if (bill.isEmpty())
-            return;
-        if (CallCheckOperationState(bill, QStringLiteral("Checked"), m_kind.headerTable)) {
-            errorBox(QStringLiteral("该单据已审核，操作取消！"));
-            return;
-        }
-        if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
-            return;
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        bool deleted = false;
-        try {
-            deleted = CallUpDateTableSTR(
-                QStringLiteral("delete from WholeTransferManagent_in where rtrim(djbh)=%1 delete from "
-                               "WholeTransferManagent_Out where rtrim(djbh)=%1 delete from WholeTransferManagent "
-                               "where rtrim(djbh)=%1")
-                    .arg(quotedSql(bill)),
-                QStringLiteral("0"));
-        } catch (const std::exception&) {
-            deleted = false;
-        }
-        ShowWaitMessage(QString());
-        if (!deleted) {
-            errorBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"));
-            return;
-        }
-        const kv::Bookmark row = CDS_main->bookmark();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges({row});
-        LoadData();
-    });
-}
-
-bool TFrmWholeMusterFreight::setFlag(const QString& statement, const char* flag, const char* person, const char* time,
-                                     const QString& refusal)
-{
-    if (!CallUpDateTableSTR(statement, QStringLiteral("0"))) {
-        errorBox(refusal);
-        return false;
-    }
-    wholemix::markLocally(*CDS_main, flag, person, time, m_userName);
-    if (CDS_main->filtered())
-        LoadData();
-    return true;
-}
-
-void TFrmWholeMusterFreight::confirmClick()
-{
-    once([this] {
-        const QString bill = number();
-        if (!bill.isEmpty() && confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
-            setFlag(QStringLiteral("update WholeTransferManagent set Checked=1,Checker=%1,CheckTime=%2 Where DJBH=%3")
-                        .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                    "Checked", "Checker", "CheckTime", QStringLiteral("审核未被服务器接受！"));
-        ControlBtnState();
-    });
-}
-
-void TFrmWholeMusterFreight::StopClick()
-{
-    once([this] {
-        const QString bill = number();
-        if (bill.isEmpty() || !confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
-            return;
-        if (CallCheckOperationState(bill, QStringLiteral("checked"), m_kind.headerTable)) {
-            errorBox(QStringLiteral("该单据已审核，操作取消！"));
-            ControlBtnState();
-            return;
-        }
-        setFlag(QStringLiteral("update WholeTransferManagent set stop=1,stoper=%1,Stoptime=%2 where djbh=%3")
-                    .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                "Stop", "Stoper", "StopTime", QStringLiteral("终止未被服务器接受！"));
-        ControlBtnState();
-    });
-}
-
-// The judge first: shortages open their list and nothing runs; else the server executes, then the
-// mark. The server marks the document itself, so a refused mark is retried safely.
-void TFrmWholeMusterFreight::ExecuteClick()
-{
-    once([this] {
-        const QString bill = number();
-        if (bill.isEmpty())
-            return;
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-        CallWholeMusterFreightExeJudge(*cds_ExeJudge, bill, m_userName, QString());
-        if (cds_ExeJudge->isActive() && !cds_ExeJudge->isEmpty()) {
-            ShowWaitMessage(QString());
-            if (m_shortages)
-                m_shortages->close();
-            m_shortages = new TWholeMusterFreightrNotExeMX(cds_ExeJudge);
-            m_shortages->show();
-            return;
-        }
-        if (!CallWholeMusterFreightExe(bill, m_userName, QStringLiteral("1")))
-            return;
-        setFlag(QStringLiteral("update WholeTransferManagent set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
-                    .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
-                "Executed", "Executer", "ExecuteTime", QStringLiteral("执行标记未被服务器接受！"));
-        ControlBtnState();
-    });
-}
-
-void TFrmWholeMusterFreight::doClose(kv::CloseAction& action)
-{
-    if (m_shortages)
-        m_shortages->close();
-    TTransferForm::doClose(action);
-}
-
-bool TFrmWholeMusterFreight::closeQuery() { return ConfirmDiscardEdits({CDS_delta, Cds_Inst, CDS_main}); }
 
 KV_REGISTER_CLASS(TFrmWholeMusterFreight)
