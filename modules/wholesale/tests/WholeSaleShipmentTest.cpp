@@ -43,30 +43,37 @@ using namespace kvtest::FormSteps;
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 const QStringList kRows = {
-    "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, "
-    "JGXZ, ZK, KL) VALUES ('WX91', '甲批发仓', '2', '01', '000', '01', '01', '', '0', '1', '0', 'OutPrice1', 1, 1), "
-    "('WX92', '乙批发仓', '2', '01', '000', '01', '01', '', '0', '1', '0', 'OutPrice1', 1, 1)",
-    "INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, "
-    "KL, Stop) VALUES ('WX91', '甲批发商', '5', '01', '000', 'CK01', 'WX91', '01', '02', 'OutPrice2', 0.9, 0.9, '0'), "
-    "('WX92', '乙批发商', '5', '01', '000', 'CK01', 'WX92', '01', '02', 'OutPrice2', 0.9, 0.9, '0')",
-    "INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, OutPrice1, CostPrice, Stop) "
-    "VALUES ('WX9001', '测试外套', '件', 'A01', 'E1', 125, 40, '0'), ('WX9002', '测试短裤', '条', 'A01', 'E1', 60, "
-    "25, '0')",
-    "INSERT INTO WholeSalePeihuoList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Send, Acception, Stop) VALUES "
-    "('PHWX0001', '2019-03-05 00:00:00', '01', 'WX91', 'CK01', 6, 500, 620, '0', '0', '0'), "
-    "('PHWX0002', '2019-03-10 00:00:00', '01', 'WX92', 'CK01', 3, 270, 300, '0', '0', '0'), "
-    "('PHWX0004', '2019-03-25 00:00:00', '01', 'WX92', 'CK01', 1, 90, 100, '0', '0', '0'), "
-    "('PHWX0003', '2019-04-02 00:00:00', '01', 'WX91', 'CK01', 9, 900, 900, '0', '0', '0')",
-    "INSERT INTO WholeSalePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, "
-    "BZJE) VALUES ('PHWX0001', 1, 1, 'WX9001', '01', 'M', 4, 100, 0.8, 400, 125, 500), "
-    "('PHWX0001', 2, 2, 'WX9002', '01', 'S', 2, 50, 0.83, 100, 60, 120), "
-    "('PHWX0002', 1, 1, 'WX9001', '01', 'M', 3, 90, 0.9, 270, 100, 300), "
-    "('PHWX0004', 1, 1, 'WX9001', '01', 'M', 1, 90, 0.9, 90, 100, 100), "
-    "('PHWX0003', 1, 1, 'WX9001', '01', 'M', 9, 100, 1, 900, 100, 900)",
-    "INSERT INTO WholeSalePeihuoRetList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Send, Acception, Stop) VALUES "
-    "('PKWX0001', '2019-03-20 00:00:00', '01', 'WX91', 'CK01', 1, 100, 125, '0', '0', '0')",
-    "INSERT INTO WholeSalePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, "
-    "BZJ, BZJE) VALUES ('PKWX0001', 1, 1, 'WX9001', '01', 'M', 1, 100, 0.8, 100, 125, 125)"};
+    QStringLiteral(
+        "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, "
+        "JGXZ, ZK, KL) VALUES ('WX91', '甲批发仓', '2', '01', '000', '01', '01', '', '0', '1', '0', 'OutPrice1', 1, 1), "
+        "('WX92', '乙批发仓', '2', '01', '000', '01', '01', '', '0', '1', '0', 'OutPrice1', 1, 1)"),
+    QStringLiteral(
+        "INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, "
+        "KL, Stop) VALUES ('WX91', '甲批发商', '5', '01', '000', 'CK01', 'WX91', '01', '02', 'OutPrice2', 0.9, 0.9, '0'), "
+        "('WX92', '乙批发商', '5', '01', '000', 'CK01', 'WX92', '01', '02', 'OutPrice2', 0.9, 0.9, '0')"),
+    QStringLiteral(
+        "INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, OutPrice1, CostPrice, Stop) "
+        "VALUES ('WX9001', '测试外套', '件', 'A01', 'E1', 125, 40, '0'), ('WX9002', '测试短裤', '条', 'A01', 'E1', 60, "
+        "25, '0')"),
+    QStringLiteral(
+        "INSERT INTO WholeSalePeihuoList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Send, Acception, Stop) VALUES "
+        "('PHWX0001', '2019-03-05 00:00:00', '01', 'WX91', 'CK01', 6, 500, 620, '0', '0', '0'), "
+        "('PHWX0002', '2019-03-10 00:00:00', '01', 'WX92', 'CK01', 3, 270, 300, '0', '0', '0'), "
+        "('PHWX0004', '2019-03-25 00:00:00', '01', 'WX92', 'CK01', 1, 90, 100, '0', '0', '0'), "
+        "('PHWX0003', '2019-04-02 00:00:00', '01', 'WX91', 'CK01', 9, 900, 900, '0', '0', '0')"),
+    QStringLiteral(
+        "INSERT INTO WholeSalePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, "
+        "BZJE) VALUES ('PHWX0001', 1, 1, 'WX9001', '01', 'M', 4, 100, 0.8, 400, 125, 500), "
+        "('PHWX0001', 2, 2, 'WX9002', '01', 'S', 2, 50, 0.83, 100, 60, 120), "
+        "('PHWX0002', 1, 1, 'WX9001', '01', 'M', 3, 90, 0.9, 270, 100, 300), "
+        "('PHWX0004', 1, 1, 'WX9001', '01', 'M', 1, 90, 0.9, 90, 100, 100), "
+        "('PHWX0003', 1, 1, 'WX9001', '01', 'M', 9, 100, 1, 900, 100, 900)"),
+    QStringLiteral(
+        "INSERT INTO WholeSalePeihuoRetList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Send, Acception, Stop) VALUES "
+        "('PKWX0001', '2019-03-20 00:00:00', '01', 'WX91', 'CK01', 1, 100, 125, '0', '0', '0')"),
+    QStringLiteral(
+        "INSERT INTO WholeSalePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, "
+        "BZJ, BZJE) VALUES ('PKWX0001', 1, 1, 'WX9001', '01', 'M', 1, 100, 0.8, 100, 125, 125)")};
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString(), const QStringList& more = {})
 {
