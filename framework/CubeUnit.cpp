@@ -2,6 +2,7 @@
 // layout, and the data feed.
 #include "kv/framework/CubeUnit.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -217,24 +218,34 @@ std::vector<CubeField*> fedFields(kv::Cube* Cube)
     return out;
 }
 
-std::unique_ptr<Tbarform> feedProgress(int records)
-{
-    try {
-        auto bar = std::make_unique<Tbarform>();
-        bar->setCaption(FeedCaption);
-        bar->ProgressBar1->setPosition(0);
-        bar->ProgressBar1->setRange(0, records);
-        return bar;
-    } catch (const std::exception&) {
-        return nullptr;
+// The feed's gauge: it moves in steps of a two-hundredth, since repainting it for every row cost
+// more than feeding the row.
+class FeedProgress {
+public:
+    explicit FeedProgress(int records) : m_records(records), m_stride(std::max(1, records / 200))
+    {
+        try {
+            m_bar = std::make_unique<Tbarform>();
+            m_bar->setCaption(FeedCaption);
+            m_bar->ProgressBar1->setPosition(0);
+            m_bar->ProgressBar1->setRange(0, records);
+        } catch (const std::exception&) {
+            m_bar.reset();
+        }
     }
-}
+    void step()
+    {
+        ++m_done;
+        if (m_bar && (m_done % m_stride == 0 || m_done == m_records))
+            m_bar->ProgressBar1->setPosition(m_done);
+    }
 
-void step(Tbarform* bar)
-{
-    if (bar)
-        bar->ProgressBar1->stepBy(1);
-}
+private:
+    std::unique_ptr<Tbarform> m_bar;
+    int m_records;
+    int m_stride;
+    int m_done = 0;
+};
 
 } // namespace
 
@@ -274,14 +285,14 @@ void LoadCubeData(kv::Cube* Cube, kv::DataSet* DataQuery, bool MissingEmpty)
             columns.push_back(MissingEmpty ? DataQuery->findField(f->source()) : DataQuery->fieldByName(f->source()));
             blanks.push_back(f->orientation() == CubeOrientation::Data ? QVariant(0) : QVariant(QString()));
         }
-        const std::unique_ptr<Tbarform> bar = feedProgress(DataQuery->recordCount());
+        FeedProgress progress(DataQuery->recordCount());
         QVariantList row;
         for (DataQuery->first(); !DataQuery->eof(); DataQuery->next()) {
             row.clear();
             for (size_t i = 0; i < columns.size(); ++i)
                 row.append(columns[i].isValid() ? columns[i].value() : blanks[i]);
             Cube->addRow(row);
-            step(bar.get());
+            progress.step();
         }
     } catch (const std::exception&) {
         kv::showMessage(QStringLiteral("数据加载出错!"));
@@ -297,7 +308,7 @@ void LoadCubeDataByName(kv::Cube* Cube, kv::DataSet* DataQuery)
         for (CubeField* f : fedFields(Cube))
             columns.push_back(DataQuery->fieldByName(f->name()));
         const int calculated = Cube->fields().count() - int(columns.size());
-        const std::unique_ptr<Tbarform> bar = feedProgress(DataQuery->recordCount());
+        FeedProgress progress(DataQuery->recordCount());
         QVariantList row;
         for (DataQuery->first(); !DataQuery->eof(); DataQuery->next()) {
             row.clear();
@@ -306,7 +317,7 @@ void LoadCubeDataByName(kv::Cube* Cube, kv::DataSet* DataQuery)
             for (int i = 0; i < calculated; ++i)
                 row.append(QString());
             Cube->addRow(row);
-            step(bar.get());
+            progress.step();
         }
     } catch (const std::exception&) {
         kv::showMessage(QStringLiteral("数据加载出错!"));

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QDateTime>
+
 #include "kv/data/DisplayFormat.h"
 
 #include "Cube_p.h"
@@ -56,6 +58,30 @@ int32_t FedColumn::intern(const QString& text)
     texts.push_back(text);
     index.insert(text, id);
     return id;
+}
+
+void FedColumn::appendValue(const QVariant& value)
+{
+    if (value.isNull()) {
+        appendText(QString());
+        return;
+    }
+    if (value.metaType().id() != QMetaType::QDateTime) {
+        appendText(value.toString());
+        return;
+    }
+    const QDateTime at = value.toDateTime();
+    if (!at.isValid() || (at.timeSpec() != Qt::LocalTime && at.timeSpec() != Qt::UTC)) {
+        appendText(value.toString());
+        return;
+    }
+    // keyed by the wall-clock fields and the spec, which need no zone arithmetic
+    const qint64 key = ((at.date().toJulianDay() * 86'400'000 + at.time().msecsSinceStartOfDay()) << 1)
+                       | (at.timeSpec() == Qt::UTC ? 1 : 0);
+    auto it = dateTimes.constFind(key);
+    if (it == dateTimes.constEnd())
+        it = dateTimes.insert(key, intern(value.toString()));
+    ids.push_back(*it);
 }
 
 void FedColumn::appendNumber(double v)
@@ -356,7 +382,7 @@ void Cube::addRow(const QVariantList& values)
         if (col.kind == FedColumn::Kind::Numbers)
             col.appendNumber(numberOf(v));
         else
-            col.appendText(v.isNull() ? QString() : v.toString());
+            col.appendValue(v);
     }
     ++d->records;
     if (m_autoDataRefresh)

@@ -21,6 +21,7 @@ struct FedColumn {
     std::vector<int32_t> ids;
     std::vector<QString> texts; // id -> text
     QHash<QString, int32_t> index;
+    QHash<qint64, int32_t> dateTimes; // a date-time's id by its fields: its text is made once
     std::vector<double> numbers;
     bool hasNulls = false;
     // made on demand, dropped when the column grows
@@ -30,6 +31,7 @@ struct FedColumn {
 
     int32_t intern(const QString& text);
     void appendText(const QString& text) { ids.push_back(intern(text)); }
+    void appendValue(const QVariant& value);
     void appendNumber(double v);
     void appendNull();
     // for the engine

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QMap>
 #include <QSignalSpy>
 
 #include "kv/olap/Cube.h"
@@ -226,6 +228,34 @@ TEST(Cube, ViewWalkHasHeadingsDepthsSubtotalsAndTotals)
     EXPECT_TRUE(wide.isCellEmpty(1, 0)) << "B has no x";
     EXPECT_EQ(wide.cellValue(2, 4), 6); // grand total of V
     EXPECT_EQ(wide.cellValue(2, 5), 3); // records counted
+}
+
+// A date-time item reads as its value's text, once per distinct value: the same wall-clock time in
+// local time and in UTC stays two items, as do an offset time and a null.
+TEST(Cube, DateTimeItemsAreTheirValuesTexts)
+{
+    const QDateTime local(QDate(2024, 3, 5), QTime(10, 0));
+    const QDateTime utc(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+    const QDateTime offset(QDate(2024, 3, 5), QTime(10, 0), Qt::OffsetFromUTC, 3600);
+    const QDateTime later(QDate(2024, 3, 6), QTime(0, 0));
+    Cube cube;
+    cube.addField("D", "D", CubeOrientation::Row);
+    cube.addField("V", "V", CubeOrientation::Data);
+    for (const auto& [at, v] :
+         {std::pair{QVariant(local), 1}, std::pair{QVariant(utc), 2}, std::pair{QVariant(offset), 4},
+          std::pair{QVariant(later), 8}, std::pair{QVariant(local), 16}, std::pair{QVariant(), 32}})
+        cube.addRow({at, v});
+    QMap<QString, double> sums;
+    for (int r = 0; r < cube.rowCount(); r = cube.nextRow(r))
+        if (cube.rowHeadingDepth(r) == 1)
+            sums[cube.rowHeading(r, 1)] = cube.cellValue(r, 0);
+    const QMap<QString, double> expected{{QVariant(local).toString(), 17},
+                                         {QVariant(utc).toString(), 2},
+                                         {QVariant(offset).toString(), 4},
+                                         {QVariant(later).toString(), 8},
+                                         {QString(), 32},
+                                         {QStringLiteral("总计"), 63}};
+    EXPECT_EQ(sums, expected);
 }
 
 TEST(Cube, PageFiltersHiddenFieldsAndHiddenDataFields)
