@@ -72,20 +72,13 @@ QVector<StatSizeSet> sizeSets(const DocumentStatExpValues& v)
     return sets;
 }
 
-// The set's persistent fields in their order: the fixed ones, WZ1 to WZ25 ("#": an empty cell for
-// none), SUMSL, the price and JE ("0.00"), then a detail set's further fields.
+// The set's persistent fields in their order: the fixed ones, the size columns, then a detail
+// set's further fields.
 void declareFields(kv::DataSet& set, const QString& fields, bool detail)
 {
-    const auto number = [&set](const QString& field, const QString& label, const char* format) {
-        set.addDataField(field, kv::FieldType::Float, 0, label).setDisplayFormat(QLatin1String(format));
-    };
     for (const QString& entry : fields.split(QLatin1Char(','))) {
         if (entry == u"*") {
-            for (int h = 1; h <= StatSizePositions; ++h)
-                number(QStringLiteral("WZ%1").arg(h), QStringLiteral("WZ%1").arg(h), "#");
-            number(QStringLiteral("SUMSL"), QStringLiteral("合计数量"), "");
-            number(detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), QStringLiteral("标准价"), "0.00");
-            number(QStringLiteral("JE"), QStringLiteral("标准金额"), "0.00");
+            DeclareStatSizeFields(set, detail);
             continue;
         }
         const qsizetype equals = entry.indexOf(QLatin1Char('='));
@@ -95,6 +88,51 @@ void declareFields(kv::DataSet& set, const QString& fields, bool detail)
 }
 
 } // namespace
+
+void DeclareStatSizeFields(kv::DataSet& set, bool detail)
+{
+    const auto number = [&set](const QString& field, const QString& label, const char* format) {
+        set.addDataField(field, kv::FieldType::Float, 0, label).setDisplayFormat(QLatin1String(format));
+    };
+    for (int h = 1; h <= StatSizePositions; ++h)
+        number(QStringLiteral("WZ%1").arg(h), QStringLiteral("WZ%1").arg(h), "#");
+    number(QStringLiteral("SUMSL"), QStringLiteral("合计数量"), "");
+    number(detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), QStringLiteral("标准价"), "0.00");
+    number(QStringLiteral("JE"), QStringLiteral("标准金额"), "0.00");
+}
+
+QAction* AddStatSizePictures(TStatSizeGrid& frame, QObject* owner, const std::function<void(kv::DataSet&)>& pictures)
+{
+    auto* item = new QAction(QStringLiteral("显示商品图片"), owner);
+    item->setObjectName(QStringLiteral("MenuItem1"));
+    frame.grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    frame.grid()->addAction(item);
+    frame.pictures = pictures;
+    kv::connect(item, &QAction::triggered, owner, [&frame] { frame.showPictures(); });
+    return item;
+}
+
+bool StartStatSizeRun(TStatCondition& condition, TStatSizeGrid& frame, const QString& fromDate, const QString& toDate)
+{
+    if (!condition.checkRequired())
+        return false;
+    QCoreApplication::processEvents();
+    condition.orderDates(fromDate, toDate);
+    for (int i = 0; i < 4; ++i)
+        frame.dataSet(i)->close();
+    return true;
+}
+
+void ReconnectAfterFailedRun(bool reconnects)
+{
+    if (!reconnects)
+        return;
+    try {
+        ReconnectServer();
+    } catch (...) {
+        // the run's own failure is the one reported
+    }
+}
 
 QStringList DocumentStatExpFields(const QString& detail, const QString& after, const QString& afterPlain,
                                   const QString& summaryColour, const QString& summary, const QStringList& ownLabels)
@@ -152,14 +190,9 @@ TDocumentStatExpWindow::TDocumentStatExpWindow(const DocumentStatExpValues& valu
     addMenuItem(menuName(2).constData(), "显示格式", [this] { Frame->showItems(); });
     addMenuItem(menuName(3).constData(), "保存格式", [this] { Frame->saveLayout(); });
     addMenuItem(menuName(4).constData(), values.clearCaption, [this] { Frame->clearLayouts(); });
-    MenuItem1 = new QAction(QStringLiteral("显示商品图片"), this);
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    Frame->grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Frame->grid()->addAction(MenuItem1);
-    Frame->pictures = [this](kv::DataSet& set) {
+    MenuItem1 = AddStatSizePictures(*Frame, this, [this](kv::DataSet& set) {
         showPictures(set, Condition->isChecked(name(kColour)) && set.findField(u"SpProperty1").isValid());
-    };
-    kv::connect(MenuItem1, &QAction::triggered, this, [this] { Frame->showPictures(); });
+    });
 }
 
 TDocumentStatExpWindow::~TDocumentStatExpWindow() = default;
@@ -195,12 +228,8 @@ QString TDocumentStatExpWindow::runStatement() const
 
 void TDocumentStatExpWindow::RzBitBtn1Click()
 {
-    if (!Condition->checkRequired())
+    if (!StartStatSizeRun(*Condition, *Frame, name(kFromDate), name(kToDate)))
         return;
-    QCoreApplication::processEvents();
-    Condition->orderDates(name(kFromDate), name(kToDate));
-    for (int i = 0; i < 4; ++i)
-        Frame->dataSet(i)->close();
     const auto shown = [this](const char* box) { return Condition->box(name(box))->text(); };
     const QString dates = QStringLiteral("日期: ") + Condition->date(name(kFromDate))->text() + QStringLiteral("--")
                           + Condition->date(name(kToDate))->text();
@@ -234,13 +263,7 @@ void TDocumentStatExpWindow::RzBitBtn1Click()
             // a failed run shows no rows of an earlier one; a failed layout after the rows, those rows
             if (!m_exp.grid.layoutLast || Frame->shown() != Frame->dataSet(set))
                 Frame->dataSet(set)->close();
-            if (m_exp.reconnects) {
-                try {
-                    ReconnectServer();
-                } catch (...) {
-                    // the run's own failure is the one reported
-                }
-            }
+            ReconnectAfterFailedRun(m_exp.reconnects);
             throw;
         }
     });

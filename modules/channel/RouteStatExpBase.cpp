@@ -3,12 +3,11 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DocumentStatExpUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StatSizeGridUnit.h"
 #include "kv/rtl/Guard.h"
@@ -86,9 +85,6 @@ void declareFields(kv::DataSet& set, const RouteStatExpValues& v, bool detail, b
         const int blank = p.indexOf(QLatin1Char(' '));
         text(p.left(blank), p.mid(blank + 1));
     };
-    const auto number = [&set](const QString& field, const QString& label, const char* format) {
-        set.addDataField(field, kv::FieldType::Float, 0, label).setDisplayFormat(QLatin1String(format));
-    };
     if (detail) {
         for (const char* p : {"DJRQ 单据日期", "DJBH 单据编号", "DM1 渠道仓库代码", "DM1MC 渠道仓库名称",
                               "DM2 仓库代码", "DM2MC 仓库名称"})
@@ -108,11 +104,7 @@ void declareFields(kv::DataSet& set, const RouteStatExpValues& v, bool detail, b
         pair(QStringLiteral("SpProperty1 颜色代码"));
         pair(QStringLiteral("SX1MC 颜色名称"));
     }
-    for (int h = 1; h <= StatSizePositions; ++h)
-        number(QStringLiteral("WZ%1").arg(h), QStringLiteral("WZ%1").arg(h), "#");
-    number(QStringLiteral("SUMSL"), QStringLiteral("合计数量"), "");
-    number(detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), QStringLiteral("标准价"), "0.00");
-    number(QStringLiteral("JE"), QStringLiteral("标准金额"), "0.00");
+    DeclareStatSizeFields(set, detail);
     if (detail) {
         for (const char* p : {"ZDRQ 制单日期", "ZDR 制单人"})
             pair(QString::fromUtf8(p));
@@ -155,15 +147,10 @@ TRouteStatExpWindow::TRouteStatExpWindow(const RouteStatExpValues& values)
     N2 = addMenuItem("N2", "显示格式", [this] { Frame->showItems(); });
     N3 = addMenuItem("N3", "保存格式", [this] { Frame->saveLayout(); });
     N6 = addMenuItem("N6", "清除格式", [this] { Frame->clearLayouts(); });
-    MenuItem1 = new QAction(QStringLiteral("显示商品图片"), this);
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    Frame->grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Frame->grid()->addAction(MenuItem1);
-    Frame->pictures = [this](kv::DataSet& set) {
+    MenuItem1 = AddStatSizePictures(*Frame, this, [this](kv::DataSet& set) {
         // a result without colours looks for every picture of the product
         showPictures(set, Condition->isChecked(name(kColour)) && set.findField(u"SpProperty1").isValid());
-    };
-    kv::connect(MenuItem1, &QAction::triggered, this, [this] { Frame->showPictures(); });
+    });
 }
 
 TRouteStatExpWindow::~TRouteStatExpWindow() = default;
@@ -201,12 +188,8 @@ QString TRouteStatExpWindow::runStatement() const
 
 void TRouteStatExpWindow::RzBitBtn1Click()
 {
-    if (!Condition->checkRequired())
+    if (!StartStatSizeRun(*Condition, *Frame, name(kFromDate), name(kToDate)))
         return;
-    QCoreApplication::processEvents();
-    Condition->orderDates(name(kFromDate), name(kToDate));
-    for (int i = 0; i < 4; ++i)
-        Frame->dataSet(i)->close();
     const auto shown = [this](const char* box) { return Condition->box(name(box))->text(); };
     const QString colour = Condition->isChecked(name(kColour)) ? QStringLiteral("+颜色") : QString();
     m_lines = {QStringLiteral("日期：") + Condition->dateText(name(kFromDate)) + QStringLiteral(" - ")
@@ -217,13 +200,7 @@ void TRouteStatExpWindow::RzBitBtn1Click()
         try {
             Frame->run(chosenKind(), runStatement());
         } catch (...) {
-            if (m_route.reconnects) {
-                try {
-                    ReconnectServer();
-                } catch (...) {
-                    // the run's own failure is the one reported
-                }
-            }
+            ReconnectAfterFailedRun(m_route.reconnects);
             throw;
         }
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,12 @@
 #include "kv/framework/StatWindowUnit.h"
 
 class QAction;
+class QObject;
+class TStatCondition;
+
+namespace kv {
+class DataSet;
+}
 
 // The frame's ways these windows share: the totals after WZ25, fixed columns 60 wide, title clicks
 // toggling descending and ascending, layouts by position, the even clear clause of the four names
@@ -67,6 +75,19 @@ struct DocumentStatExpValues {
 QStringList DocumentStatExpFields(const QString& detail, const QString& after, const QString& afterPlain,
                                   const QString& summaryColour, const QString& summary,
                                   const QStringList& ownLabels = {});
+
+// What every size-column statistics window does the same way on its frame.
+// The columns of a set after its fixed fields: WZ1 to WZ25 ("#": an empty cell for none), SUMSL,
+// the price (a detail's "bzj") and JE ("0.00").
+void DeclareStatSizeFields(kv::DataSet& set, bool detail);
+// "显示商品图片" on the frame grid's own menu, owned by owner: pictures of the shown rows.
+QAction* AddStatSizePictures(TStatSizeGrid& frame, QObject* owner, const std::function<void(kv::DataSet&)>& pictures);
+// The start of a run: false where a required box is blank; else the dates in order and the four
+// sets closed.
+bool StartStatSizeRun(TStatCondition& condition, TStatSizeGrid& frame, const QString& fromDate, const QString& toDate);
+// After a failed run, where reconnects: the server reconnected; a failure of that is dropped, the
+// run's own being the one reported.
+void ReconnectAfterFailedRun(bool reconnects);
 
 // The size-column statistics of one document flow: the filter into a condition, one statement
 // naming a view, the condition and one of four kinds, the rows with a quantity column per size

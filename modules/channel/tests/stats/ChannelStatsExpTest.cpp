@@ -26,6 +26,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "ChannelStatSteps.h"
+#include "StatExpSteps.h"
 
 namespace {
 
@@ -35,13 +36,8 @@ using channelstats::kFrom;
 using channelstats::kTo;
 using channelstats::s;
 using channelstats::startSession;
-
-void execute(kvtest::ClientSession& session, const QStringList& statements)
-{
-    auto connection = session.server().connect();
-    for (const QString& sql : statements)
-        kvtest::query(*connection, sql);
-}
+using statexp::conditionOf;
+using statexp::execute;
 
 // The size axis of two rows: S M L XL over 36 37 38 39 40.
 const QStringList kTwoRows = {
@@ -61,29 +57,9 @@ public:
     }
     kv::DataGrid* grid() const { return kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"); }
     kv::DataSet* shown() const { return grid()->dataSet(); }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (int i = 0; i < grid()->columnCount(); ++i)
-            t << grid()->columnTitle(i);
-        return t;
-    }
-    QStringList fields() const
-    {
-        QStringList t;
-        for (int i = 0; i < grid()->columnCount(); ++i)
-            t << grid()->column(i).fieldName;
-        return t;
-    }
+    QStringList titles() const { return statexp::titlesOf(grid()); }
+    QStringList fields() const { return statexp::fieldsOf(grid()); }
 };
-
-// The second argument of a statistics statement: the condition as sent.
-QString conditionOf(const QString& statement)
-{
-    const int first = statement.indexOf(QStringLiteral("','"));
-    const int last = statement.lastIndexOf(QStringLiteral("','"));
-    return first < 0 || last <= first ? QString() : statement.mid(first + 3, last - first - 3);
-}
 
 } // namespace
 

@@ -43,6 +43,24 @@ inline QString conditionOf(const QString& statement)
     return first < 0 || last <= first ? QString() : statement.mid(first + 3, last - first - 3);
 }
 
+// A grid's columns as the operator sees them: their titles, their fields, the fields of those shown.
+inline QStringList titlesOf(const kv::DataGrid* grid)
+{
+    QStringList t;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        t << grid->columnTitle(i);
+    return t;
+}
+
+inline QStringList fieldsOf(const kv::DataGrid* grid, bool visibleOnly = false)
+{
+    QStringList t;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        if (!visibleOnly || grid->column(i).visible)
+            t << grid->column(i).fieldName;
+    return t;
+}
+
 class ExpWindow : public docstat::StatWindow {
 public:
     using StatWindow::StatWindow;
@@ -53,28 +71,9 @@ public:
     }
     kv::DataGrid* grid() const { return kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"); }
     kv::DataSet* shown() const { return grid()->dataSet(); }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (int i = 0; i < grid()->columnCount(); ++i)
-            t << grid()->columnTitle(i);
-        return t;
-    }
-    QStringList fields() const
-    {
-        QStringList t;
-        for (int i = 0; i < grid()->columnCount(); ++i)
-            t << grid()->column(i).fieldName;
-        return t;
-    }
-    QStringList visibleFields() const
-    {
-        QStringList t;
-        for (int i = 0; i < grid()->columnCount(); ++i)
-            if (grid()->column(i).visible)
-                t << grid()->column(i).fieldName;
-        return t;
-    }
+    QStringList titles() const { return titlesOf(grid()); }
+    QStringList fields() const { return fieldsOf(grid()); }
+    QStringList visibleFields() const { return fieldsOf(grid(), true); }
     void menu(const char* name) { form->findChild<QAction*>(s(name))->trigger(); }
     // "过滤" with one condition "field op value" added and applied in the filter dialog.
     void filter(const char* item, const QString& field, const QString& value, const QString& op = QStringLiteral("="))
