@@ -6,7 +6,6 @@
 // medians, their ratio and the target.
 
 #include <cstdio>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +103,7 @@ void measure(benchmark::State& state)
     }
     QApplication::processEvents();
 
-    std::vector<double> spans, own, renders;
+    kvbench::PressSeries series;
     for (int run = 0; run <= kRuns; ++run) {
         double span = 0;
         double renderMs = 0;
@@ -133,28 +132,13 @@ void measure(benchmark::State& state)
             state.SkipWithError("the stock rows are not all shown");
             return;
         }
-        int serverMs = 0;
-        const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server());
-        for (qsizetype i = before; i < calls.size(); ++i)
-            if (calls[i].method == u"GetDataFromSrvRdt")
-                serverMs += calls[i].ms;
-        if (run == 0)
-            continue; // warm-up
-        spans.push_back(span);
-        own.push_back(serverMs);
-        renders.push_back(renderMs);
+        series.add(run, span, kvbench::loggedMsSince(session.server(), before, u"GetDataFromSrvRdt"), renderMs);
     }
-    const double span = kvbench::median(spans);
-    const double serverMs = kvbench::median(own);
-    const double renderMs = kvbench::median(renders);
+    const kvbench::PressSeries::Medians m = series.report(state);
     std::printf("stock of an allocation application of %d variants with %d supplying shops each, press to merged grid "
                 "drawn: %.1f ms; server's own time for its call: %.1f ms, one render of the dialog: %.1f ms; ratio "
                 "%.2f (target at most 2)\n",
-                kColours * kSizes, kShops, span, serverMs, renderMs,
-                serverMs + renderMs > 0 ? span / (serverMs + renderMs) : 0.0);
-    state.counters["span_ms"] = span;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
+                kColours * kSizes, kShops, m.span, m.server, m.render, m.ratio());
 }
 
 void BM_AllocateAppStock(benchmark::State& state) { kvbench::runFormBench(state, measure); }

@@ -4,33 +4,20 @@
 // its database file, plus one render of the window the click refills. Prints them, the ratio and the
 // target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QToolButton>
-
-#include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
-#include "kv/testsupport/TestServer.h"
 
-#include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
 
-constexpr int kRuns = 3;
 constexpr int kLines = 300000;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
 
 // Deliveries to the shop warehouse CK981 over the last 25 days, ten lines each of A26001 in two colours
 // and five sizes.
@@ -58,56 +45,21 @@ QStringList lineFixture(int deliveries)
 
 void BM_DeliveryAnalysisOver300kLines(benchmark::State& state)
 {
+    static const kvbench::StatisticsClick run{"delivery analysis, the pivot fed 300,000 lines",
+                                              "ShopSupplyModule",
+                                              "TPeihuoDataAnalyse",
+                                              "CDS_Main",
+                                              "",
+                                              "exec st_PeihuoDataAnalyse",
+                                              kLines};
     kvbench::runFormBench(state, [](benchmark::State& s) {
-        kvtest::ClientSession session(kvbench::formSession(lineFixture(kLines / 10), kOperator, kPassword));
-        session.dialogs().allowMessages(kv::mrOk);
-        session.loadModule(QStringLiteral("ShopSupplyModule"));
-        kv::Form* form = session.openForm(QStringLiteral("TPeihuoDataAnalyse"));
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
-            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("S98"));
-        });
-        kvtest::FormSteps::clickEditButton(form, QStringLiteral("cxButtonEdit3"));
-        auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-        kv::DataSet* rows = form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main"));
-        std::vector<double> clicks;
-        for (int r = 0; r < kRuns + 1; ++r) {
-            QApplication::processEvents();
-            QElapsedTimer clock;
-            clock.start();
-            button->click();
-            QApplication::processEvents();
-            form->repaint();
-            const double ms = kvbench::msSince(clock);
-            if (!rows || rows->recordCount() < kLines) {
-                s.SkipWithError("the run did not feed the rows");
-                return;
-            }
-            if (r > 0)
-                clicks.push_back(ms);
-        }
-        const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                                 QStringLiteral("exec st_PeihuoDataAnalyse"));
-        if (sql.isEmpty()) {
-            s.SkipWithError("the run sent nothing");
-            return;
-        }
-        kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-        const double serverMs = server.medianCall(sql, kRuns);
-        const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-            QElapsedTimer t;
-            t.start();
-            static_cast<void>(form->grab());
-            return kvbench::msSince(t);
-        });
-        const double click = kvbench::median(clicks);
-        const double baseline = serverMs + renderMs;
-        std::printf("delivery analysis, the pivot fed %d rows: 统计 to the window drawn %.1f ms; baseline %.1f ms "
-                    "(server's own call %.1f ms, one render of the window %.1f ms); ratio %.2f (target at most 2)\n",
-                    rows->recordCount(), click, baseline, serverMs, renderMs, click / baseline);
-        s.counters["click_ms"] = click;
-        s.counters["server_ms"] = serverMs;
-        s.counters["render_ms"] = renderMs;
-        s.counters["baseline_ms"] = baseline;
+        kvbench::measureStatisticsClick(
+            s, run, lineFixture(kLines / 10), [](kvtest::ClientSession& session, kv::Form* form) {
+                session.dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+                    kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("S98"));
+                });
+                kvtest::FormSteps::clickEditButton(form, QStringLiteral("cxButtonEdit3"));
+            });
     });
 }
 

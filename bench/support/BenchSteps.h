@@ -40,6 +40,48 @@ double medianAfterWarmUp(int runs, Once&& once)
     return median(times);
 }
 
+// The server's own time the log holds for the calls from the index on; with a method, its calls only.
+inline int loggedMsSince(const kvtest::TestServer& server, qsizetype from, QStringView method = {})
+{
+    int ms = 0;
+    const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(server);
+    for (qsizetype i = from; i < calls.size(); ++i)
+        if (method.isEmpty() || calls[i].method == method)
+            ms += calls[i].ms;
+    return ms;
+}
+
+// A press timed once per run, the first run a warm-up: the span, the server's own time and one render.
+struct PressSeries {
+    struct Medians {
+        double span;
+        double server;
+        double render;
+        double ratio() const { return server + render > 0 ? span / (server + render) : 0.0; }
+    };
+
+    std::vector<double> spans, own, renders;
+
+    void add(int run, double span, double serverMs, double renderMs)
+    {
+        if (run == 0)
+            return; // warm-up
+        spans.push_back(span);
+        own.push_back(serverMs);
+        renders.push_back(renderMs);
+    }
+
+    // The medians, also set as the bench's counters.
+    Medians report(benchmark::State& state) const
+    {
+        const Medians m{median(spans), median(own), median(renders)};
+        state.counters["span_ms"] = m.span;
+        state.counters["server_ms"] = m.server;
+        state.counters["render_ms"] = m.render;
+        return m;
+    }
+};
+
 // The server's own session on its database file, logged in as the operator: each text is answered
 // through the server's GetDataFromSrvRdt into the encoded record set, as a connection's call is.
 class InProcessServer {

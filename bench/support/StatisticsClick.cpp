@@ -28,60 +28,97 @@ const QString kPassword = QStringLiteral("ADMIN");
 
 } // namespace
 
-void measureStatisticsClick(benchmark::State& state, const StatisticsClick& run, const QStringList& fixture,
-                            const StatisticsSteps& steps)
+void measureClick(benchmark::State& state, const ClickMeasure& run, const QStringList& fixture)
 {
     kvtest::ClientSession session(formSession(fixture, kOperator, kPassword));
     session.dialogs().allowMessages(kv::mrOk);
     session.loadModule(QString::fromLatin1(run.module));
     kv::Form* form = session.openForm(QString::fromLatin1(run.formClass));
-    if (steps)
-        steps(session, form);
+    if (run.steps)
+        run.steps(session, form);
     auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-    auto* grid = run.grid[0] ? form->findChild<kv::DataGrid*>(QString::fromLatin1(run.grid)) : nullptr;
-    kv::DataSet* rows = form->findChild<kv::DataSet*>(QString::fromLatin1(run.rowsSet));
     std::vector<double> clicks;
-    QString footer;
     for (int r = 0; r < kRuns + 1; ++r) {
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         button->click();
-        if (grid)
-            footer = grid->footerText(grid->columnOfField(QStringLiteral("SL")));
+        if (run.afterClick)
+            run.afterClick(form);
         QApplication::processEvents();
         form->repaint();
         const double ms = msSince(clock);
-        if (!rows || rows->recordCount() < run.rows) {
-            state.SkipWithError("the run did not list the rows");
+        if (!run.reached(form)) {
+            state.SkipWithError(run.notReached);
             return;
         }
         if (r > 0)
             clicks.push_back(ms);
     }
-    const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                             QString::fromLatin1(run.statementHead));
-    if (sql.isEmpty() || (grid && footer.isEmpty())) {
-        state.SkipWithError("the run sent nothing or showed no footer");
+    InProcessServer server(session.server().databasePath(), kOperator, kPassword);
+    const double serverMs = run.serverTime(session, form, server);
+    if (serverMs < 0) {
+        state.SkipWithError(run.nothingSent);
         return;
     }
-    InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    const double serverMs = server.medianCall(sql, kRuns);
     const double renderMs = medianAfterWarmUp(kRuns, [form] {
         QElapsedTimer t;
         t.start();
-        static_cast<void>(form->grab());
+        benchmark::DoNotOptimize(form->grab().size());
         return msSince(t);
     });
-    const double click = median(clicks);
-    const double baseline = serverMs + renderMs;
-    std::printf("%s, %d rows: 统计 to the window drawn %.1f ms; baseline %.1f ms (server's own call %.1f ms, one "
-                "render of the window %.1f ms); ratio %.2f (target at most 2)\n",
-                run.title, rows->recordCount(), click, baseline, serverMs, renderMs, click / baseline);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
-    state.counters["baseline_ms"] = baseline;
+    const ClickFigures figures{median(clicks), serverMs, renderMs};
+    std::printf("%s: 统计 to %s %.1f ms; baseline %.1f ms (server's own %s %.1f ms, one render of the window %.1f ms); "
+                "ratio %.2f (target at most 2)\n",
+                run.heading(form).toUtf8().constData(), run.endState, figures.click, figures.baseline(), run.serverPart,
+                figures.server, figures.render, figures.ratio());
+    state.counters["click_ms"] = figures.click;
+    state.counters["server_ms"] = figures.server;
+    state.counters["render_ms"] = figures.render;
+    state.counters["baseline_ms"] = figures.baseline();
+}
+
+double lastStatementTime(kvtest::ClientSession& session, InProcessServer& server, const QString& head)
+{
+    const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), head);
+    return sql.isEmpty() ? -1 : server.medianCall(sql, kRuns);
+}
+
+void measureStatisticsClick(benchmark::State& state, const StatisticsClick& run, const QStringList& fixture,
+                            const StatisticsSteps& steps)
+{
+    const auto rowsOf = [&run](kv::Form* form) {
+        return form->findChild<kv::DataSet*>(QString::fromLatin1(run.rowsSet));
+    };
+    QString footer;
+    ClickMeasure click{
+        run.module,
+        run.formClass,
+        steps,
+        [&run, &footer](kv::Form* form) {
+            if (!run.grid[0])
+                return;
+            auto* grid = form->findChild<kv::DataGrid*>(QString::fromLatin1(run.grid));
+            footer = grid->footerText(grid->columnOfField(QStringLiteral("SL")));
+        },
+        [&run, &rowsOf](kv::Form* form) {
+            kv::DataSet* rows = rowsOf(form);
+            return rows && rows->recordCount() >= run.rows;
+        },
+        "the run did not list the rows",
+        [&run, &footer](kvtest::ClientSession& session, kv::Form*, InProcessServer& server) {
+            if (run.grid[0] && footer.isEmpty())
+                return -1.0;
+            return lastStatementTime(session, server, QString::fromLatin1(run.statementHead));
+        },
+        "the run sent nothing or showed no footer",
+        [&run, &rowsOf](kv::Form* form) {
+            return QStringLiteral("%1, %2 rows").arg(QString::fromUtf8(run.title)).arg(rowsOf(form)->recordCount());
+        },
+        "the window drawn",
+        "call",
+    };
+    measureClick(state, click, fixture);
 }
 
 } // namespace kvbench

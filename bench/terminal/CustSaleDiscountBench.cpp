@@ -4,15 +4,9 @@
 // st_CustSaleDiscount), run in-process on its database file, plus one render of the window. Prints
 // them, the ratio and the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/olap/Cube.h"
@@ -21,16 +15,16 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
-#include "kv/testsupport/TestServer.h"
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
 
 constexpr int kRuns = 3;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
+
+kv::DataSet* rowsOf(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main")); }
 
 // Sales bills of the twelve demo malls in March and April 2024, ten lines each of the six demo products.
 QStringList fixture(int bills, int lines)
@@ -53,58 +47,39 @@ QStringList fixture(int bills, int lines)
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture(20000, 10), kOperator, kPassword));
-    session.dialogs().allowMessages(kv::mrOk);
-    session.loadModule(QStringLiteral("TillSales"));
-    kv::Form* form = session.openForm(QStringLiteral("TFrmCustSaleDiscount"));
-    for (const auto& [box, item] : {std::pair{u"ComboBox1", "2024"}, std::pair{u"ComboBox2", "3"},
-                                    std::pair{u"ComboBox3", "2024"}, std::pair{u"ComboBox4", "4"}})
-        kvtest::FormSteps::chooseItem(form, box, QString::fromLatin1(item));
-    auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-    auto* cube = form->findChild<kv::Cube*>(QStringLiteral("DCube1"));
-    kv::DataSet* rows = form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main"));
-    std::vector<double> clicks;
-    for (int r = 0; r < kRuns + 1; ++r) {
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        button->click();
-        QApplication::processEvents();
-        form->repaint();
-        const double ms = kvbench::msSince(clock);
-        if (!rows || rows->recordCount() == 0 || cube->rowCount() == 0) {
-            state.SkipWithError("the run did not fill the pivot");
-            return;
-        }
-        if (r > 0)
-            clicks.push_back(ms);
-    }
-    const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                             QStringLiteral("exec st_CustSaleDiscount"));
-    const QString lookup = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                                QStringLiteral("select ULDM empCode from UserList"));
-    if (sql.isEmpty() || lookup.isEmpty()) {
-        state.SkipWithError("the run sent nothing");
-        return;
-    }
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    const double serverMs = server.medianCall(lookup, kRuns) + server.medianCall(sql, kRuns);
-    const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-        QElapsedTimer t;
-        t.start();
-        static_cast<void>(form->grab());
-        return kvbench::msSince(t);
-    });
-    const double click = kvbench::median(clicks);
-    const double baseline = serverMs + renderMs;
-    std::printf("mall sales discount over 200,000 sales lines, %d rows in the pivot's feed: 统计 to the pivot drawn "
-                "%.1f ms; baseline %.1f ms (server's own calls %.1f ms, one render of the window %.1f ms); ratio "
-                "%.2f (target at most 2)\n",
-                rows->recordCount(), click, baseline, serverMs, renderMs, click / baseline);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
-    state.counters["baseline_ms"] = baseline;
+    const kvbench::ClickMeasure run{
+        "TillSales",
+        "TFrmCustSaleDiscount",
+        [](kvtest::ClientSession&, kv::Form* form) {
+            for (const auto& [box, item] : {std::pair{u"ComboBox1", "2024"}, std::pair{u"ComboBox2", "3"},
+                                            std::pair{u"ComboBox3", "2024"}, std::pair{u"ComboBox4", "4"}})
+                kvtest::FormSteps::chooseItem(form, box, QString::fromLatin1(item));
+        },
+        {},
+        [](kv::Form* form) {
+            kv::DataSet* rows = rowsOf(form);
+            auto* cube = form->findChild<kv::Cube*>(QStringLiteral("DCube1"));
+            return rows && rows->recordCount() != 0 && cube->rowCount() != 0;
+        },
+        "the run did not fill the pivot",
+        [](kvtest::ClientSession& session, kv::Form*, kvbench::InProcessServer& server) {
+            const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                                     QStringLiteral("exec st_CustSaleDiscount"));
+            const QString lookup = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                                        QStringLiteral("select ULDM empCode from UserList"));
+            if (sql.isEmpty() || lookup.isEmpty())
+                return -1.0;
+            return server.medianCall(lookup, kRuns) + server.medianCall(sql, kRuns);
+        },
+        "the run sent nothing",
+        [](kv::Form* form) {
+            return QStringLiteral("mall sales discount over 200,000 sales lines, %1 rows in the pivot's feed")
+                .arg(rowsOf(form)->recordCount());
+        },
+        "the pivot drawn",
+        "calls",
+    };
+    kvbench::measureClick(state, run, fixture(20000, 10));
 }
 
 void BM_MallSalesDiscountOver200kLines(benchmark::State& state) { kvbench::runFormBench(state, measure); }

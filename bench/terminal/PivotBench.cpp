@@ -5,15 +5,9 @@
 // its database file in the same order, plus one render of the window. Prints them, the ratios and
 // the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/olap/Cube.h"
@@ -23,16 +17,14 @@
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
-#include "kv/testsupport/TestServer.h"
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
 
 constexpr int kRuns = 3;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
 
 // 20,000 sales bills of TK01 in the last 25 days, ten lines each over the shirt's colours and sizes.
 QStringList sellFixture()
@@ -108,57 +100,50 @@ struct Run {
 
 void measure(benchmark::State& state, const Run& run, const QStringList& fixture)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture, kOperator, kPassword));
-    session.dialogs().allowMessages(kv::mrOk);
-    session.loadModule(QStringLiteral("TillSales"));
-    kv::Form* form = session.openForm(QString::fromLatin1(run.formClass));
-    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [&run](QWidget* dlg) {
-        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QString::fromLatin1(run.customer));
-    });
-    kvtest::FormSteps::clickEditButton(form, QString::fromLatin1(run.shopBox));
-    if (auto* end = form->findChild<QDateEdit*>(QStringLiteral("RzDateTimeEdit2")))
-        end->setDate(QDate(2025, 1, 31));
-    auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-    auto* cube = form->findChild<kv::Cube*>(QStringLiteral("DCube1"));
-    kv::DataSet* rows = form->findChild<kv::DataSet*>(QString::fromLatin1(run.rowsName));
-    const qsizetype before = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).size();
-    std::vector<double> clicks;
-    for (int r = 0; r < kRuns + 1; ++r) {
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        button->click();
-        QApplication::processEvents();
-        form->repaint();
-        const double ms = kvbench::msSince(clock);
-        if (!rows || !cube || rows->recordCount() < run.rows || cube->recordCount() == 0) {
-            state.SkipWithError("the run did not show the rows");
-            return;
-        }
-        if (r > 0)
-            clicks.push_back(ms);
-    }
-    // the calls of one click, as the server logged them
-    const QList<kvtest::LoggedCall> all = kvtest::withoutLogins(kvtest::loggedCalls(session.server()));
-    const QList<kvtest::LoggedCall> sent = all.mid(before).mid(0, (all.size() - before) / (kRuns + 1));
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    const double serverMs = kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(sent); });
-    const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-        QElapsedTimer t;
-        t.start();
-        benchmark::DoNotOptimize(form->grab().size());
-        return kvbench::msSince(t);
-    });
-    const double click = kvbench::median(clicks);
-    const double baseline = serverMs + renderMs;
-    std::printf("%s, %d records, %lld pivot rows, %lld calls: 统计 to the pivot drawn %.1f ms; baseline %.1f ms "
-                "(server's own calls %.1f ms, one render of the window %.1f ms); ratio %.2f (target at most 2)\n",
-                run.title, rows->recordCount(), static_cast<long long>(cube->recordCount()),
-                static_cast<long long>(sent.size()), click, baseline, serverMs, renderMs, click / baseline);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
-    state.counters["baseline_ms"] = baseline;
+    const auto rowsOf = [&run](kv::Form* form) {
+        return form->findChild<kv::DataSet*>(QString::fromLatin1(run.rowsName));
+    };
+    const auto cubeOf = [](kv::Form* form) { return form->findChild<kv::Cube*>(QStringLiteral("DCube1")); };
+    qsizetype before = 0;
+    qsizetype sentCount = 0;
+    const kvbench::ClickMeasure click{
+        "TillSales",
+        run.formClass,
+        [&run, &before](kvtest::ClientSession& session, kv::Form* form) {
+            session.dialogs().onModal(QStringLiteral("TCustomerSel"), [&run](QWidget* dlg) {
+                kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QString::fromLatin1(run.customer));
+            });
+            kvtest::FormSteps::clickEditButton(form, QString::fromLatin1(run.shopBox));
+            if (auto* end = form->findChild<QDateEdit*>(QStringLiteral("RzDateTimeEdit2")))
+                end->setDate(QDate(2025, 1, 31));
+            before = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).size();
+        },
+        {},
+        [&run, &rowsOf, &cubeOf](kv::Form* form) {
+            kv::DataSet* rows = rowsOf(form);
+            kv::Cube* cube = cubeOf(form);
+            return rows && cube && rows->recordCount() >= run.rows && cube->recordCount() != 0;
+        },
+        "the run did not show the rows",
+        [&before, &sentCount](kvtest::ClientSession& session, kv::Form*, kvbench::InProcessServer& server) {
+            // the calls of one click, as the server logged them
+            const QList<kvtest::LoggedCall> all = kvtest::withoutLogins(kvtest::loggedCalls(session.server()));
+            const QList<kvtest::LoggedCall> sent = all.mid(before).mid(0, (all.size() - before) / (kRuns + 1));
+            sentCount = sent.size();
+            return kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(sent); });
+        },
+        "the run sent nothing",
+        [&run, &rowsOf, &cubeOf, &sentCount](kv::Form* form) {
+            return QStringLiteral("%1, %2 records, %3 pivot rows, %4 calls")
+                .arg(QString::fromLatin1(run.title))
+                .arg(rowsOf(form)->recordCount())
+                .arg(cubeOf(form)->recordCount())
+                .arg(sentCount);
+        },
+        "the pivot drawn",
+        "calls",
+    };
+    kvbench::measureClick(state, click, fixture);
 }
 
 void BM_SellDataPivotOver200kLines(benchmark::State& state)

@@ -5,16 +5,10 @@
 // replayed in-process on its database file in the same order, plus one render of the window. Prints
 // them, the ratio and the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
@@ -22,19 +16,17 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
-#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/MergedCellGrid.h"
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
 
 constexpr int kRuns = 3;
 constexpr int kProducts = 10000; // two colours each
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
 
 // The products in three classes and two seasons, five of each colour put into the mall warehouse SK01
 // by a checked adjustment 40 days back, and one of every other colour sold there by accepted bills.
@@ -85,36 +77,9 @@ void chooseArea(kvtest::ClientSession& session, kv::Form* form)
     kvtest::FormSteps::clickEditButton(form, u"cxButtonEdit2");
 }
 
-void measure(benchmark::State& state)
+// The calls the click sent, as the window builds them from its conditions.
+QList<kvtest::LoggedCall> sentCalls(kv::Form* form)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
-    session.dialogs().allowMessages(kv::mrOk);
-    session.loadModule(QStringLiteral("TillSales"));
-    kv::Form* form = session.openForm(QStringLiteral("TFrmSaleRoteComp"));
-    chooseArea(session, form);
-    // typed: passes the check, narrows nothing
-    kvtest::FormSteps::type(form, u"cxButtonEdit4", QStringLiteral("全部"));
-    auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-    auto* grid = form->findChild<kv::MergedCellGrid*>(QStringLiteral("advs"));
-    auto* sums = form->findChild<kv::MergedCellGrid*>(QStringLiteral("advsum"));
-    kv::DataSet* rows = form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main"));
-    std::vector<double> clicks;
-    for (int r = 0; r < kRuns + 1; ++r) {
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        button->click();
-        QApplication::processEvents();
-        form->repaint();
-        const double ms = kvbench::msSince(clock);
-        if (!rows || rows->recordCount() < 2 * kProducts || sums->cell(0, 0).isEmpty()) {
-            state.SkipWithError("the run did not show the rows and sums");
-            return;
-        }
-        if (r > 0)
-            clicks.push_back(ms);
-    }
-    // The calls the click sent, as the window builds them from its conditions.
     const auto day = [form](const char* name) {
         return form->findChild<QDateEdit*>(QString::fromLatin1(name))->date().toString(Qt::ISODate);
     };
@@ -133,24 +98,42 @@ void measure(benchmark::State& state)
     read.args = {QStringLiteral("select * from Temp_jxc001 order by lbmc,jjmc,jgmc,productid"), QString(), QString(),
                  QString()};
     sent << read;
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    const double serverMs = kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(sent); });
-    const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-        QElapsedTimer t;
-        t.start();
-        benchmark::DoNotOptimize(form->grab().size());
-        return kvbench::msSince(t);
-    });
-    const double click = kvbench::median(clicks);
-    const double baseline = serverMs + renderMs;
-    std::printf("in/sales/stock analysis over %d records, %d grid rows: 统计 to the grid and sums drawn %.1f ms; "
-                "baseline %.1f ms (server's own calls %.1f ms, one render of the window %.1f ms); ratio %.2f "
-                "(target at most 2)\n",
-                rows->recordCount(), grid->rowCount(), click, baseline, serverMs, renderMs, click / baseline);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
-    state.counters["baseline_ms"] = baseline;
+    return sent;
+}
+
+void measure(benchmark::State& state)
+{
+    const auto rowsOf = [](kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main")); };
+    const kvbench::ClickMeasure run{
+        "TillSales",
+        "TFrmSaleRoteComp",
+        [](kvtest::ClientSession& session, kv::Form* form) {
+            chooseArea(session, form);
+            // typed: passes the check, narrows nothing
+            kvtest::FormSteps::type(form, u"cxButtonEdit4", QStringLiteral("全部"));
+        },
+        {},
+        [&rowsOf](kv::Form* form) {
+            kv::DataSet* rows = rowsOf(form);
+            auto* sums = form->findChild<kv::MergedCellGrid*>(QStringLiteral("advsum"));
+            return rows && rows->recordCount() >= 2 * kProducts && !sums->cell(0, 0).isEmpty();
+        },
+        "the run did not show the rows and sums",
+        [](kvtest::ClientSession&, kv::Form* form, kvbench::InProcessServer& server) {
+            const QList<kvtest::LoggedCall> sent = sentCalls(form);
+            return kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(sent); });
+        },
+        "the run sent nothing",
+        [&rowsOf](kv::Form* form) {
+            auto* grid = form->findChild<kv::MergedCellGrid*>(QStringLiteral("advs"));
+            return QStringLiteral("in/sales/stock analysis over %1 records, %2 grid rows")
+                .arg(rowsOf(form)->recordCount())
+                .arg(grid->rowCount());
+        },
+        "the grid and sums drawn",
+        "calls",
+    };
+    kvbench::measureClick(state, run, fixture());
 }
 
 void BM_SaleRoteCompOver20kRecords(benchmark::State& state) { kvbench::runFormBench(state, measure); }

@@ -7,7 +7,6 @@
 // the target.
 
 #include <cstdio>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +103,7 @@ void measure(benchmark::State& state)
     auto* stores = kv::widgetByName<kv::DataGrid>(form, u"cxGridStore");
     kv::DataSet* lines = form->findChild<kv::DataSet*>(QStringLiteral("CDS_delta"));
 
-    std::vector<double> spans, own, renders;
+    kvbench::PressSeries series;
     for (int run = 0; run <= kRuns; ++run) {
         if (!kvbench::moveToDocument(form, u"DBGridEh1", QStringLiteral("CDS_main"), order(run))) {
             state.SkipWithError("the order is not listed");
@@ -125,29 +124,16 @@ void measure(benchmark::State& state)
             state.SkipWithError("the orders' lines were not allotted");
             return;
         }
-        int serverMs = 0;
-        for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server()).mid(before))
-            serverMs += call.ms;
+        const int serverMs = kvbench::loggedMsSince(session.server(), before);
         QElapsedTimer render;
         render.start();
         form->grab();
-        const double renderMs = kvbench::msSince(render);
-        if (run == 0)
-            continue; // warm-up
-        spans.push_back(span);
-        own.push_back(serverMs);
-        renders.push_back(renderMs);
+        series.add(run, span, serverMs, kvbench::msSince(render));
     }
-    const double span = kvbench::median(spans);
-    const double serverMs = kvbench::median(own);
-    const double renderMs = kvbench::median(renders);
+    const kvbench::PressSeries::Medians m = series.report(state);
     std::printf("order allotment of %d variants over %d orders, press to both grids redrawn: %.1f ms; server's own "
                 "time for its calls: %.1f ms, one grab of the window: %.1f ms; ratio %.2f (target at most 2)\n",
-                kVariants, kOrders, span, serverMs, renderMs,
-                serverMs + renderMs > 0 ? span / (serverMs + renderMs) : 0.0);
-    state.counters["span_ms"] = span;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
+                kVariants, kOrders, m.span, m.server, m.render, m.ratio());
 }
 
 void BM_BatchPickingAllot(benchmark::State& state) { kvbench::runFormBench(state, measure); }

@@ -6,7 +6,6 @@
 // ratio and the target.
 
 #include <cstdio>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +87,7 @@ void measure(benchmark::State& state)
     QApplication::processEvents();
     auto* transfer = kv::widgetByName<QPushButton>(form, u"SpeedButton5");
 
-    std::vector<double> spans, own, renders;
+    kvbench::PressSeries series;
     for (int run = 0; run <= kRuns; ++run) {
         // Timed when the dialog shows, then grabbed and cancelled.
         double span = -1;
@@ -113,26 +112,13 @@ void measure(benchmark::State& state)
             state.SkipWithError("the out-store dialog did not list the senders");
             return;
         }
-        int serverMs = 0;
-        for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server()).mid(before))
-            serverMs += call.ms;
-        if (run == 0)
-            continue; // warm-up
-        spans.push_back(span);
-        own.push_back(serverMs);
-        renders.push_back(renderMs);
+        series.add(run, span, kvbench::loggedMsSince(session.server(), before), renderMs);
     }
-    const double span = kvbench::median(spans);
-    const double serverMs = kvbench::median(own);
-    const double renderMs = kvbench::median(renders);
+    const kvbench::PressSeries::Medians m = series.report(state);
     std::printf("调货 over %d warehouses holding the variant, a journal of %d rows, press to the out-store dialog "
                 "shown: %.1f ms; server's own time for its calls: %.1f ms, one grab of the dialog: %.1f ms; ratio "
                 "%.2f (target at most 2)\n",
-                kWarehouses, kJournalRows, span, serverMs, renderMs,
-                serverMs + renderMs > 0 ? span / (serverMs + renderMs) : 0.0);
-    state.counters["span_ms"] = span;
-    state.counters["server_ms"] = serverMs;
-    state.counters["render_ms"] = renderMs;
+                kWarehouses, kJournalRows, m.span, m.server, m.render, m.ratio());
 }
 
 void BM_MusterFreightOutStore(benchmark::State& state) { kvbench::runFormBench(state, measure); }

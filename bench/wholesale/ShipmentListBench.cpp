@@ -4,15 +4,9 @@
 // made, run in-process on its database file, plus one render of the window the click refills. Prints
 // them, the ratio and the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
@@ -20,19 +14,19 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
-#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsClick.h"
 
 namespace {
 
 constexpr int kRuns = 3;
 constexpr int kLines = 200000;
 constexpr int kWholesalers = 1000;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
+
+kv::DataSet* rowsOf(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main")); }
 
 // 1,000 wholesaler warehouses WB0001.. and 20,000 documents of ten lines over the last 25 days, every
 // tenth a return bill; each document goes to one wholesaler.
@@ -77,58 +71,43 @@ QStringList lineFixture()
 void BM_WholesaleShipmentListOver200kLines(benchmark::State& state)
 {
     kvbench::runFormBench(state, [](benchmark::State& s) {
-        kvtest::ClientSession session(kvbench::formSession(lineFixture(), kOperator, kPassword));
-        session.dialogs().allowMessages(kv::mrOk);
-        session.loadModule(QStringLiteral("WholesaleModule"));
-        kv::Form* form = session.openForm(QStringLiteral("TWholeSaleShipment"));
-        form->findChild<QDateEdit*>(QStringLiteral("RzDateTimeEdit1"))->setDate(QDate::currentDate().addDays(-30));
-        auto* button = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-        auto* grid = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1DBTableView1"));
-        kv::DataSet* rows = form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main"));
-        std::vector<double> clicks;
         QString footer;
-        for (int r = 0; r < kRuns + 1; ++r) {
-            QApplication::processEvents();
-            QElapsedTimer clock;
-            clock.start();
-            button->click();
-            footer = grid->footerText(grid->columnOfField(QStringLiteral("SUMSL")));
-            QApplication::processEvents();
-            form->repaint();
-            const double ms = kvbench::msSince(clock);
-            if (!rows || rows->recordCount() < kWholesalers) {
-                s.SkipWithError("the run did not list the wholesalers");
-                return;
-            }
-            if (r > 0)
-                clicks.push_back(ms);
-        }
-        QList<kvtest::LoggedCall> calls;
-        for (const kvtest::LoggedCall& c : kvtest::loggedCalls(session.server()))
-            if (c.method == u"GetQueryDataFromServer")
-                calls = {c};
-        if (calls.isEmpty() || footer.isEmpty()) {
-            s.SkipWithError("the run made no call or showed no footer");
-            return;
-        }
-        kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-        const double serverMs = kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(calls); });
-        const double renderMs = kvbench::medianAfterWarmUp(kRuns, [form] {
-            QElapsedTimer t;
-            t.start();
-            static_cast<void>(form->grab());
-            return kvbench::msSince(t);
-        });
-        const double click = kvbench::median(clicks);
-        const double baseline = serverMs + renderMs;
-        std::printf("wholesale shipment list over 200,000 lines of 1,000 wholesalers, %d rows (footer %s): 统计 to "
-                    "the window drawn %.1f ms; baseline %.1f ms (server's own call %.1f ms, one render of the window "
-                    "%.1f ms); ratio %.2f (target at most 2)\n",
-                    rows->recordCount(), qPrintable(footer), click, baseline, serverMs, renderMs, click / baseline);
-        s.counters["click_ms"] = click;
-        s.counters["server_ms"] = serverMs;
-        s.counters["render_ms"] = renderMs;
-        s.counters["baseline_ms"] = baseline;
+        const kvbench::ClickMeasure run{
+            "WholesaleModule",
+            "TWholeSaleShipment",
+            [](kvtest::ClientSession&, kv::Form* form) {
+                form->findChild<QDateEdit*>(QStringLiteral("RzDateTimeEdit1"))
+                    ->setDate(QDate::currentDate().addDays(-30));
+            },
+            [&footer](kv::Form* form) {
+                auto* grid = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1DBTableView1"));
+                footer = grid->footerText(grid->columnOfField(QStringLiteral("SUMSL")));
+            },
+            [](kv::Form* form) {
+                kv::DataSet* rows = rowsOf(form);
+                return rows && rows->recordCount() >= kWholesalers;
+            },
+            "the run did not list the wholesalers",
+            [&footer](kvtest::ClientSession& session, kv::Form*, kvbench::InProcessServer& server) {
+                QList<kvtest::LoggedCall> calls;
+                for (const kvtest::LoggedCall& c : kvtest::loggedCalls(session.server()))
+                    if (c.method == u"GetQueryDataFromServer")
+                        calls = {c};
+                if (calls.isEmpty() || footer.isEmpty())
+                    return -1.0;
+                return kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(calls); });
+            },
+            "the run made no call or showed no footer",
+            [&footer](kv::Form* form) {
+                return QStringLiteral("wholesale shipment list over 200,000 lines of 1,000 wholesalers, %1 rows "
+                                      "(footer %2)")
+                    .arg(rowsOf(form)->recordCount())
+                    .arg(footer);
+            },
+            "the window drawn",
+            "call",
+        };
+        kvbench::measureClick(s, run, lineFixture());
     });
 }
 
