@@ -58,6 +58,24 @@ double book(kvtest::ClientSession& session, const char* product, const char* col
 
 QString text(double value) { return QString::number(value, 'g', 15); }
 
+// A run over the last two months with the three products picked.
+void runThreeProducts(Analysis& w)
+{
+    w.setDates(daysBack(60), today());
+    w.pickProduct("cxButtonEdit4", QStringLiteral("ZM7001"));
+    w.pickProduct("cxButtonEdit5", QStringLiteral("ZM7002"));
+    w.pickProduct("cxButtonEdit6", QStringLiteral("ZM7003"));
+    w.run();
+}
+
+// A run over main area M1 and warehouse SKZ1.
+void runMainArea(Analysis& w)
+{
+    w.pickAreas("cxButtonEdit2", {QStringLiteral("M1")});
+    w.pickWarehouse(QStringLiteral("SKZ1"));
+    w.run();
+}
+
 // The export's progress window as the operator sees it: its owner and gauge when it shows, every
 // position its gauge takes, and whether one is still on screen.
 struct ProgressWatch : QObject {
@@ -331,9 +349,7 @@ TEST(SaleRoteComp, TheExportShowsTheHeaderTheRowsAndTheSums)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmSaleRoteComp");
-    w.pickAreas("cxButtonEdit2", {QStringLiteral("M1")});
-    w.pickWarehouse(QStringLiteral("SKZ1"));
-    w.run();
+    runMainArea(w);
     ASSERT_GT(w.grid->rowCount(), 4);
     const auto exported = [&] {
         QList<kv::excel::Worksheet> sheets;
@@ -385,9 +401,7 @@ TEST(SaleRoteComp, TheExportRunsUnderTheProgressWindow)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmSaleRoteComp");
-    w.pickAreas("cxButtonEdit2", {QStringLiteral("M1")});
-    w.pickWarehouse(QStringLiteral("SKZ1"));
-    w.run();
+    runMainArea(w);
     ASSERT_GT(w.grid->rowCount(), 4);
     const int fields = w.rows->fieldCount();
     WatchedExport exported(w.form);
@@ -410,9 +424,7 @@ TEST(SaleRoteComp, TheSumRowCentresItsCaptionAndRightAlignsItsTotals)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmSaleRoteComp");
-    w.pickAreas("cxButtonEdit2", {QStringLiteral("M1")});
-    w.pickWarehouse(QStringLiteral("SKZ1"));
-    w.run();
+    runMainArea(w);
     ASSERT_EQ(w.sums->cell(0, 0), s("合计"));
     const int hj = w.column("hj_kc");
     ASSERT_FALSE(w.sums->cell(0, hj).isEmpty());
@@ -566,11 +578,7 @@ TEST(CustNewOldSaleRouteComp, TheExport)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmCustNewOldSaleRouteComp");
-    w.setDates(daysBack(60), today());
-    w.pickProduct("cxButtonEdit4", QStringLiteral("ZM7001"));
-    w.pickProduct("cxButtonEdit5", QStringLiteral("ZM7002"));
-    w.pickProduct("cxButtonEdit6", QStringLiteral("ZM7003"));
-    w.run();
+    runThreeProducts(w);
     ASSERT_GT(w.grid->rowCount(), 3);
     QList<kv::excel::Worksheet> sheets;
     const auto old = kv::excel::ExcelApplication::setHandOverHook(
@@ -594,11 +602,7 @@ TEST(CustNewOldSaleRouteComp, TheExportRunsUnderTheProgressWindow)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmCustNewOldSaleRouteComp");
-    w.setDates(daysBack(60), today());
-    w.pickProduct("cxButtonEdit4", QStringLiteral("ZM7001"));
-    w.pickProduct("cxButtonEdit5", QStringLiteral("ZM7002"));
-    w.pickProduct("cxButtonEdit6", QStringLiteral("ZM7003"));
-    w.run();
+    runThreeProducts(w);
     ASSERT_GT(w.grid->rowCount(), 3);
     const int rows = w.grid->rowCount();
     WatchedExport exported(w.form);
