@@ -14,12 +14,14 @@
 #include "kv/excel/Worksheet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/bar.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/MergedCellGrid.h"
+#include "kv/widgets/ProgressBar.h"
 
 #include "MallPickers.h"
 
@@ -166,6 +168,7 @@ TBandGridForm::TBandGridForm(const BandGridValues& values)
     advsum->setDefaultRowHeight(21);
     advsum->setFixedHeight(advsum->minimumSizeHint().height() + 2);
     advsum->setEnabled(false);
+    advsum->setOwnAlignments(true);
     advs->setTotalGrid(advsum);
     advsum->setRowCount(1);
     body->addWidget(advs, 1);
@@ -335,8 +338,11 @@ void TBandGridForm::AddCol()
                 RatioSpecs[r] += QLatin1Char('/') + QString::number(c);
         }
     }
-    for (int c = 0; c <= fields; ++c)
+    for (int c = 0; c <= fields; ++c) {
         advs->setColumnAlignment(c, (c > m_values.lastLeftColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        // the sum row: "合计" centred, the totals right-aligned
+        advsum->setColumnAlignment(c, c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+    }
     afterColumns();
 }
 
@@ -555,38 +561,60 @@ QString TBandGridForm::sheetCaption(int row, int column) const
 }
 
 // The workbook the operator gets: the header bands in sheet rows 3 on with their merges, the grid's
-// rows under them (grid row r in sheet row r + 3) and the sum row right below.
+// rows under them (grid row r in sheet row r + 3) and the sum row right below; the progress window,
+// owned by the form, shows while it is built and is gone when the workbook is handed over.
 void TBandGridForm::EXCEL1Click()
 {
     if (advs->rowCount() <= 3)
         return;
-    beforeExport();
-    kv::excel::ExcelApplication excel;
-    kv::excel::Worksheet& sheet = excel.addWorkbook().worksheet(1);
+    const bool byFields = m_values.exportSteps == BandExportSteps::Fields;
     const int header = m_values.headerRows;
-    for (int r = 0; r < header; ++r)
+    kv::excel::ExcelApplication excel;
+    {
+        auto* bar = new Tbarform;
+        bar->setParent(this, bar->windowFlags());
+        bar->ProgressBar1->setRange(0, (byFields ? FieldNames.size() : advs->rowCount()) + 1);
+        bar->ProgressBar1->setPosition(0);
+        bar->show();
+        const auto closeBar = qScopeGuard([bar] { bar->close(); });
+        const auto step = [bar](int by) { bar->ProgressBar1->stepBy(by); };
+        beforeExport();
+        if (byFields)
+            step(1);
+        kv::excel::Worksheet& sheet = excel.addWorkbook().worksheet(1);
         for (int c = 1; c < advs->columnCount(); ++c) {
-            const QRect span = advs->mergedRect(r, c);
-            if (span.left() != c || span.top() != r)
-                continue;
-            const QString text = sheetHeader(r, c);
-            if (span.width() > 1 || span.height() > 1)
-                FormatExcelRange(excel, sheet, r + 3, c + 1, r + 3 + span.height() - 1, c + span.width(), text);
-            else if (!text.isEmpty())
-                FormatExcelCell(sheet, r + 3, c + 1, text);
+            for (int r = 0; r < header; ++r) {
+                const QRect span = advs->mergedRect(r, c);
+                if (span.left() != c || span.top() != r)
+                    continue;
+                const QString text = sheetHeader(r, c);
+                if (span.width() > 1 || span.height() > 1)
+                    FormatExcelRange(excel, sheet, r + 3, c + 1, r + 3 + span.height() - 1, c + span.width(), text);
+                else if (!text.isEmpty())
+                    FormatExcelCell(sheet, r + 3, c + 1, text);
+            }
+            if (byFields)
+                step(1);
         }
-    const auto put = [&sheet](int row, int column, const QString& text) {
-        if (text.isEmpty())
-            return;
-        bool number = false;
-        const double value = text.toDouble(&number);
-        sheet.putValue(row, column, number ? QVariant(value) : QVariant(text));
-    };
-    for (int r = header; r < advs->rowCount(); ++r)
+        if (!byFields)
+            step(header);
+        const auto put = [&sheet](int row, int column, const QString& text) {
+            if (text.isEmpty())
+                return;
+            bool number = false;
+            const double value = text.toDouble(&number);
+            sheet.putValue(row, column, number ? QVariant(value) : QVariant(text));
+        };
+        for (int r = header; r < advs->rowCount(); ++r) {
+            for (int c = 0; c < advs->columnCount(); ++c)
+                put(r + 3, c + 1, advs->cell(r, c));
+            if (!byFields)
+                step(1);
+        }
         for (int c = 0; c < advs->columnCount(); ++c)
-            put(r + 3, c + 1, advs->cell(r, c));
-    for (int c = 0; c < advs->columnCount(); ++c)
-        put(advs->rowCount() + 3, c + 1, advsum->cell(0, c));
+            put(advs->rowCount() + 3, c + 1, advsum->cell(0, c));
+        step(1);
+    }
     excel.setVisible(true);
     excel.handOver();
 }

@@ -89,6 +89,11 @@ QStringList MallScopes(kv::DataSet& query, const QVector<MallScopeTexts>& texts)
 // The wording over vw_CustomerList the mall analyses send.
 MallScopeTexts CustomerListScope();
 
+// How the export's progress window counts: by rows (the header bands as one step per header row,
+// then one per data row and one at the end) or by fields (the member's own step before the sheet,
+// one per field's header bands and one at the end).
+enum class BandExportSteps { Rows, Fields };
+
 // One band-grid analysis's table: everything that differs between the members.
 struct BandGridValues {
     StatWindowValues window;
@@ -107,6 +112,7 @@ struct BandGridValues {
     std::function<int(int)> width; // of field i's column
     int nodeColumnWidth = 50;
     bool amountTotals = false; // node and sum rows write every total, 0 too, as an amount
+    BandExportSteps exportSteps = BandExportSteps::Rows;
 };
 
 // The date boxes every member has, from and to.

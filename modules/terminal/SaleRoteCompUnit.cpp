@@ -32,6 +32,7 @@ BandGridValues formValues()
     v.totalsAbove = 5;
     v.lastLeftColumn = 5;
     v.fixedColumns = 8;
+    v.exportSteps = BandExportSteps::Fields;
     v.firstGroup = QStringLiteral("lbmc");
     v.secondGroup = QStringLiteral("jjmc");
     v.quantityMarks = {QStringLiteral("sl"), QStringLiteral("_kc")};

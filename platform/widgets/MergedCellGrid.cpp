@@ -203,7 +203,7 @@ void MergedCellGrid::setDefaultRowHeight(int height) { m_defaultHeight = std::ma
 void MergedCellGrid::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     m_alignments.insert(column, alignment);
-    if (m_total)
+    if (m_total && !m_total->m_ownAlignments)
         m_total->setColumnAlignment(column, alignment);
     viewport()->update();
 }
@@ -352,7 +352,8 @@ void MergedCellGrid::syncTotal()
         m_total->setRowCount(1);
     m_total->m_fixedColumns = m_fixedColumns;
     m_total->m_widths = m_widths;
-    m_total->m_alignments = m_alignments;
+    if (!m_total->m_ownAlignments)
+        m_total->m_alignments = m_alignments;
     m_total->setFollowedOffset(m_offsetX);
 }
 

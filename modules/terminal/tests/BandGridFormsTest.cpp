@@ -1,6 +1,9 @@
 // The band-grid mall analyses and the area picker through the module library on the demo company:
 // the checks, the calls as sent, the rows and sums shown, the stock against the journal, the
 // exports, and the area picker's lists.
+#include <cstdlib>
+#include <utility>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +30,7 @@
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/MergedCellGrid.h"
+#include "kv/widgets/ProgressBar.h"
 
 #include "BandSteps.h"
 
@@ -52,6 +57,95 @@ double book(kvtest::ClientSession& session, const char* product, const char* col
 }
 
 QString text(double value) { return QString::number(value, 'g', 15); }
+
+// A run over the last two months with the three products picked.
+void runThreeProducts(Analysis& w)
+{
+    w.setDates(daysBack(60), today());
+    w.pickProduct("cxButtonEdit4", QStringLiteral("ZM7001"));
+    w.pickProduct("cxButtonEdit5", QStringLiteral("ZM7002"));
+    w.pickProduct("cxButtonEdit6", QStringLiteral("ZM7003"));
+    w.run();
+}
+
+// A run over main area M1 and warehouse SKZ1.
+void runMainArea(Analysis& w)
+{
+    w.pickAreas("cxButtonEdit2", {QStringLiteral("M1")});
+    w.pickWarehouse(QStringLiteral("SKZ1"));
+    w.run();
+}
+
+// The export's progress window as the operator sees it: its owner and gauge when it shows, every
+// position its gauge takes, and whether one is still on screen.
+struct ProgressWatch : QObject {
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || window == nullptr || !window->isWindow()
+            || window->objectName() != QLatin1String("barform"))
+            return false;
+        auto* gauge = window->findChild<kv::ProgressBar*>(QStringLiteral("ProgressBar1"));
+        owner = window->parentWidget();
+        maximum = gauge->maximum();
+        if (!gauges.contains(gauge)) {
+            gauges << gauge;
+            QObject::connect(gauge, &QProgressBar::valueChanged, this, [this](int value) { positions << value; });
+        }
+        return false;
+    }
+    static bool shown()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("barform") && window->isVisible())
+                return true;
+        return false;
+    }
+    QWidget* owner = nullptr;
+    int maximum = -1;
+    QList<int> positions;
+    QList<QObject*> gauges;
+};
+
+// The export of the member, the progress window watched; whether it was gone at the hand-over.
+struct WatchedExport {
+    ProgressWatch progress;
+    int sheets = 0;
+    bool barAtHandOver = true;
+    explicit WatchedExport(kv::Form* form)
+    {
+        const auto old = kv::excel::ExcelApplication::setHandOverHook([this](kv::excel::ExcelApplication&) {
+            ++sheets;
+            barAtHandOver = ProgressWatch::shown();
+        });
+        form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+        kv::excel::ExcelApplication::setHandOverHook(old);
+    }
+};
+
+// The columns of the cell's image that differ from its background (the pixels in its left inset).
+std::pair<int, int> inkColumns(const QImage& image, const QRect& cell)
+{
+    const QRect inner = cell.adjusted(2, 2, -2, -2);
+    const QColor background = image.pixelColor(cell.left() + 2, cell.center().y());
+    int first = -1;
+    int last = -1;
+    for (int x = inner.left(); x <= inner.right(); ++x)
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                    + std::abs(c.blue() - background.blue())
+                > 60) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
 
 } // namespace
 
@@ -255,9 +349,7 @@ TEST(SaleRoteComp, TheExportShowsTheHeaderTheRowsAndTheSums)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmSaleRoteComp");
-    w.pickAreas("cxButtonEdit2", {QStringLiteral("M1")});
-    w.pickWarehouse(QStringLiteral("SKZ1"));
-    w.run();
+    runMainArea(w);
     ASSERT_GT(w.grid->rowCount(), 4);
     const auto exported = [&] {
         QList<kv::excel::Worksheet> sheets;
@@ -301,6 +393,59 @@ TEST(SaleRoteComp, TheExportShowsTheHeaderTheRowsAndTheSums)
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(sheets.first().value(3, lbmc).toString(), s("类别"));
     EXPECT_TRUE(sheets.first().value(6, lbmc).isNull());
+}
+
+// The progress window during the export: owned by the form, counting the saved file, then one step
+// per field; gone before the workbook is handed over.
+TEST(SaleRoteComp, TheExportRunsUnderTheProgressWindow)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    Analysis w(*session, "TFrmSaleRoteComp");
+    runMainArea(w);
+    ASSERT_GT(w.grid->rowCount(), 4);
+    const int fields = w.rows->fieldCount();
+    WatchedExport exported(w.form);
+    EXPECT_EQ(exported.sheets, 1);
+    EXPECT_FALSE(exported.barAtHandOver);
+    EXPECT_EQ(exported.progress.owner, w.form);
+    EXPECT_EQ(exported.progress.maximum, fields + 1);
+    QList<int> expected;
+    for (int p = 1; p <= fields + 1; ++p)
+        expected << p; // the file, each field, then the end (the gauge stays full)
+    EXPECT_EQ(exported.progress.positions, expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), QStringLiteral("barform"));
+}
+
+// The sum grid under the band grid: "合计" centred in its column, the totals right-aligned, while
+// the band grid's first columns stay left-aligned; as drawn.
+TEST(SaleRoteComp, TheSumRowCentresItsCaptionAndRightAlignsItsTotals)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    Analysis w(*session, "TFrmSaleRoteComp");
+    runMainArea(w);
+    ASSERT_EQ(w.sums->cell(0, 0), s("合计"));
+    const int hj = w.column("hj_kc");
+    ASSERT_FALSE(w.sums->cell(0, hj).isEmpty());
+    EXPECT_EQ(w.sums->columnAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(w.sums->columnAlignment(hj) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(w.grid->columnAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(w.grid->columnAlignment(hj) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    w.form->resize(1200, 700);
+    w.form->show();
+    w.grid->setLeftColumn(hj);
+    const QImage image = w.sums->viewport()->grab().toImage();
+    const QRect caption = w.sums->cellRect(0, 0);
+    const auto [left, right] = inkColumns(image, caption);
+    ASSERT_GE(left, 0);
+    EXPECT_LE(std::abs((left - caption.left()) - (caption.right() - right)), 3) << left << " " << right;
+    const QRect total = w.sums->cellRect(0, hj);
+    const auto [totalLeft, totalRight] = inkColumns(image, total);
+    ASSERT_GE(totalLeft, 0);
+    EXPECT_LE(total.right() - totalRight, 6);
+    EXPECT_GT(totalLeft - total.left(), total.right() - totalRight);
 }
 
 // The six checks, the salesman's and the warehouse operator's scope, the call with each run's own
@@ -433,11 +578,7 @@ TEST(CustNewOldSaleRouteComp, TheExport)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     Analysis w(*session, "TFrmCustNewOldSaleRouteComp");
-    w.setDates(daysBack(60), today());
-    w.pickProduct("cxButtonEdit4", QStringLiteral("ZM7001"));
-    w.pickProduct("cxButtonEdit5", QStringLiteral("ZM7002"));
-    w.pickProduct("cxButtonEdit6", QStringLiteral("ZM7003"));
-    w.run();
+    runThreeProducts(w);
     ASSERT_GT(w.grid->rowCount(), 3);
     QList<kv::excel::Worksheet> sheets;
     const auto old = kv::excel::ExcelApplication::setHandOverHook(
@@ -453,6 +594,26 @@ TEST(CustNewOldSaleRouteComp, TheExport)
     EXPECT_EQ(sheet.value(4, w.column("sl2") + 1).toString(), s("库存数量"));
     EXPECT_EQ(sheet.value(5, w.column("qymc") + 1).toString(), w.grid->cell(2, w.column("qymc")));
     EXPECT_EQ(sheet.value(w.grid->rowCount() + 3, 1).toString(), s("合计"));
+}
+
+// The progress window of the cell-by-cell export: the header as two steps, one per data row, one at
+// the end, reaching the row count + 1; gone before the workbook is handed over.
+TEST(CustNewOldSaleRouteComp, TheExportRunsUnderTheProgressWindow)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    Analysis w(*session, "TFrmCustNewOldSaleRouteComp");
+    runThreeProducts(w);
+    ASSERT_GT(w.grid->rowCount(), 3);
+    const int rows = w.grid->rowCount();
+    WatchedExport exported(w.form);
+    EXPECT_EQ(exported.sheets, 1);
+    EXPECT_FALSE(exported.barAtHandOver);
+    EXPECT_EQ(exported.progress.owner, w.form);
+    EXPECT_EQ(exported.progress.maximum, rows + 1);
+    QList<int> expected{2};
+    for (int p = 3; p <= rows + 1; ++p)
+        expected << p;
+    EXPECT_EQ(exported.progress.positions, expected);
 }
 
 // The area picker: nothing checked gives two empty texts; "全选" every code; a code cut at its first

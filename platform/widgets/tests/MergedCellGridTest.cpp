@@ -234,6 +234,26 @@ TEST(MergedCellGrid, AddedRowsKeepTheTextsAndAShrinkDropsANodeWithNothingUnderIt
     EXPECT_EQ(g.grid.nodeCount(), 0);
 }
 
+// A total grid with its own alignments keeps them through the leader's alignments, widths and
+// column count; its widths still follow.
+TEST(MergedCellGrid, ATotalGridMayKeepItsOwnAlignments)
+{
+    MergedCellGrid grid;
+    MergedCellGrid total;
+    grid.setColumnCount(4);
+    total.setOwnAlignments(true);
+    grid.setTotalGrid(&total);
+    total.setColumnAlignment(0, Qt::AlignCenter);
+    grid.setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid.setColumnAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    grid.setColumnCount(6);
+    grid.setColumnWidth(2, 70);
+    EXPECT_EQ(total.columnAlignment(0), Qt::AlignCenter);
+    EXPECT_EQ(total.columnAlignment(2), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(total.columnCount(), 6);
+    EXPECT_EQ(total.columnWidth(2), 70);
+}
+
 TEST(MergedCellGrid, TheLeftColumnFollowsTheScrollingAndScrollsTheTotalGrid)
 {
     MergedCellGrid grid;

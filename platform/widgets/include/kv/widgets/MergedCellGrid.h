@@ -83,6 +83,8 @@ public:
     // fixed columns and alignments); nullptr stops it.
     void setTotalGrid(MergedCellGrid* total);
     MergedCellGrid* totalGrid() const { return m_total.data(); }
+    // A total grid that keeps its own column alignments instead of its leader's.
+    void setOwnAlignments(bool own) { m_ownAlignments = own; }
     int horizontalOffset() const { return m_offsetX; } // pixels the scrolling columns are moved left
     // The first scrolling column shown right of the fixed columns; setting it scrolls there.
     int leftColumn() const;
@@ -144,6 +146,7 @@ private:
     QSet<int> m_collapsed;
     QPointer<MergedCellGrid> m_total;
     bool m_followed = false; // a total grid: the leader sets the offset
+    bool m_ownAlignments = false;
     int m_offsetX = 0;
     int m_offsetY = 0;
     int m_resizing = -1;
