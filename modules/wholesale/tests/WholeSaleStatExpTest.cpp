@@ -20,7 +20,7 @@ const char* const kSuffixes[] = {"_明细_颜色", "_明细", "_汇总_颜色", 
 
 } // namespace
 
-// A row per member: the statement of the Part's example (one leading blank, no EXEC, the notice's
+// A row per member: the statement of the example (one leading blank, no EXEC, the notice's
 // padded union view), the fixed columns of the four sets with the totals after the sizes (the
 // hidden fields get no column), the layout word and the rights item.
 TEST(WholeSaleStatExp, TheMembersTable)
@@ -115,7 +115,7 @@ TEST(WholeSaleStatExp, TheMembersTable)
     }
 }
 
-// The Part's sizes through the wholesale member; single cells are selected; "过滤" offers every
+// The example sizes through the wholesale member; single cells are selected; "过滤" offers every
 // column, size and total columns too, and a filter the rows refuse reaches the error box; the
 // export's titles start on sheet row 4; a layout that cannot be read leaves the new rows shown.
 TEST(WholeSaleStatExp, TheSizesTheFilterAndTheExport)

@@ -223,7 +223,7 @@ TEST(StockExpStat, ADetailRowOpensItsDocument)
     EXPECT_EQ(int(w.sentTexts().size()), texts);
 }
 
-// The Part's sizes through the receipts member with neither party chosen; a failed run says
+// The example sizes through the receipts member with neither party chosen; a failed run says
 // "远程数据连接错误！" alone and shows no rows of an earlier run.
 TEST(StockExpStat, TheSizesAndAFailedRun)
 {

@@ -38,7 +38,7 @@ bool shown(kv::DataGrid* grid, const char* field)
 
 } // namespace
 
-// No partner needed: the statement of the defaults as the Part writes it; the administrator sees the
+// No partner needed: the statement of the defaults as the form sends it; the administrator sees the
 // money columns.
 TEST(PurchaseStoMx, TheRunNeedsNoPartner)
 {

@@ -143,7 +143,7 @@ TEST(PeiHuoStatExp, TheMembersTable)
     }
 }
 
-// The Part's sizes: a title per position naming each size line's size ("_" where a later line has
+// The example sizes: a title per position naming each size line's size ("_" where a later line has
 // none) after the fixed columns and before the totals, under three title lines; no sizes: the fixed
 // and total columns alone.
 TEST(PeiHuoStatExp, TheSizeColumns)
@@ -187,7 +187,7 @@ TEST(PeiHuoStatExp, TheSizeColumns)
     EXPECT_FALSE(rows->isActive());
 }
 
-// The condition of the Part's example after its leading blank, then the shop's; a blank shop stops the
+// The condition of the example after its leading blank, then the shop's; a blank shop stops the
 // run with its message and sends nothing, and in the order member a run with a shop right after it
 // goes normally; the date type chooses the dates' column.
 TEST(PeiHuoStatExp, TheConditionAndTheRequiredShop)

@@ -39,7 +39,7 @@ const QString kHead = QStringLiteral("exec st_getQueryDataFromServer ");
 } // namespace
 
 // On show: the dates a calendar month back to the server date, "未终止", level 4; a blank shop stops
-// the run with its message and sends nothing; with a shop the statement as the Part writes it.
+// the run with its message and sends nothing; with a shop the statement as the form sends it.
 TEST(PeiHuoStat, TheDefaultsAndTheRequiredShop)
 {
     auto session = startSession();

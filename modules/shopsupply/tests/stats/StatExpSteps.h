@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a document size-column statistics window as the operator takes them: the switches,
 // the grid's titles and fields, the statements, the export read back from the stand-in's sheet and
-// the sizes of the Part's example.
+// the example's sizes.
 
 #include <QAction>
 #include <QComboBox>
