@@ -75,7 +75,7 @@ void FedColumn::appendValue(const QVariant& value)
         appendText(value.toString());
         return;
     }
-    // keyed by the wall-clock fields and the spec, which need no zone arithmetic
+    // keyed by the wall-clock fields and whether the value is in UTC: no zone arithmetic needed
     const qint64 key = ((at.date().toJulianDay() * 86'400'000 + at.time().msecsSinceStartOfDay()) << 1)
                        | (at.timeSpec() == Qt::UTC ? 1 : 0);
     auto it = dateTimes.constFind(key);
