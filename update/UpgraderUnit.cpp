@@ -34,6 +34,8 @@ TUpgrader::RemoveFile g_remove;
 bool removeFile(const QString& file) { return g_remove ? g_remove(file) : QFile::remove(file); }
 
 const QString DigestMark = QStringLiteral("#sha256=");
+// An update list is a short ini file: a download that grows past this is no list.
+constexpr qint64 MaxListBytes = qint64(1) * 1024 * 1024;
 
 // The address without its digest fragment, and the digest (empty when it has none of 64 hex digits).
 std::pair<QString, QString> splitDigest(const QString& address)
@@ -56,7 +58,10 @@ QByteArray readAddress(const QString& address)
     if (!tmp.open())
         return {};
     tmp.close();
-    if (!kv::downloadToFile(QUrl(address), tmp.fileName()).isEmpty())
+    // Stopped past the size the host told, or past any list's.
+    if (!kv::downloadToFile(QUrl(address), tmp.fileName(), [](QByteArrayView, qint64 done, qint64 total) {
+             return done <= MaxListBytes && (total <= 0 || done <= total);
+         }).isEmpty())
         return {};
     QFile f(tmp.fileName());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -244,12 +249,22 @@ void TUpgrader::Execute()
         if (OnFileBegin)
             OnFileBegin(url, dest, size);
         QCryptographicHash hash(QCryptographicHash::Sha256);
+        // A host that sends more than the size it announced is stopped there, and the file refused.
+        bool oversized = false;
         const QString error = kv::downloadToFile(QUrl(url), tmp, [&](QByteArrayView bytes, qint64 done, qint64 total) {
+            if (done > size || (total > 0 && total != size)) {
+                oversized = true;
+                return false;
+            }
             hash.addData(bytes);
             DoProgress(done, total);
             return true;
         });
-        if (!error.isEmpty()) {
+        if (oversized) {
+            WriteLog(QStringLiteral("文件大小与声明不符：") + list.path(i));
+            QFile::remove(tmp);
+            complete = false;
+        } else if (!error.isEmpty()) {
             QFile::remove(tmp);
             complete = false;
         } else if (QString::fromLatin1(hash.result().toHex()) != list.digests.value(list.path(i).toLower())) {

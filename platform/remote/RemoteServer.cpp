@@ -9,6 +9,7 @@
 #include <future>
 #include <limits>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -17,6 +18,7 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,7 +39,7 @@ RemoteSession::~RemoteSession() = default;
 
 bool RemoteSession::loggedIn() const { return true; }
 
-int RemoteSession::loginsTried() const { return 0; }
+void RemoteSession::quiet() {}
 
 bool RemoteSession::peerLeft() const
 {
@@ -76,6 +78,10 @@ constexpr int AcceptBackoffFirstMs = 50; // after an accept failed for want of d
 constexpr int AcceptBackoffLastMs = 1000;
 // The frames being received on connections that have not logged in, together.
 constexpr qint64 PreLoginBudgetBytes = qint64(4) * 1024 * 1024;
+// Connections not logged in from one address at a time; more from it wait for a place.
+constexpr int PreLoginPerAddress = 4;
+// A connection not logged in younger than this keeps its place against a newcomer.
+constexpr qint64 PlaceKeptMs = 2'000;
 
 struct Settings {
     QList<RemoteIdentity> identities;
@@ -83,8 +89,10 @@ struct Settings {
     int helloMs = 10'000;
     int stallMs = 60'000;
     qint64 idleMs = qint64(30) * 60 * 1000;
+    qint64 quietMs = 10'000;
     int maxConnections = 512;
-    int maxPreLogin = -1; // -1: an eighth of maxConnections
+    int maxPreLogin = -1;        // -1: an eighth of maxConnections
+    int admissionWaitMs = 8'000; // below the client's connect time of 10 s
     qint64 budget = qint64(1024) * 1024 * 1024;
     QString info = QStringLiteral("KV application server");
     std::function<void(const QString&)> log;
@@ -153,20 +161,110 @@ private:
     qint64 m_used = 0;
 };
 
+// The connections that have not logged in: at most a limit in all and PreLoginPerAddress from one
+// address. A newcomer that finds no place waits for one; when the pool stays full it takes the place
+// of the oldest connection of the address that holds the most, once that one has had its chance.
+class Admission {
+public:
+    struct Place {
+        quint64 id = 0;
+        QString address;
+        qint64 since = 0;
+        std::shared_ptr<std::atomic<bool>> evicted;
+    };
+
+    Admission() : m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~Admission()
+    {
+        if (m_wake >= 0)
+            ::close(m_wake);
+    }
+    Admission(const Admission&) = delete;
+    Admission& operator=(const Admission&) = delete;
+
+    int wakeFd() const { return m_wake; }
+    void clearWake() const
+    {
+        eventfd_t n = 0;
+        if (m_wake >= 0)
+            (void)::eventfd_read(m_wake, &n);
+    }
+
+    Place take(const QString& address, qint64 now)
+    {
+        std::lock_guard lock(m_mutex);
+        Place p{++m_next, address, now, std::make_shared<std::atomic<bool>>(false)};
+        m_places.push_back(p);
+        return p;
+    }
+    // The place is free again (a login, a close); nothing when it was given away already.
+    void leave(quint64 id)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            const auto it = std::find_if(m_places.begin(), m_places.end(), [id](const Place& p) { return p.id == id; });
+            if (it == m_places.end())
+                return;
+            m_places.erase(it);
+        }
+        if (m_wake >= 0)
+            (void)::eventfd_write(m_wake, 1);
+    }
+    int count() const
+    {
+        std::lock_guard lock(m_mutex);
+        return int(m_places.size());
+    }
+
+    enum class Outcome { Admit, Wait };
+    // Whether a newcomer from address may have a place now, giving it one taken from another if needed.
+    Outcome admit(const QString& address, int limit, qint64 now)
+    {
+        std::lock_guard lock(m_mutex);
+        std::map<QString, int> held;
+        for (const Place& p : m_places)
+            ++held[p.address];
+        const int own = held[address];
+        if (own < PreLoginPerAddress && int(m_places.size()) < limit)
+            return Outcome::Admit;
+        // Its own address's oldest when that is full, else the oldest of the address that holds the most.
+        auto victim = m_places.end();
+        for (auto it = m_places.begin(); it != m_places.end(); ++it) {
+            if (now - it->since < PlaceKeptMs)
+                continue;
+            if (own >= PreLoginPerAddress && it->address != address)
+                continue;
+            if (victim == m_places.end() || held[it->address] > held[victim->address]
+                || (held[it->address] == held[victim->address] && it->since < victim->since))
+                victim = it;
+        }
+        if (victim == m_places.end())
+            return Outcome::Wait;
+        *victim->evicted = true;
+        m_places.erase(victim);
+        return Outcome::Admit;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::list<Place> m_places;
+    quint64 m_next = 0;
+    int m_wake;
+};
+
 // One accepted connection, served on its own thread.
 class Connection {
 public:
     Connection(qintptr handle, const Settings& s, const RemoteSessionFactory& factory, FrameBudget& budget,
-               FrameBudget& preLoginBudget, std::atomic<int>& preLogin, std::atomic<bool>& stop)
+               FrameBudget& preLoginBudget, Admission& admission, Admission::Place place, std::atomic<bool>& stop)
         : m_handle(handle), m_s(s), m_factory(factory), m_budget(&preLoginBudget), m_mainBudget(budget),
-          m_preLogin(preLogin), m_stop(stop)
+          m_admission(admission), m_place(std::move(place)), m_stop(stop)
     {
     }
     ~Connection()
     {
         m_budget->give(m_reserved);
-        if (!m_loggedIn)
-            --m_preLogin;
+        m_admission.leave(m_place.id);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -183,11 +281,11 @@ public:
         sock.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_decoder = wire::FrameDecoder(std::min(m_s.maxFrame, wire::HelloMaxFrameBytes));
         const qint64 started = m_s.now();
-        // The identity and the login are due within the hello time (again from each login tried).
-        qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
-        int loginsTried = 0;
+        // The identity and the login are due within the hello time from the connection's start.
+        const qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
         qint64 frameBegan = -1; // when the first byte of the frame at the head came in
         qint64 lastCall = started;
+        bool toldQuiet = false;
 
         // Handles every whole frame read so far; a bad frame raises. A frame taken out of the decoder
         // gives its room in the budget back.
@@ -236,12 +334,16 @@ public:
                     waiting = true;
             }
             const qint64 now = m_s.now();
-            if (m_session && !m_loggedIn && m_s.helloMs > 0 && m_session->loginsTried() != loginsTried) {
-                loginsTried = m_session->loginsTried();
-                helloAt = now + m_s.helloMs;
+            if (!m_loggedIn && *m_place.evicted) {
+                log(QStringLiteral("not logged in; its place went to a newer connection"));
+                send(wire::encodeError(
+                    {true, QStringLiteral("Connection closed: not logged in, and the server needed its place")}));
+                m_done = true;
+                break;
             }
             if (handled > 0) {
                 lastCall = now;
+                toldQuiet = false;
                 // What is left began with the last read.
                 frameBegan = m_decoder.buffered() > 0 ? now : -1;
             }
@@ -276,6 +378,11 @@ public:
                 m_done = true;
                 break;
             }
+            if (m_session && m_loggedIn && !toldQuiet && m_s.quietMs > 0 && frameBegan < 0
+                && now - lastCall >= m_s.quietMs) {
+                toldQuiet = true;
+                m_session->quiet();
+            }
             if (waiting) {
                 // Not even into the socket's buffer: the peer's bytes wait in the network.
                 m_budget->waitForRoom(PollMs);
@@ -298,6 +405,7 @@ public:
             }
         }
         m_session.reset();
+        m_admission.leave(m_place.id);
         if (m_done && sock.state() == QAbstractSocket::ConnectedState) {
             // Closing with unread input would reset the connection and could destroy the error frame
             // before the peer reads it: stop sending, take in what the peer still sends for a moment.
@@ -360,7 +468,7 @@ private:
         if (m_loggedIn || !m_session->loggedIn())
             return;
         m_loggedIn = true;
-        --m_preLogin;
+        m_admission.leave(m_place.id);
         m_decoder.setMaxFrameBytes(m_s.maxFrame);
         m_budget->give(m_reserved);
         m_reserved = 0;
@@ -481,7 +589,8 @@ private:
     const RemoteSessionFactory& m_factory;
     FrameBudget* m_budget; // the pre-login one until the login
     FrameBudget& m_mainBudget;
-    std::atomic<int>& m_preLogin; // connections not logged in
+    Admission& m_admission;
+    Admission::Place m_place; // among the connections not logged in, until the login
     bool m_loggedIn = false;
     std::atomic<bool>& m_stop;
     qint64 m_reserved = 0; // room taken in the budget for the frame at the head
@@ -516,6 +625,15 @@ QString peerOf(int fd)
     return a.toString() + QLatin1Char(':') + QString::number(port);
 }
 
+QString addressOf(int fd)
+{
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        return QStringLiteral("?");
+    return QHostAddress(reinterpret_cast<const sockaddr*>(&addr)).toString();
+}
+
 } // namespace
 
 struct RemoteServer::Private {
@@ -528,7 +646,7 @@ struct RemoteServer::Private {
     quint16 port = 0;
     QString error;
     std::atomic<int> open{0};
-    std::atomic<int> preLogin{0}; // open connections that have not logged in
+    Admission admission; // the open connections that have not logged in
 
     std::mutex mutex;
     std::list<Worker> workers;
@@ -587,27 +705,59 @@ struct RemoteServer::Private {
         }
     }
 
+    // A connection waiting for a place among those not logged in, without a thread yet.
+    struct Waiting {
+        int fd;
+        QString address;
+        qint64 since;
+    };
+    std::list<Waiting> waitingForPlace; // the accept thread's alone
+    std::atomic<int> waitingCount{0};
+
     void spawn(int fd)
     {
-        if (settings.maxConnections > 0 && open >= settings.maxConnections) {
+        const int waiting = int(waitingForPlace.size());
+        if (settings.maxConnections > 0 && open + waiting >= settings.maxConnections) {
             refuse(fd, QStringLiteral("Too many connections: the server serves at most %1 at a time; try again later")
                            .arg(settings.maxConnections));
             return;
         }
-        if (preLogin >= settings.preLoginLimit()) {
-            refuse(fd, QStringLiteral("Too many connections that have not logged in (at most %1); try again later")
-                           .arg(settings.preLoginLimit()));
-            return;
+        waitingForPlace.push_back({fd, addressOf(fd), settings.now()});
+        admitWaiting();
+    }
+
+    // Starts the waiting connections that have a place now, first come first served; refuses those
+    // that waited longer than a client waits to connect.
+    void admitWaiting()
+    {
+        const qint64 now = settings.now();
+        for (auto it = waitingForPlace.begin(); it != waitingForPlace.end();) {
+            if (admission.admit(it->address, settings.preLoginLimit(), now) == Admission::Outcome::Admit) {
+                start(it->fd, admission.take(it->address, now));
+            } else if (now - it->since >= settings.admissionWaitMs) {
+                refuse(it->fd, QStringLiteral("Too many connections that have not logged in (at most %1, %2 from one "
+                                              "address); try again later")
+                                   .arg(settings.preLoginLimit())
+                                   .arg(PreLoginPerAddress));
+            } else {
+                ++it;
+                continue;
+            }
+            it = waitingForPlace.erase(it);
         }
+        waitingCount = int(waitingForPlace.size());
+    }
+
+    void start(int fd, const Admission::Place& place)
+    {
         std::unique_lock lock(mutex);
         Worker* w = nullptr;
         try {
             w = &workers.emplace_back();
             ++open;
-            ++preLogin;
-            auto body = [this, fd, w] {
+            auto body = [this, fd, w, place] {
                 {
-                    Connection c(fd, settings, factory, budget, preLoginBudget, preLogin, stop);
+                    Connection c(fd, settings, factory, budget, preLoginBudget, admission, place, stop);
                     c.run();
                 }
                 --open;
@@ -619,9 +769,9 @@ struct RemoteServer::Private {
             if (w) {
                 workers.pop_back();
                 --open;
-                --preLogin;
             }
             lock.unlock();
+            admission.leave(place.id);
             refuse(fd, QStringLiteral("The server cannot take the connection now (%1); try again later")
                            .arg(QString::fromLocal8Bit(e.what())));
         }
@@ -633,13 +783,16 @@ struct RemoteServer::Private {
     {
         int backoffMs = 0;
         while (!stop) {
-            pollfd p{listenFd, POLLIN, 0};
-            ::poll(&p, 1, PollMs);
+            pollfd p[2] = {{listenFd, POLLIN, 0}, {admission.wakeFd(), POLLIN, 0}};
+            ::poll(p, admission.wakeFd() >= 0 ? 2 : 1, PollMs);
+            if (p[1].revents & POLLIN)
+                admission.clearWake();
             drainRefused(false);
             reap(false);
+            admitWaiting();
             if (stop)
                 break;
-            if (!(p.revents & POLLIN))
+            if (!(p[0].revents & POLLIN))
                 continue;
             const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0) {
@@ -658,8 +811,13 @@ struct RemoteServer::Private {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::min(PollMs, backoffMs - slept)));
                 drainRefused(false);
                 reap(false);
+                admitWaiting();
             }
         }
+        for (const Waiting& w : waitingForPlace)
+            ::close(w.fd);
+        waitingForPlace.clear();
+        waitingCount = 0;
         drainRefused(true);
     }
 };
@@ -680,8 +838,10 @@ void RemoteServer::setMaxFrameBytes(qint64 bytes) { d->settings.maxFrame = bytes
 void RemoteServer::setHelloTimeoutMs(int ms) { d->settings.helloMs = ms; }
 void RemoteServer::setStallTimeoutMs(int ms) { d->settings.stallMs = ms; }
 void RemoteServer::setIdleTimeoutMs(qint64 ms) { d->settings.idleMs = ms; }
+void RemoteServer::setQuietTimeoutMs(qint64 ms) { d->settings.quietMs = ms; }
 void RemoteServer::setMaxConnections(int count) { d->settings.maxConnections = count; }
 void RemoteServer::setMaxPreLoginConnections(int count) { d->settings.maxPreLogin = count; }
+void RemoteServer::setAdmissionWaitMs(int ms) { d->settings.admissionWaitMs = ms; }
 int RemoteServer::maxPreLoginConnections() const { return d->settings.preLoginLimit(); }
 void RemoteServer::setReceiveBudgetBytes(qint64 bytes) { d->settings.budget = bytes; }
 void RemoteServer::setClock(std::function<qint64()> msNow) { d->settings.clock = std::move(msNow); }
@@ -738,5 +898,7 @@ void RemoteServer::close()
 }
 
 int RemoteServer::connectionCount() const { return d->open; }
+
+int RemoteServer::waitingCount() const { return d->waitingCount; }
 
 } // namespace kv

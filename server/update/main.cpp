@@ -1,5 +1,6 @@
 // updateserver --port N [--bind ADDR] [--release VERSION] [--releases FILE] [--files FOLDER [--http-port N]
-//              [--http-switches FILE]] [--log-calls FILE]
+//              [--http-switches FILE]] [--log-calls FILE] [--max-connections N] [--idle-timeout SECONDS]
+//              [--frame-timeout SECONDS]
 // Listens (loopback unless told otherwise), prints "updateserver files on http://ADDR:PORT/" when it hosts
 // files, then "updateserver listening on ADDR:PORT", and answers CheckUpdateStatus and GetVInfo from the
 // releases until SIGINT or SIGTERM; without a release no update is due.
@@ -12,6 +13,7 @@
 #include "kv/remote/RemoteServer.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/server/CallLog.h"
+#include "kv/server/ServerLimits.h"
 #include "kv/server/ServerRun.h"
 
 #include "FileHost_p.h"
@@ -44,8 +46,9 @@ int main(int argc, char** argv)
     const QCommandLineOption switchesOpt(QStringLiteral("http-switches"),
                                          QStringLiteral("Files the host misbehaves for (test switches)."),
                                          QStringLiteral("FILE"));
+    const kvserver::LimitOptions limitOpts;
     p.addOptions({listenOpts.port, listenOpts.bind, listenOpts.logCalls, releaseOpt, releasesOpt, filesOpt, httpPortOpt,
-                  switchesOpt});
+                  switchesOpt, limitOpts.maxConnections, limitOpts.idleTimeout, limitOpts.frameTimeout});
     p.process(app);
 
     if (!p.isSet(listenOpts.port))
@@ -54,6 +57,11 @@ int main(int argc, char** argv)
     quint16 port = 0;
     if (const QString wrong = kvserver::parseListen(p, listenOpts, &bind, &port); !wrong.isEmpty())
         return kvserver::fail(program, wrong);
+    kvserver::Limits limits;
+    if (const QString wrong = kvserver::parseLimits(p, limitOpts, &limits); !wrong.isEmpty())
+        return kvserver::fail(program, wrong);
+    // Each port serves up to the count: an RPC connection takes its socket, an HTTP one its socket and file.
+    limits.maxConnections = kvserver::fitConnections(program, limits.maxConnections, 3);
     const QString release = p.value(releaseOpt).trimmed();
     if (p.isSet(releaseOpt) && !updsrv::isDottedVersion(release))
         return kvserver::fail(program, QStringLiteral("invalid release %1 (dotted numbers)").arg(p.value(releaseOpt)));
@@ -80,7 +88,7 @@ int main(int argc, char** argv)
         site->filesFolder = QDir(p.value(filesOpt)).absolutePath();
         if (!QDir(site->filesFolder).exists())
             return kvserver::fail(program, QStringLiteral("no folder %1").arg(p.value(filesOpt)));
-        host = std::make_unique<updsrv::FileHost>(site->filesFolder, p.value(switchesOpt));
+        host = std::make_unique<updsrv::FileHost>(site->filesFolder, p.value(switchesOpt), limits);
         if (!host->listen(bind, quint16(httpPort)))
             return kvserver::fail(program, QStringLiteral("cannot listen on %1:%2: %3")
                                                .arg(bind.toString(), QString::number(httpPort), host->errorString()));
@@ -96,6 +104,7 @@ int main(int argc, char** argv)
         [site, log](const QString& peer) { return std::make_unique<updsrv::UpdateSession>(site, peer, log); });
     server.setAcceptedIdentities(updsrv::acceptedIdentities());
     server.setServerInfo(program);
+    kvserver::applyLimits(server, limits);
     server.setLogger([](const QString& line) { std::fprintf(stderr, "updateserver: %s\n", qPrintable(line)); });
     return kvserver::serve(server, program, bind, port,
                            QStringLiteral("every peer that presents the update server's identity is answered; the "

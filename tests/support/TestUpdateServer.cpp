@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -76,7 +77,12 @@ void TestUpdateServer::start(const TestUpdateServerOptions& options)
     if (!options.files.isEmpty())
         args << QStringLiteral("--files") << options.files << QStringLiteral("--http-switches")
              << d->path("switches.txt");
-    d->port = d->server.start(exe, args, d->path("server.err"));
+    args << options.arguments;
+    if (options.launcher.isEmpty())
+        d->port = d->server.start(exe, args, d->path("server.err"));
+    else
+        d->port = d->server.start(options.launcher.first(), options.launcher.mid(1) + QStringList{exe} + args,
+                                  d->path("server.err"));
     static const QRegularExpression files(QStringLiteral(R"(files on (http://\S+/))"));
     d->filesUrl = files.match(d->server.startOutput()).captured(1);
 }
@@ -89,6 +95,8 @@ void TestUpdateServer::stop()
 }
 
 QString TestUpdateServer::filesUrl() const { return d->filesUrl; }
+
+qint64 TestUpdateServer::processId() const { return d->server.process() ? d->server.process()->processId() : 0; }
 
 void TestUpdateServer::setSwitches(const QStringList& lines)
 {

@@ -195,6 +195,7 @@ TEST_F(UpdateRun, AFailedRunLeavesTheInstalledFilesAsTheyWere)
          "下载被人为中止或下载不完全则回滚文件操作"},
         {"the list changed after GetVInfo", {"rel.inf changed"}, files, {}, "更新列表校验失败：http://"},
         {"a file changed on the host", {"rel/readme.txt changed"}, files, {}, "文件校验失败：readme.txt"},
+        {"a body longer than announced", {"rel/readme.txt long"}, files, {}, "文件大小与声明不符：readme.txt"},
         {"a wrong digest in the list", {}, files, "readme.txt", "文件校验失败：readme.txt"},
         {"a path leaving the folder", {}, {{"..\\x", "x"}}, {}, "更新文件路径非法：..\\x"},
         {"an absolute path", {}, {{"/etc/x", "x"}}, {}, "更新文件路径非法：/etc/x"},

@@ -1000,30 +1000,25 @@ public:
     RemoteValue call(const QString& method, const RemoteArgs& args) override
     {
         if (method == "Login") {
-            ++m_tried;
             m_in = true;
             return RemoteValue::fromBool(true);
         }
-        if (method == "WrongLogin") {
-            ++m_tried;
+        if (method == "WrongLogin")
             return RemoteValue::fromBool(false);
-        }
         if (!m_in)
             throw kv::Exception(QStringLiteral("not logged in"));
         return args.empty() ? RemoteValue::null() : args.front();
     }
     bool loggedIn() const override { return m_in; }
-    int loginsTried() const override { return m_tried; }
 
 private:
     bool m_in = false;
-    int m_tried = 0;
 };
 
 } // namespace
 
 // Before its login a connection's frames are as small as the hello, and it must log in within the
-// hello time, whatever refused calls it sends meanwhile; after the login neither holds.
+// hello time from its start, whatever calls it sends meanwhile; after the login neither holds.
 TEST_F(RemoteConnectionTest, BeforeTheLoginFramesAreSmallAndTheLoginIsDueWithinTheHelloTime)
 {
     server = std::make_unique<kv::RemoteServer>([](const QString&) { return std::make_unique<LoginSession>(); });
@@ -1059,15 +1054,14 @@ TEST_F(RemoteConnectionTest, BeforeTheLoginFramesAreSmallAndTheLoginIsDueWithinT
     EXPECT_NE(keepAlive.fatalError().find("not logged in within 10 s"), std::string::npos);
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
 
-    // A login tried, even a wrong one, gives the peer the time again.
+    // No login tried extends the time: it counts from the connection's start.
     RawPeer mistyped;
     mistyped.open(server->serverPort());
     clock.ms += 8'000;
     clock.settle();
     mistyped.write(wire::encodeCall("WrongLogin", {}));
     ASSERT_TRUE(mistyped.nextFrame(3000).has_value());
-    clock.settle();
-    clock.ms += 9'999;
+    clock.ms += 1'999;
     clock.settle();
     EXPECT_EQ(server->connectionCount(), 2);
     clock.ms += 1;
@@ -1078,35 +1072,62 @@ TEST_F(RemoteConnectionTest, BeforeTheLoginFramesAreSmallAndTheLoginIsDueWithinT
     EXPECT_EQ(client->invoke("Echo", {big}), big);
 }
 
-// Connections that have not logged in are limited apart, well below the maximum: more are refused
-// with the reason while logged-in clients go on and new ones come in once there is room.
+// Connections that have not logged in are limited apart, well below the maximum. A newcomer that
+// finds the pool full waits for a place: one freed, or, once the oldest has had 2 s, the place of the
+// oldest of the address that holds the most; it is refused only after the admission wait.
 TEST_F(RemoteConnectionTest, ConnectionsNotLoggedInHaveALimitOfTheirOwn)
 {
     server = std::make_unique<kv::RemoteServer>([](const QString&) { return std::make_unique<LoginSession>(); });
     server->setAcceptedIdentities({{Guid, ProgId}});
+    server->setClock(clock.fn());
     server->setMaxConnections(16);
+    server->setAdmissionWaitMs(1'000);
     ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
     EXPECT_EQ(server->maxPreLoginConnections(), 2);
     auto in = client();
     in->open();
     in->invoke("Login", {});
-    std::vector<std::unique_ptr<RawPeer>> waiting;
+    std::vector<std::unique_ptr<RawPeer>> holding;
     for (int i = 0; i < 2; ++i) {
-        waiting.push_back(std::make_unique<RawPeer>());
-        waiting.back()->open(server->serverPort());
+        holding.push_back(std::make_unique<RawPeer>());
+        holding.back()->open(server->serverPort());
     }
-    auto refused = client();
-    try {
-        refused->open();
-        FAIL() << "a third connection not logged in was accepted";
-    } catch (const kv::ERemoteError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("have not logged in"))) << e.what();
-    }
-    EXPECT_EQ(in->invoke("Echo", {RemoteValue::fromInt(5)}), RemoteValue::fromInt(5));
-    waiting.pop_back();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 2; }));
+    // A place freed goes to the newcomer waiting.
     auto next = client();
-    next->open();
+    std::thread opening([&] { next->open(); });
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->waitingCount() == 1; }));
+    clock.ms += 500;
+    clock.settle();
+    EXPECT_EQ(server->connectionCount(), 3);
+    holding.pop_back();
+    opening.join();
     EXPECT_EQ(next->invoke("Login", {}), RemoteValue::fromBool(true));
-    EXPECT_EQ(next->invoke("Echo", {RemoteValue::fromInt(6)}), RemoteValue::fromInt(6));
+    holding.push_back(std::make_unique<RawPeer>());
+    holding.back()->open(server->serverPort());
+
+    // Places younger than 2 s are kept: after the admission wait the newcomer is refused.
+    auto refused = client();
+    std::string refusal;
+    std::thread refusing([&] {
+        try {
+            refused->open();
+        } catch (const kv::ERemoteError& e) {
+            refusal = e.what();
+        }
+    });
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->waitingCount() == 1; }));
+    clock.ms += 1'000;
+    clock.settle();
+    refusing.join();
+    EXPECT_NE(refusal.find("have not logged in"), std::string::npos) << refusal;
+    EXPECT_EQ(in->invoke("Echo", {RemoteValue::fromInt(5)}), RemoteValue::fromInt(5));
+
+    // Once the oldest has had its 2 s, a newcomer takes its place.
+    clock.ms += 1'000;
+    clock.settle();
+    auto newcomer = client();
+    newcomer->open();
+    EXPECT_NE(holding.front()->fatalError().find("the server needed its place"), std::string::npos);
+    EXPECT_EQ(newcomer->invoke("Login", {}), RemoteValue::fromBool(true));
+    EXPECT_EQ(newcomer->invoke("Echo", {RemoteValue::fromInt(6)}), RemoteValue::fromInt(6));
 }

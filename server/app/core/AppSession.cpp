@@ -275,6 +275,16 @@ std::shared_ptr<LoginConnection> loginConnectionOf(const QString& path)
     return c;
 }
 
+bool hasTemporaryObjects(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM temp.sqlite_schema LIMIT 1", -1, &st, nullptr) != SQLITE_OK)
+        return true;
+    const bool any = sqlite3_step(st) != SQLITE_DONE;
+    sqlite3_finalize(st);
+    return any;
+}
+
 // Waits up to ms, in short steps, while goOn holds.
 void waitWhile(qint64 ms, const std::function<bool()>& goOn)
 {
@@ -311,7 +321,6 @@ struct AppSession::Private {
     sqlite3* db = nullptr;                  // the connection's own, from its login on
     std::unique_ptr<tsql::Session> session;
     int wrongLogins = 0;
-    int loginsTried = 0;
     qint64 nextLoginMs = 0; // of the login throttle's clock
     int callLimitMs = 0;
     CallState state; // inCall and stop; the rest is the call thread's own
@@ -413,6 +422,19 @@ struct AppSession::Private {
         state.db = c;
     }
 
+    void closeOwn()
+    {
+        session.reset();
+        sqlite3* c = db;
+        {
+            Sessions& s = sessions();
+            std::lock_guard lock(s.mutex);
+            db = nullptr;
+            state.db = nullptr;
+        }
+        closeConnection(c);
+    }
+
     void logCall(const QString& method, const kv::RemoteArgs& args, const QString& outcome, const QElapsedTimer& t)
     {
         if (log)
@@ -485,7 +507,25 @@ AppSession::~AppSession()
 
 bool AppSession::loggedIn() const { return !d->operatorCode.isEmpty(); }
 
-int AppSession::loginsTried() const { return d->loginsTried; }
+namespace {
+
+std::atomic<quint64> givenBack{0};
+
+} // namespace
+
+quint64 cacheGivenBack() { return givenBack; }
+
+void AppSession::quiet()
+{
+    if (!d->db)
+        return;
+    sqlite3_db_release_memory(d->db);
+    // The connection itself (its copy of the schema is most of what it holds) goes too when nothing of
+    // its own would go with it: no open transaction, no temporary table. The next call opens it again.
+    if (sqlite3_get_autocommit(d->db) != 0 && !hasTemporaryObjects(d->db))
+        d->closeOwn();
+    ++givenBack;
+}
 
 kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& args)
 {
@@ -530,19 +570,33 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         return refuse(QStringLiteral("%1: the server is stopping").arg(method));
 
     if (loginCall) {
-        ++d->loginsTried;
-        // Wrong logins before this one, of the connection or of its address, delay it.
+        // Wrong logins before this one, of the connection, of its address or of the code, delay it.
         LoginThrottle& throttle = LoginThrottle::instance();
-        if (const qint64 wait = throttle.reserve(workstationOf(d->peer), d->nextLoginMs) - throttle.now(); wait > 0) {
+        const QString address = workstationOf(d->peer);
+        const QString code = login->value(0);
+        for (qint64 wait = throttle.waitBefore(address, code, d->nextLoginMs); wait > 0;
+             wait = throttle.waitBefore(address, code, d->nextLoginMs)) {
             if (loginWaitSeam())
                 loginWaitSeam()(wait);
             else
                 waitWhile(wait, [this] { return d->stop != Stop::ServerStopping && !peerLeft(); });
+            if (d->stop == Stop::ServerStopping)
+                return refuse(QStringLiteral("%1: the server is stopping").arg(method));
+            if (peerLeft())
+                return refuse(QStringLiteral("%1: the client left").arg(method));
         }
         if (d->stop == Stop::ServerStopping)
             return refuse(QStringLiteral("%1: the server is stopping").arg(method));
     }
 
+    // A session that gave back its connection while quiet opens it again.
+    if (!d->db && !d->operatorCode.isEmpty()) {
+        try {
+            d->openOwn();
+        } catch (const kv::Exception& e) {
+            return refuse(QStringLiteral("%1: %2").arg(method, e.message()));
+        }
+    }
     // Until the connection has its own database connection, its login runs on the shared one.
     std::unique_lock<std::mutex> shared;
     sqlite3* db = d->db;
@@ -621,6 +675,14 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     }
     if (!failure.isEmpty())
         rollbackOpen(db);
+    // A commit is answered once it is on disk, with the commits of the writers that came meanwhile.
+    if (d->committed()) {
+        try {
+            flushCommits(db);
+        } catch (const kv::Exception& e) {
+            failure = e.message();
+        }
+    }
     if (shared) {
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
         sqlite3_busy_handler(db, nullptr, nullptr);
@@ -644,7 +706,7 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
             LoginThrottle& throttle = LoginThrottle::instance();
             const QString address = workstationOf(d->peer);
             const QString tried = login->value(0).left(40);
-            const int fromAddress = throttle.wrongLogin(address);
+            const int fromAddress = throttle.wrongLogin(address, tried);
             d->nextLoginMs = throttle.now() + LoginThrottle::delayAfter(++d->wrongLogins);
             outcome = QStringLiteral("wrong login for operator \"%1\" (%2 on this connection, %3 from %4)")
                           .arg(tried)

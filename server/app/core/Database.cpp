@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +79,89 @@ const QStringList& schemaAreas()
 
 std::atomic<Synchronous> synchronousMode{Synchronous::Full};
 
+// The commits written to the WAL file and those on disk: a commit's writer takes a ticket after its
+// commit; one writer at a time flushes the file for every ticket taken before its flush began, and
+// the others wait for the flush that holds theirs.
+struct GroupFlush {
+    std::mutex mutex;
+    std::condition_variable done;
+    quint64 tickets = 0;
+    quint64 flushedUpTo = 0;
+    bool flushing = false;
+    quint64 flushes = 0;
+};
+
+GroupFlush& groupFlush()
+{
+    static GroupFlush g;
+    return g;
+}
+
+std::function<void()>& beforeFlushSeam()
+{
+    static std::function<void()> seam;
+    return seam;
+}
+
+// Flushes the connection's WAL file (every connection's commits: one file) to disk.
+bool syncWal(sqlite3* db)
+{
+    sqlite3_file* wal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&wal)) == SQLITE_OK && wal
+        && wal->pMethods)
+        return wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file)
+        return false;
+    const int fd = ::open((std::string(file) + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT; // no WAL: the commits are in the database file, synced by the checkpoint
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 } // namespace
+
+void flushCommits(sqlite3* db)
+{
+    if (synchronousMode != Synchronous::Full || !db)
+        return;
+    GroupFlush& g = groupFlush();
+    std::unique_lock lock(g.mutex);
+    const quint64 mine = ++g.tickets;
+    while (g.flushedUpTo < mine) {
+        if (g.flushing) {
+            g.done.wait(lock);
+            continue;
+        }
+        g.flushing = true;
+        const quint64 upTo = g.tickets;
+        lock.unlock();
+        if (beforeFlushSeam())
+            beforeFlushSeam()();
+        const bool synced = syncWal(db);
+        lock.lock();
+        g.flushing = false;
+        if (synced) {
+            g.flushedUpTo = std::max(g.flushedUpTo, upTo);
+            ++g.flushes;
+        }
+        g.done.notify_all();
+        if (!synced)
+            throw kv::Exception(QStringLiteral("the commit could not be written to disk: %1")
+                                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
+void setBeforeFlush(std::function<void()> seam) { beforeFlushSeam() = std::move(seam); }
+
+quint64 commitFlushes()
+{
+    GroupFlush& g = groupFlush();
+    std::lock_guard lock(g.mutex);
+    return g.flushes;
+}
 
 void setSynchronous(Synchronous mode) { synchronousMode = mode; }
 Synchronous synchronous() { return synchronousMode; }
@@ -90,7 +178,8 @@ sqlite3* openConnection(const QString& path)
                 QStringLiteral("The database file %1 is read-only; the server must be able to write it").arg(path));
         sqlite3_busy_timeout(db, OpenLockWaitMs);
         exec(db, "PRAGMA journal_mode=WAL", path);
-        exec(db, synchronousMode == Synchronous::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", path);
+        // Full: the commits reach the disk through flushCommits, many with one flush.
+        exec(db, "PRAGMA synchronous=NORMAL", path);
         exec(db, ("PRAGMA journal_size_limit=" + std::to_string(WalSizeLimitBytes)).c_str(), path);
         sqlite3_busy_timeout(db, LockWaitMs);
     } catch (...) {

@@ -9,31 +9,64 @@ namespace appsrv {
 
 namespace {
 
-struct Address {
+// The wrong logins of an address or of an operator code.
+struct Guesses {
     int wrong = 0;
     qint64 lastWrong = 0;
     qint64 next = 0; // the earliest moment of its next login
 };
 
+using Table = std::map<QString, Guesses>;
+
+// The entry of key, nullptr when it has none or it is forgotten (then it is dropped).
+Guesses* find(Table& table, const QString& key, qint64 now)
+{
+    const auto it = table.find(key);
+    if (it == table.end())
+        return nullptr;
+    if (now - it->second.lastWrong >= LoginThrottle::ForgetMs) {
+        table.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+Guesses& count(Table& table, const QString& key, qint64 now)
+{
+    Guesses& g = table[key];
+    if (g.wrong > 0 && now - g.lastWrong >= LoginThrottle::ForgetMs)
+        g = Guesses{};
+    ++g.wrong;
+    g.lastWrong = now;
+    g.next = std::max(g.next, now + LoginThrottle::delayAfter(g.wrong));
+    return g;
+}
+
+// Drops the forgotten entries, and the oldest while there are too many.
+void prune(Table& table, qint64 now)
+{
+    if (table.size() <= std::size_t(LoginThrottle::MaxEntries))
+        return;
+    for (auto it = table.begin(); it != table.end();)
+        it = now - it->second.lastWrong >= LoginThrottle::ForgetMs ? table.erase(it) : std::next(it);
+    while (table.size() > std::size_t(LoginThrottle::MaxEntries)) {
+        const auto oldest = std::min_element(table.begin(), table.end(), [](const auto& a, const auto& b) {
+            return a.second.lastWrong < b.second.lastWrong;
+        });
+        table.erase(oldest);
+    }
+}
+
+// Codes are told apart as the login compares them: trimmed, without regard to case.
+QString codeKey(const QString& code) { return code.trimmed().left(40).toCaseFolded(); }
+
 } // namespace
 
 struct LoginThrottle::Private {
     std::mutex mutex;
-    std::map<QString, Address> addresses;
+    Table addresses;
+    Table codes;
     std::function<qint64()> clock;
-
-    // Drops the forgotten addresses, and the oldest while there are too many.
-    void prune(qint64 now)
-    {
-        for (auto it = addresses.begin(); it != addresses.end();)
-            it = now - it->second.lastWrong >= ForgetMs ? addresses.erase(it) : std::next(it);
-        while (addresses.size() > std::size_t(MaxAddresses)) {
-            const auto oldest = std::min_element(addresses.begin(), addresses.end(), [](const auto& a, const auto& b) {
-                return a.second.lastWrong < b.second.lastWrong;
-            });
-            addresses.erase(oldest);
-        }
-    }
 };
 
 LoginThrottle::LoginThrottle() : d(std::make_unique<Private>()) {}
@@ -55,35 +88,36 @@ qint64 LoginThrottle::delayAfter(int wrong)
     return std::min(delay, MaxDelayMs);
 }
 
-qint64 LoginThrottle::reserve(const QString& address, qint64 connectionNextMs)
+qint64 LoginThrottle::waitBefore(const QString& address, const QString& code, qint64 connectionNextMs)
 {
     std::lock_guard lock(d->mutex);
     const qint64 now = this->now();
+    Guesses* a = find(d->addresses, address, now);
+    Guesses* c = find(d->codes, codeKey(code), now);
     qint64 at = std::max(now, connectionNextMs);
-    auto it = d->addresses.find(address);
-    if (it != d->addresses.end() && now - it->second.lastWrong >= ForgetMs) {
-        d->addresses.erase(it);
-        it = d->addresses.end();
+    if (a) {
+        at = std::max(at, a->next);
+        // Guesses of the code from any address that has guessed wait for the code's turn.
+        if (c)
+            at = std::max(at, c->next);
     }
-    if (it != d->addresses.end()) {
-        at = std::max(at, it->second.next);
-        it->second.next = at + delayAfter(it->second.wrong);
-    }
-    return at;
+    if (at > now)
+        return at - now;
+    if (a)
+        a->next = now + delayAfter(a->wrong);
+    if (c)
+        c->next = std::max(c->next, now + delayAfter(c->wrong));
+    return 0;
 }
 
-int LoginThrottle::wrongLogin(const QString& address)
+int LoginThrottle::wrongLogin(const QString& address, const QString& code)
 {
     std::lock_guard lock(d->mutex);
     const qint64 now = this->now();
-    Address& a = d->addresses[address];
-    if (a.wrong > 0 && now - a.lastWrong >= ForgetMs)
-        a = Address{};
-    ++a.wrong;
-    a.lastWrong = now;
-    a.next = std::max(a.next, now + delayAfter(a.wrong));
-    const int wrong = a.wrong;
-    d->prune(now);
+    const int wrong = count(d->addresses, address, now).wrong;
+    count(d->codes, codeKey(code), now);
+    prune(d->addresses, now);
+    prune(d->codes, now);
     return wrong;
 }
 
@@ -91,6 +125,9 @@ void LoginThrottle::setClock(std::function<qint64()> msNow)
 {
     std::lock_guard lock(d->mutex);
     d->clock = std::move(msNow);
+    // The moments noted belong to the other clock.
+    d->addresses.clear();
+    d->codes.clear();
 }
 
 qint64 LoginThrottle::now() const

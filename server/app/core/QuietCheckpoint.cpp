@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include "kv/appcore/AppSession.h"
@@ -46,15 +47,21 @@ struct QuietCheckpoint::Private {
     void run()
     {
         quint64 done = 0;
+        quint64 trimmed = 0;
         std::unique_lock lock(mutex);
         while (!stop) {
             wake.wait_for(lock, LookInterval);
             if (stop)
                 break;
             quint64 commits = 0;
-            if (!callsQuiet(quietMs, &commits) || commits == done)
+            if (!callsQuiet(quietMs, &commits))
                 continue;
-            if (checkpoint())
+            // The page caches idle sessions gave back go back to the system.
+            if (const quint64 given = cacheGivenBack(); given != trimmed) {
+                malloc_trim(0);
+                trimmed = given;
+            }
+            if (commits != done && checkpoint())
                 done = commits;
         }
     }

@@ -4,14 +4,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include <malloc.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +24,7 @@
 #include "kv/remote/RemoteServer.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/server/CallLog.h"
+#include "kv/server/ServerLimits.h"
 #include "kv/server/ServerRun.h"
 
 namespace appsrv {
@@ -68,38 +67,6 @@ void makeHeaps()
 
 // Descriptors of a logged-in connection: its socket, and its database connection's file and WAL.
 constexpr int DescriptorsPerConnection = 3;
-// Kept apart from the connections: standard streams, the listener, the call log, the login and
-// checkpoint connections, refused connections waiting to close, the rest of the process.
-constexpr int ReservedDescriptors = 96;
-
-// Raises the soft descriptor limit to the hard one and fits the connection count to it, saying so,
-// so that a connection past the count is refused with the reason rather than left without a
-// descriptor. 0 asks for no limit: as many as the descriptors allow.
-int fitConnections(int requested)
-{
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return requested;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
-            limit = raised;
-    }
-    if (limit.rlim_cur == RLIM_INFINITY)
-        return requested;
-    const rlim_t usable = limit.rlim_cur > rlim_t(ReservedDescriptors) ? limit.rlim_cur - ReservedDescriptors : 0;
-    const int fits = int(std::min<rlim_t>(usable / DescriptorsPerConnection, rlim_t(std::numeric_limits<int>::max())));
-    if (requested > 0 && requested <= fits)
-        return requested;
-    const int fitted = std::max(1, fits);
-    std::fprintf(stderr,
-                 "appserver: --max-connections %s lowered to %d: the process may open %llu descriptors, and a "
-                 "connection takes %d\n",
-                 requested > 0 ? qPrintable(QString::number(requested)) : "0 (no limit)", fitted,
-                 static_cast<unsigned long long>(limit.rlim_cur), DescriptorsPerConnection);
-    return fitted;
-}
 
 } // namespace
 
@@ -132,16 +99,12 @@ int serverMain(int argc, char** argv)
         QStringLiteral("call-limit"),
         QStringLiteral("Seconds a call may run before its statements are stopped; 0 = no limit (default 1800)."),
         QStringLiteral("SECONDS"), QString::number(AppSession::DefaultCallLimitMs / 1000));
-    const QCommandLineOption maxConnOpt(QStringLiteral("max-connections"),
-                                        QStringLiteral("Connections served at a time; more are refused (0: no limit)."),
-                                        QStringLiteral("N"), QStringLiteral("512"));
-    const QCommandLineOption idleOpt(
-        QStringLiteral("idle-timeout"),
-        QStringLiteral("Seconds a session may go without a call before it is closed (0: none)."),
-        QStringLiteral("SECONDS"), QStringLiteral("1800"));
-    const QCommandLineOption frameTimeOpt(QStringLiteral("frame-timeout"),
-                                          QStringLiteral("Seconds within which a call begun must have arrived whole."),
-                                          QStringLiteral("SECONDS"), QStringLiteral("60"));
+    const kvserver::LimitOptions limitOpts;
+    const QCommandLineOption releaseOpt(
+        QStringLiteral("release-after"),
+        QStringLiteral("Seconds without a call after which a session gives back its database connection's memory "
+                       "(its next call opens it again; 0: never). Default 10."),
+        QStringLiteral("SECONDS"), QStringLiteral("10"));
     const QCommandLineOption budgetOpt(QStringLiteral("receive-budget"),
                                        QStringLiteral("MiB of calls being received on all connections together."),
                                        QStringLiteral("MIB"), QStringLiteral("1024"));
@@ -150,8 +113,9 @@ int serverMain(int argc, char** argv)
         QStringLiteral("full (default): a commit is on disk before its answer; normal: faster, but a power loss or an "
                        "OS crash may lose the last commits."),
         QStringLiteral("MODE"), QStringLiteral("full"));
-    p.addOptions({dbOpt, listenOpts.port, listenOpts.bind, schemaOpt, demoOpt, listenOpts.logCalls, maxConnOpt, idleOpt,
-                  frameTimeOpt, budgetOpt, callLimitOpt, syncOpt});
+    p.addOptions({dbOpt, listenOpts.port, listenOpts.bind, schemaOpt, demoOpt, listenOpts.logCalls,
+                  limitOpts.maxConnections, limitOpts.idleTimeout, limitOpts.frameTimeout, releaseOpt, budgetOpt,
+                  callLimitOpt, syncOpt});
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend
@@ -169,25 +133,13 @@ int serverMain(int argc, char** argv)
     quint16 port = 0;
     if (const QString wrong = kvserver::parseListen(p, listenOpts, &bind, &port); !wrong.isEmpty())
         return fail(wrong);
+    kvserver::Limits limits;
+    if (const QString wrong = kvserver::parseLimits(p, limitOpts, &limits); !wrong.isEmpty())
+        return fail(wrong);
     bool ok = false;
-    const int maxConnections = p.value(maxConnOpt).toInt(&ok);
-    if (!ok || maxConnections < 0)
-        return fail(QStringLiteral("invalid connection count %1").arg(p.value(maxConnOpt)));
-    // Times in seconds, fractions allowed.
-    const auto millis = [&](const QCommandLineOption& o, qint64* ms) {
-        bool good = false;
-        const double seconds = p.value(o).toDouble(&good);
-        if (!good || seconds < 0 || seconds > 1e9)
-            return false;
-        *ms = qint64(seconds * 1000);
-        return true;
-    };
-    qint64 idleMs = 0;
-    qint64 frameMs = 0;
-    if (!millis(idleOpt, &idleMs))
-        return fail(QStringLiteral("invalid idle time %1").arg(p.value(idleOpt)));
-    if (!millis(frameTimeOpt, &frameMs) || frameMs > std::numeric_limits<int>::max())
-        return fail(QStringLiteral("invalid frame time %1").arg(p.value(frameTimeOpt)));
+    const double releaseSeconds = p.value(releaseOpt).toDouble(&ok);
+    if (!ok || releaseSeconds < 0 || releaseSeconds > 1e9)
+        return fail(QStringLiteral("invalid release time %1").arg(p.value(releaseOpt)));
     const qint64 budgetMiB = p.value(budgetOpt).toLongLong(&ok);
     if (!ok || budgetMiB < 0 || budgetMiB > (qint64(1) << 40))
         return fail(QStringLiteral("invalid receive budget %1").arg(p.value(budgetOpt)));
@@ -236,9 +188,10 @@ int serverMain(int argc, char** argv)
     });
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
-    server.setMaxConnections(fitConnections(maxConnections));
-    server.setIdleTimeoutMs(idleMs);
-    server.setStallTimeoutMs(int(frameMs));
+    limits.maxConnections =
+        kvserver::fitConnections(QStringLiteral("appserver"), limits.maxConnections, DescriptorsPerConnection);
+    kvserver::applyLimits(server, limits);
+    server.setQuietTimeoutMs(qint64(releaseSeconds * 1000));
     server.setReceiveBudgetBytes(budgetMiB * 1024 * 1024);
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
     // Running statements stop (their transactions roll back, committed ones stay), so closing does

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -220,7 +222,7 @@ TEST(AppSession, ConnectionSettings)
         return value;
     };
     EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(pragma("PRAGMA synchronous"), "2"); // FULL
+    EXPECT_EQ(pragma("PRAGMA synchronous"), "1"); // NORMAL: the commits are flushed in groups
     EXPECT_EQ(pragma("PRAGMA journal_size_limit").toLongLong(), appsrv::WalSizeLimitBytes);
     EXPECT_GE(pragma("PRAGMA busy_timeout").toInt(), 1000);
     appsrv::closeConnection(db);
@@ -283,26 +285,53 @@ TEST(AppSession, MissingDatabaseIsRefused)
 
 } // namespace
 
-// A commit is on disk before its answer unless the server was started with --synchronous normal.
-TEST(AppSession, ConnectionsSyncEveryCommitUnlessToldOtherwise)
+// A commit is on disk before its answer unless the server was started with --synchronous normal:
+// the writers that commit while a flush runs share the next one, and each returns only after a flush
+// that began after its commit.
+TEST(AppSession, CommitsAreFlushedInGroupsUnlessToldOtherwise)
 {
     QTemporaryDir dir;
     const QString db = dir.filePath("s.db");
     appsrv::createDatabase(db, {});
-    struct Case {
-        appsrv::Synchronous mode;
-        int pragma;
-    };
-    for (const Case& k : {Case{appsrv::Synchronous::Full, 2}, Case{appsrv::Synchronous::Normal, 1}}) {
-        appsrv::setSynchronous(k.mode);
+    {
         sqlite3* c = appsrv::openConnection(db);
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(c, "PRAGMA synchronous", -1, &st, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-        EXPECT_EQ(sqlite3_column_int(st, 0), k.pragma);
-        sqlite3_finalize(st);
+        ASSERT_EQ(sqlite3_exec(c, "CREATE TABLE t (n INT)", nullptr, nullptr, nullptr), SQLITE_OK);
         appsrv::closeConnection(c);
     }
+    std::atomic<int> flushesBegun{0};
+    appsrv::setBeforeFlush([&] {
+        ++flushesBegun;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    struct Case {
+        appsrv::Synchronous mode;
+        int minFlushes;
+        int maxFlushes;
+    };
+    for (const Case& k : {Case{appsrv::Synchronous::Full, 1, 4}, Case{appsrv::Synchronous::Normal, 0, 0}}) {
+        appsrv::setSynchronous(k.mode);
+        const quint64 before = appsrv::commitFlushes();
+        std::vector<std::thread> writers;
+        std::atomic<int> early{0};
+        for (int i = 0; i < 20; ++i)
+            writers.emplace_back([&, i] {
+                sqlite3* c = appsrv::openConnection(db);
+                const std::string sql = "INSERT INTO t VALUES (" + std::to_string(i) + ")";
+                EXPECT_EQ(sqlite3_exec(c, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+                const int begunAtCommit = flushesBegun;
+                appsrv::flushCommits(c);
+                if (k.mode == appsrv::Synchronous::Full && flushesBegun <= begunAtCommit)
+                    ++early;
+                appsrv::closeConnection(c);
+            });
+        for (std::thread& t : writers)
+            t.join();
+        const int flushes = int(appsrv::commitFlushes() - before);
+        EXPECT_GE(flushes, k.minFlushes);
+        EXPECT_LE(flushes, k.maxFlushes);
+        EXPECT_EQ(early.load(), 0);
+    }
+    appsrv::setBeforeFlush({});
     appsrv::setSynchronous(appsrv::Synchronous::Full);
 }
 
@@ -362,6 +391,88 @@ TEST(AppSession, WrongLoginsSlowTheNextOnesDown)
     for (int wrong = 1; wrong < 10'000; ++wrong)
         total += appsrv::LoginThrottle::delayAfter(wrong);
     EXPECT_GT(total, qint64(3) * 3600 * 1000);
+}
+
+// Guessing one operator code from many addresses: after each address's first try the code's delay
+// spaces the guesses, so they stay below one a second however many addresses take part, while a
+// right login from an address that never guessed is not delayed. Logins that never ran (their
+// connection left while waiting) leave the address's delay as it was, at most MaxDelayMs.
+TEST(LoginThrottle, GuessesOfOneCodeFromManyAddressesStayBelowOneASecond)
+{
+    appsrv::LoginThrottle t;
+    qint64 now = 1'000'000;
+    t.setClock([&] { return now; });
+    constexpr int Addresses = 200;
+    std::vector<qint64> connectionNext(Addresses, 0);
+    int tries = 0;
+    int lateTries = 0;
+    const qint64 start = now;
+    for (; now < start + 120'000; now += 10) {
+        for (int a = 0; a < Addresses; ++a) {
+            const QString address = QStringLiteral("10.0.%1.%2").arg(a / 250).arg(a % 250);
+            if (t.waitBefore(address, QStringLiteral("U001"), connectionNext[size_t(a)]) > 0)
+                continue;
+            ++tries;
+            if (now >= start + 60'000)
+                ++lateTries;
+            const int wrong = t.wrongLogin(address, QStringLiteral(" u001 "));
+            connectionNext[size_t(a)] = now + appsrv::LoginThrottle::delayAfter(wrong);
+        }
+        if ((now - start) % 10'000 == 5'000) {
+            EXPECT_EQ(t.waitBefore(QStringLiteral("10.9.0.%1").arg((now - start) / 10'000), QStringLiteral("U001"), 0),
+                      0);
+        }
+    }
+    EXPECT_GE(lateTries, 1);
+    EXPECT_LE(lateTries, 60);
+    EXPECT_LE(tries, Addresses + 120);
+    // Another code from a guessing address waits only for the address.
+    EXPECT_LE(t.waitBefore(QStringLiteral("10.0.0.1"), QStringLiteral("U002"), 0), appsrv::LoginThrottle::MaxDelayMs);
+
+    // 20 wrong logins of one address, then 20 connections that asked and left: the right login waits
+    // no more than the capped delay.
+    appsrv::LoginThrottle one;
+    one.setClock([&] { return now; });
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(one.waitBefore(QStringLiteral("10.8.0.1"), QStringLiteral("ADMIN"), 0), 0) << i;
+        one.wrongLogin(QStringLiteral("10.8.0.1"), QStringLiteral("ADMIN"));
+        now += appsrv::LoginThrottle::MaxDelayMs;
+    }
+    now -= appsrv::LoginThrottle::MaxDelayMs;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_GT(one.waitBefore(QStringLiteral("10.8.0.1"), QStringLiteral("ADMIN"), 0), 0);
+    EXPECT_LE(one.waitBefore(QStringLiteral("10.8.0.1"), QStringLiteral("ADMIN"), 0),
+              appsrv::LoginThrottle::MaxDelayMs);
+    now += appsrv::LoginThrottle::MaxDelayMs;
+    EXPECT_EQ(one.waitBefore(QStringLiteral("10.8.0.1"), QStringLiteral("ADMIN"), 0), 0);
+}
+
+// A quiet session gives back its database connection unless a temporary table or a transaction of
+// its own would go with it; its next call opens it again.
+TEST(AppSession, AQuietSessionGivesBackItsConnectionAndItsNextCallOpensItAgain)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    appsrv::AppSession s(db, "127.0.0.1:5000", nullptr);
+    logIn(s);
+    // What quiet() gives back, in bytes: a connection's own memory (its lookaside alone is 120 KB)
+    // or no more than its few cached pages.
+    const auto givenBack = [&] {
+        const sqlite3_int64 before = sqlite3_memory_used();
+        s.quiet();
+        return before - sqlite3_memory_used();
+    };
+    constexpr sqlite3_int64 Connection = 100'000;
+    s.call("GetDataFromSrvRdt", sqlArgs("select 7 as n into #kept"));
+    EXPECT_LT(givenBack(), Connection);
+    EXPECT_EQ(kv::decodeRecordSet(s.call("GetDataFromSrvRdt", sqlArgs("select n from #kept")).bytes()).int64At(0, 0),
+              7);
+    s.call("GetDataFromSrvRdt", sqlArgs("drop table #kept"));
+    EXPECT_GT(givenBack(), Connection);
+    EXPECT_LT(givenBack(), Connection);
+    EXPECT_EQ(kv::decodeRecordSet(s.call("GetDataFromSrvRdt", sqlArgs("select 5 as n")).bytes()).int64At(0, 0), 5);
+    EXPECT_GT(givenBack(), Connection);
 }
 
 // With no descriptor left, opening the database is refused with that reason.

@@ -1,6 +1,10 @@
 // Peers that have not logged in, against the real server: they cost a logged-in client nothing.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,10 +51,110 @@ QByteArray helloAndBigCallBegun()
            + call.left(1024);
 }
 
+// A peer from its own loopback address that never logs in until told to stop: it reconnects each
+// time it is cut, and with wrongLoginMs > 0 it sends a wrong login of the demo operator that often.
+void hostilePeer(quint16 port, const QString& address, int wrongLoginMs, const std::atomic<bool>& stop)
+{
+    const QByteArray hello = wire::encodeHello(
+        {QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}"), QStringLiteral("KVService.uAppCenter")});
+    const auto text = [](const QString& t) { return RemoteValue::fromText(t); };
+    const QByteArray wrong = wire::encodeCall(
+        QStringLiteral("GetDataFromSrvRdt"),
+        {text(QStringLiteral("exec st_CheckUserLoginNew 'ADMIN','00000000000000000000000000000000','/1','0'")),
+         text({}), text({}), text({})});
+    QElapsedTimer bound;
+    bound.start();
+    while (!stop && bound.elapsed() < 60'000) {
+        QTcpSocket s;
+        if (!s.bind(QHostAddress(address), 0)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        s.connectToHost(QHostAddress::LocalHost, port);
+        if (!s.waitForConnected(3000))
+            continue;
+        s.write(hello);
+        QElapsedTimer sinceLogin;
+        sinceLogin.start();
+        while (!stop && s.state() == QAbstractSocket::ConnectedState) {
+            if (wrongLoginMs > 0 && sinceLogin.elapsed() >= wrongLoginMs) {
+                s.write(wrong);
+                sinceLogin.restart();
+            }
+            s.waitForReadyRead(50);
+            s.readAll();
+        }
+    }
+}
+
+// The slowest of 200 clients logging in at once, each on its own thread; failures are counted.
+qint64 slowestOfTwoHundredLogins(const kvtest::TestServer& server, int* failed)
+{
+    std::vector<std::string> failures(200);
+    std::vector<qint64> took(200, 0);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 200; ++i)
+        clients.emplace_back([&, i] {
+            QElapsedTimer t;
+            t.start();
+            std::unique_ptr<kv::RemoteConnection> c;
+            failures[size_t(i)] = kvtest::raisedText([&] { c = server.connect(); }).toStdString();
+            took[size_t(i)] = t.elapsed();
+        });
+    for (std::thread& t : clients)
+        t.join();
+    *failed = int(std::count_if(failures.begin(), failures.end(), [](const std::string& f) { return !f.empty(); }));
+    for (const std::string& f : failures)
+        if (!f.empty()) {
+            ADD_FAILURE() << f;
+            break;
+        }
+    return *std::max_element(took.begin(), took.end());
+}
+
 } // namespace
 
-// 300 peers that present the identity and begin a call of 3.5 MiB without logging in: most are
-// refused at once, the others' frames are refused as too large for a peer before its login. A
+// 64 peers from 64 loopback addresses hold the places of connections not logged in (64, an eighth
+// of the 512), each variant in turn: reconnecting each time they are cut, and sending a wrong login
+// every 0.8 s (which once gave a peer the login time again). 200 clients logging in at once all get in, none refused,
+// within 5 s (or, on a machine too busy for that alone, as fast as without the peers).
+TEST(PreLogin, HostilePeersFromManyAddressesKeepNoClientOut)
+{
+    const kvtest::TestServerOptions o;
+    qint64 alone = 0;
+    {
+        kvtest::TestServer server;
+        server.start(o);
+        int failed = 0;
+        alone = slowestOfTwoHundredLogins(server, &failed);
+        EXPECT_EQ(failed, 0);
+    }
+    for (const int wrongLoginMs : {0, 800}) {
+        SCOPED_TRACE(wrongLoginMs);
+        kvtest::TestServer server;
+        server.start(o);
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> hostile;
+        for (int i = 2; i < 66; ++i)
+            hostile.emplace_back(hostilePeer, quint16(server.port()), QStringLiteral("127.0.0.%1").arg(i), wrongLoginMs,
+                                 std::cref(stop));
+        // The pool is full, and its peers past the 2 s a place is kept for, before the clients come.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2'500));
+        int failed = 0;
+        const qint64 slowest = slowestOfTwoHundredLogins(server, &failed);
+        stop = true;
+        for (std::thread& t : hostile)
+            t.join();
+        EXPECT_EQ(failed, 0);
+#ifndef KV_SANITIZED
+        EXPECT_LT(slowest, std::max<qint64>(5'000, alone * 3 / 2)) << "without the peers: " << alone;
+#endif
+    }
+}
+
+// 300 peers that present the identity and begin a call of 3.5 MiB without logging in: they wait
+// for a place among those not logged in, and their frames are refused as too large for a peer before
+// its login. A
 // logged-in client's 100 MiB call is answered meanwhile, and a new client still gets in.
 TEST(PreLogin, PeersThatHaveNotLoggedInLeaveTheLoggedInClientsSlotAndItsBigCall)
 {
@@ -75,7 +179,6 @@ TEST(PreLogin, PeersThatHaveNotLoggedInLeaveTheLoggedInClientsSlotAndItsBigCall)
     EXPECT_EQ(answer.text(), QStringLiteral("1/2/3/4/104857600"));
     EXPECT_LT(timer.elapsed(), BigCallMs);
     const QString log = server.errorOutput();
-    EXPECT_TRUE(log.contains("Too many connections that have not logged in")) << log.left(2000).toStdString();
     EXPECT_TRUE(log.contains("Oversized frame")) << log.left(2000).toStdString();
     // A new client gets in once the refused peers are gone (they close within a second).
     std::unique_ptr<kv::RemoteConnection> another;

@@ -1,12 +1,20 @@
+#include <chrono>
 #include <csignal>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -15,6 +23,7 @@
 #include "kv/testsupport/Raised.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/TestUpdateServer.h"
+#include "kv/testsupport/Wait.h"
 
 using kv::RemoteValue;
 
@@ -244,6 +253,8 @@ TEST(UpdateServer, TheHostServesItsFolderWithTheSwitchesOfEachFile)
         {"short", "GET", 200, "100000", 50'000},
         {"slow", "GET", 200, "100000", 100'000},
         {"changed", "GET", 200, "100025", 100'025},
+        {"long", "HEAD", 200, "100000", 0},
+        {"long", "GET", 200, nullptr, 100'000 + 16 * 1024 * 1024},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.switches) + " " + c.method.toStdString());
@@ -333,4 +344,163 @@ TEST(UpdateServerStart, RefusesAReleaseThatIsNoDottedNumbersAndAMissingPort)
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_TRUE(err.contains(c.error)) << err.toStdString();
     }
+}
+
+namespace {
+
+// What a peer of the host reads until the host closes (or 5 s pass).
+QByteArray readUntilClosed(QTcpSocket& s)
+{
+    QByteArray all;
+    QElapsedTimer t;
+    t.start();
+    while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < 5'000) {
+        s.waitForReadyRead(100);
+        all += s.readAll();
+    }
+    return all + s.readAll();
+}
+
+std::unique_ptr<QTcpSocket> silentPeer(int port)
+{
+    auto s = std::make_unique<QTcpSocket>();
+    s->connectToHost(QHostAddress::LocalHost, quint16(port));
+    EXPECT_TRUE(s->waitForConnected(3000));
+    return s;
+}
+
+// The server's processor time so far, in ms.
+qint64 cpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) * 1000 / ::sysconf(_SC_CLK_TCK);
+}
+
+} // namespace
+
+// The host and the RPC port have the limits of the application server: a request head not whole in
+// the frame time is answered 408 and closed, connections past the count are refused with the reason
+// (503 on the host), an RPC session without a call for the idle time is closed.
+TEST(UpdateServer, BothPortsCloseSlowAndIdlePeersAndRefusePastTheirCount)
+{
+    QTemporaryDir files;
+    QFile f(files.filePath("a.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+    f.close();
+    kvtest::TestUpdateServer server;
+    kvtest::TestUpdateServerOptions o{QString(), QString(), files.path()};
+    o.arguments = {"--frame-timeout", "0.5", "--idle-timeout", "1", "--max-connections", "4"};
+    server.start(o);
+    const QUrl url(server.filesUrl());
+
+    // A request line without its blank line.
+    {
+        QElapsedTimer t;
+        t.start();
+        auto s = silentPeer(url.port());
+        s->write("GET /a.bin HTTP/1.1\r\n");
+        const QByteArray answer = readUntilClosed(*s);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 408")) << answer.toStdString();
+        EXPECT_LT(t.elapsed(), 3'000);
+    }
+    // Four silent peers hold the host; the fifth is refused, and once they are cut a request is served.
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 4; ++i)
+            silent.push_back(silentPeer(url.port()));
+        auto fifth = silentPeer(url.port());
+        const QByteArray refusal = readUntilClosed(*fifth);
+        EXPECT_TRUE(refusal.startsWith("HTTP/1.1 503")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("Too many connections")) << refusal.toStdString();
+        for (auto& s : silent)
+            EXPECT_TRUE(readUntilClosed(*s).startsWith("HTTP/1.1 408"));
+    }
+    EXPECT_EQ(http(server.filesUrl() + "a.bin", "GET").body, QByteArray("abc"));
+
+    // The RPC port: four connections, the fifth refused; an idle one is closed after a second.
+    std::vector<std::unique_ptr<kv::RemoteConnection>> in;
+    for (int i = 0; i < 4; ++i)
+        in.push_back(connectTo(server, UpdateGuid, UpdateName));
+    const QString refused = kvtest::raisedText([&] { connectTo(server, UpdateGuid, UpdateName); });
+    EXPECT_TRUE(refused.contains("Too many connections")) << refused.toStdString();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1'500));
+    const QString closed = kvtest::raisedText([&] { check(*in.front(), "1"); });
+    EXPECT_FALSE(closed.isEmpty());
+    in.clear();
+    std::unique_ptr<kv::RemoteConnection> again;
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        kvtest::raisedText([&] { again = connectTo(server, UpdateGuid, UpdateName); });
+        return again != nullptr;
+    }));
+}
+
+// Under a descriptor limit of 64, 200 silent peers on each port use up the descriptors: the server
+// backs off instead of spinning, and both ports serve again once the peers are gone.
+TEST(UpdateServer, RunningOutOfDescriptorsNeitherSpinsNorStopsAPort)
+{
+    if (QStandardPaths::findExecutable("prlimit").isEmpty())
+        GTEST_SKIP() << "needs prlimit";
+    QTemporaryDir files;
+    QFile f(files.filePath("a.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+    f.close();
+    kvtest::TestUpdateServer server;
+    kvtest::TestUpdateServerOptions o{QString(), QString(), files.path()};
+    o.launcher = {"prlimit", "--nofile=64:64", "--"};
+    server.start(o);
+    const QUrl url(server.filesUrl());
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> peers;
+        for (int i = 0; i < 200; ++i) {
+            peers.push_back(silentPeer(url.port()));
+            peers.push_back(silentPeer(server.port()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const qint64 before = cpuMs(server.processId());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2'000));
+        const qint64 used = cpuMs(server.processId()) - before;
+        EXPECT_LT(used, 400) << "ms of processor time in 2 s";
+    }
+    QByteArray body;
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        body = http(server.filesUrl() + "a.bin", "GET").body;
+        return body == "abc";
+    }));
+    std::unique_ptr<kv::RemoteConnection> c;
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        kvtest::raisedText([&] { c = connectTo(server, UpdateGuid, UpdateName); });
+        return c != nullptr;
+    }));
+    EXPECT_TRUE(server.errorOutput().contains("lowered to 1")) << server.errorOutput().toStdString();
+}
+
+// The host serves regular files inside its folder only: a symbolic link to a file or a folder
+// outside, and anything but a regular file, answer 404; a link within the folder is served.
+TEST(UpdateServer, TheHostServesNoFileOutsideItsFolder)
+{
+    QTemporaryDir outside;
+    QFile secret(outside.filePath("passwd"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    QTemporaryDir files;
+    QFile f(files.filePath("a.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+    f.close();
+    ASSERT_TRUE(QFile::link(outside.path(), files.filePath("linkdir")));
+    ASSERT_TRUE(QFile::link(secret.fileName(), files.filePath("linkfile")));
+    ASSERT_TRUE(QFile::link(files.filePath("a.bin"), files.filePath("inside")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(files.filePath("fifo")).constData(), 0600), 0);
+    kvtest::TestUpdateServer server;
+    server.start({QString(), QString(), files.path()});
+    for (const char* path : {"linkdir/passwd", "linkfile", "fifo", "linkdir"})
+        EXPECT_EQ(http(server.filesUrl() + QLatin1String(path), "GET").status, 404) << path;
+    EXPECT_EQ(http(server.filesUrl() + "inside", "GET").body, QByteArray("abc"));
 }

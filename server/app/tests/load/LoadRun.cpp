@@ -161,7 +161,11 @@ int runWorker(int port, int connections, int seconds, int id)
     out << "errors " << all.errors << '\n';
     for (const QString& e : all.errorTexts)
         out << "error " << e << '\n';
+    // The connections stay open, idle, until the server's memory is measured.
+    out << "idle\n";
     out.flush();
+    if (!std::fgets(go, sizeof go, stdin))
+        return 1;
     return 0;
 }
 
@@ -216,7 +220,8 @@ int runLoad(int connections, int seconds, int processes, const QString& synchron
     o.demo = true;
     o.fixtureSql = {QStringLiteral("CREATE TABLE LoadPairs (PairID VARCHAR(40) NOT NULL, Side INT NOT NULL, "
                                    "PRIMARY KEY (PairID, Side))")};
-    o.arguments = {QStringLiteral("--synchronous"), synchronous};
+    o.arguments = {QStringLiteral("--synchronous"), synchronous, QStringLiteral("--release-after"),
+                   QStringLiteral("1")};
     server.start(o);
 
     // The same kinds on one connection alone.
@@ -235,6 +240,7 @@ int runLoad(int connections, int seconds, int processes, const QString& synchron
             }
     }
 
+    const qint64 baseRss = rssKiB(server.processId());
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int w = 0; w < processes; ++w) {
         const int mine = connections / processes + (w < connections % processes ? 1 : 0);
@@ -266,18 +272,25 @@ int runLoad(int connections, int seconds, int processes, const QString& synchron
     std::vector<QByteArray> outputs(workers.size());
     const Clock::time_point giveUp = start + std::chrono::seconds(seconds + 120);
     for (std::size_t i = 0; i < workers.size(); ++i) {
-        while (workers[i]->state() != QProcess::NotRunning && Clock::now() < giveUp) {
-            workers[i]->waitForFinished(100);
+        while (workers[i]->state() != QProcess::NotRunning && Clock::now() < giveUp
+               && !outputs[i].endsWith("\nidle\n")) {
+            workers[i]->waitForReadyRead(100);
             outputs[i] += workers[i]->readAllStandardOutput();
             sample();
         }
+    }
+    // Every connection open and without a call for a while: what an idle session costs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2'000));
+    const qint64 idleRss = rssKiB(server.processId());
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+        workers[i]->write("quit\n");
+        workers[i]->waitForFinished(10'000);
         outputs[i] += workers[i]->readAllStandardOutput();
         if (workers[i]->state() != QProcess::NotRunning) {
             workers[i]->kill();
             workers[i]->waitForFinished(5000);
         }
     }
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
 
     std::vector<std::vector<qint64>> loaded(KindCount);
     QStringList pairs;
@@ -352,8 +365,11 @@ int runLoad(int connections, int seconds, int processes, const QString& synchron
                 .arg(QLatin1String(KindNames[k]), -13)
                 .arg(loaded[std::size_t(k)].size())
                 .arg(describe(figuresOf(loaded[std::size_t(k)])), describe(figuresOf(idle[std::size_t(k)]))));
-    say(QStringLiteral("load: server RSS peak %1 MiB; WAL peak %2 MiB, at the end %3 MiB")
+    say(QStringLiteral("load: server RSS before %1 MiB, peak %2 MiB, with every session idle %3 MiB; WAL peak %4 MiB, "
+                       "at the end %5 MiB")
+            .arg(double(baseRss) / 1024, 0, 'f', 1)
             .arg(double(peakRss) / 1024, 0, 'f', 1)
+            .arg(double(idleRss) / 1024, 0, 'f', 1)
             .arg(double(peakWal) / 1048576, 0, 'f', 1)
             .arg(double(QFileInfo(wal).size()) / 1048576, 0, 'f', 1));
     say(QStringLiteral("load: writes acknowledged %1, missing %2, half pairs %3; numbers %4, handed out twice %5")
@@ -371,13 +387,16 @@ int runLoad(int connections, int seconds, int processes, const QString& synchron
     const Figures read = figuresOf(reads);
     const Figures write = figuresOf(loaded[PairWrite]);
     const double idleP99 = std::max(figuresOf(idleReads).p99, 0.001);
-    say(QStringLiteral("load %1 connections: %2 calls/s, %3 errors, %4 lost, read p99 %5x idle, write p99 %6x its p50")
+    // The calls begun in the window, over the window.
+    say(QStringLiteral("load %1 connections: %2 calls/s, %3 errors, %4 lost, read p99 %5x idle, write p99 %6x its "
+                       "p50, idle session %7 MiB")
             .arg(connections)
-            .arg(qint64(double(calls) / std::max(elapsed, 0.001)))
+            .arg(qint64(double(calls) / std::max(seconds, 1)))
             .arg(errors)
             .arg(lost)
             .arg(read.p99 / idleP99, 0, 'f', 1)
-            .arg(write.p99 / std::max(write.p50, 0.001), 0, 'f', 1));
+            .arg(write.p99 / std::max(write.p50, 0.001), 0, 'f', 1)
+            .arg(double(std::max<qint64>(idleRss - baseRss, 0)) / 1024 / std::max(connections, 1), 0, 'f', 2));
     return check && (lost > 0 || pairs.isEmpty()) ? 1 : 0;
 }
 

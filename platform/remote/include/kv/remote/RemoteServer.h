@@ -29,12 +29,13 @@ public:
     // text; the connection stays open.
     virtual RemoteValue call(const QString& method, const RemoteArgs& args) = 0;
     // Whether the peer has logged in (true for a session without a login). Before, its frames are
-    // small and count against a budget of their own, it must log in within the hello time, and such
-    // connections are limited apart (RemoteServer::setMaxPreLoginConnections).
+    // small and count against a budget of their own, it must log in within the hello time from its
+    // connection's start (no login tried extends it), and such connections are limited apart
+    // (RemoteServer::setMaxPreLoginConnections).
     virtual bool loggedIn() const;
-    // How many logins the peer has tried (0 for a session without a login); each one tried gives the
-    // peer the hello time again to log in, so a client whose operator mistyped is not cut off.
-    virtual int loginsTried() const;
+    // Called once when the connection has gone without a call for the quiet time (again after each
+    // call; RemoteServer::setQuietTimeoutMs): a session may give back memory it keeps for the next call.
+    virtual void quiet();
 
     // Whether the peer has closed its end of the connection. A long call looks now and then, on its
     // own thread, and stops when nobody waits for its answer. False for a session no server serves.
@@ -82,10 +83,16 @@ public:
     // that takes nothing of an answer for this long is dropped.
     void setStallTimeoutMs(int ms);
     void setIdleTimeoutMs(qint64 ms);  // a session without a call for this long is closed (default 30 min)
+    void setQuietTimeoutMs(qint64 ms); // a session without a call for this long is told so (default 10 s)
     void setMaxConnections(int count); // more open connections are refused (default 512)
-    // More connections that have not logged in are refused (default an eighth of the maximum, at least 1).
+    // Connections that have not logged in, in all (default an eighth of the maximum, at least 1) and
+    // 4 from one address. A newcomer without a place waits for one, up to the admission wait (default
+    // 8 s, within a client's connect time), then is refused; while the pool is full it takes the place
+    // of the oldest connection (2 s old at least) of the address that holds the most, its own address's
+    // when that holds its 4.
     void setMaxPreLoginConnections(int count);
     int maxPreLoginConnections() const;
+    void setAdmissionWaitMs(int ms);
     void setReceiveBudgetBytes(qint64 bytes); // frames being received on all connections together (default 1 GiB)
     void setServerInfo(const QString& info);  // told to accepted clients
     void setLogger(std::function<void(const QString&)> log); // protocol events; called from connection threads
@@ -100,6 +107,7 @@ public:
     // Stops listening and ends every connection, waiting for running calls to finish.
     void close();
     int connectionCount() const; // open connections, for tests
+    int waitingCount() const;    // connections waiting for a place among those not logged in, for tests
 
 private:
     struct Private;

@@ -15,9 +15,11 @@ struct TestUpdateServerOptions {
         : release(std::move(release)), releases(std::move(releases)), files(std::move(files))
     {
     }
-    QString release;  // the released version (--release); empty: no update is ever due
-    QString releases; // the release file's text (--releases); empty: none
-    QString files;    // the folder the HTTP host serves (--files); empty: no host
+    QString release;       // the released version (--release); empty: no update is ever due
+    QString releases;      // the release file's text (--releases); empty: none
+    QString files;         // the folder the HTTP host serves (--files); empty: no host
+    QStringList arguments; // more server options ("--max-connections", "4")
+    QStringList launcher;  // a command the server runs under ("prlimit", "--nofile=128", "--")
 };
 
 // A reference update server (updateserver in the build's bin/) for one test, started on a free
@@ -33,8 +35,9 @@ public:
     void start(const TestUpdateServerOptions& options = {});
     void stop(); // waits for the process to end; does nothing when it is not running
 
-    QString address() const; // "127.0.0.1"
-    int port() const;        // 0 when not running
+    QString address() const;  // "127.0.0.1"
+    int port() const;         // 0 when not running
+    qint64 processId() const; // 0 when not running
     QString errorOutput() const;
     QString filesUrl() const; // "http://127.0.0.1:PORT/" of the HTTP host; empty without one
     // The HTTP host's switches ("<path> <switch>[,<switch>]" a line), read by the host on each request.

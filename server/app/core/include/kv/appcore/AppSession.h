@@ -38,7 +38,9 @@ public:
     // the call; once a commit has gone through, the call is not stopped and answers what it did.
     kv::RemoteValue call(const QString& method, const kv::RemoteArgs& args) override;
     bool loggedIn() const override; // a login has granted an operator
-    int loginsTried() const override;
+    // Gives back the database connection's page cache, and the connection itself when it holds no
+    // transaction and no temporary table (the next call opens it again).
+    void quiet() override;
 
 private:
     struct Private;
@@ -56,6 +58,8 @@ QString workstationOf(const QString& peer);
 void interruptAllSessions();
 // Whether no call runs and none has ended within quietMs; *commits: the calls' commits so far.
 bool callsQuiet(int quietMs, quint64* commits);
+// How many times sessions gone quiet have given back their memory so far.
+quint64 cacheGivenBack();
 // Test seam: what a login delayed by wrong logins does for its wait (default: waits, stopping with the
 // server or the peer); empty restores the default.
 void setLoginWait(std::function<void(qint64 ms)> wait);

@@ -7,16 +7,19 @@
 
 namespace appsrv {
 
-// Slows down wrong logins: after each wrong login of a connection, and of any connection from the
-// same address, the next login of that connection or address waits longer (doubling up to MaxDelayMs),
-// and logins from an address that guesses are spaced by its delay however many connections it opens.
-// An address is forgotten ForgetMs after its last wrong login. Thread-safe.
+// Slows down wrong logins. After each wrong login of a connection, of its address and of the operator
+// code it tried, the next login of that connection, of that address and of that code (from an address
+// that has guessed) waits longer, doubling up to MaxDelayMs: logins from one address are spaced by its
+// delay however many connections it opens, and guesses of one code by the code's delay however many
+// addresses guess it. An address that never logged in wrongly is never delayed by another's guesses. A
+// login that does not run (its connection left while it waited) holds nothing. An address or a code is
+// forgotten ForgetMs after its last wrong login. Thread-safe.
 class LoginThrottle {
 public:
     static constexpr qint64 FirstDelayMs = 100;
     static constexpr qint64 MaxDelayMs = 5'000;
     static constexpr qint64 ForgetMs = qint64(15) * 60 * 1000;
-    static constexpr int MaxAddresses = 4096; // the oldest is forgotten first
+    static constexpr int MaxEntries = 65'536; // addresses and codes each; the oldest is forgotten first
 
     LoginThrottle();
     ~LoginThrottle();
@@ -27,13 +30,14 @@ public:
 
     // The delay after n wrong logins.
     static qint64 delayAfter(int wrong);
-    // When a login of a connection from address, which may log in again at connectionNextMs, may run
-    // (ms of the clock); takes that moment for the address, so the next login from it waits its delay.
-    qint64 reserve(const QString& address, qint64 connectionNextMs);
-    // Counts a wrong login of the address; answers the address's wrong logins so far.
-    int wrongLogin(const QString& address);
+    // 0 when a login of code from a connection of address, which may log in again at connectionNextMs
+    // (ms of the clock), may run now: it then takes the moment, so the next login of the address and
+    // of the code waits its delay. Otherwise how long to wait before asking again.
+    qint64 waitBefore(const QString& address, const QString& code, qint64 connectionNextMs);
+    // Counts a wrong login of the address for code; answers the address's wrong logins so far.
+    int wrongLogin(const QString& address, const QString& code);
 
-    // Test seam: the monotonic clock in ms.
+    // Test seam: the monotonic clock in ms; forgets every address and code.
     void setClock(std::function<qint64()> msNow);
     qint64 now() const;
 
