@@ -456,11 +456,15 @@ TEST(UpdateServer, RunningOutOfDescriptorsNeitherSpinsNorStopsAPort)
     server.start(o);
     const QUrl url(server.filesUrl());
     {
+        // Connections past the backlog of a port that accepts nothing may not complete: no matter.
         std::vector<std::unique_ptr<QTcpSocket>> peers;
-        for (int i = 0; i < 200; ++i) {
-            peers.push_back(silentPeer(url.port()));
-            peers.push_back(silentPeer(server.port()));
-        }
+        for (int i = 0; i < 200; ++i)
+            for (const int port : {url.port(), server.port()}) {
+                peers.push_back(std::make_unique<QTcpSocket>());
+                peers.back()->connectToHost(QHostAddress::LocalHost, quint16(port));
+            }
+        for (auto& p : peers)
+            p->waitForConnected(100);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const qint64 before = cpuMs(server.processId());
         std::this_thread::sleep_for(std::chrono::milliseconds(2'000));
