@@ -225,7 +225,7 @@ public:
         for (const Place& p : m_places)
             ++held[p.address];
         const int own = held[address];
-        if (own < PreLoginPerAddress && int(m_places.size()) < limit)
+        if (own < PreLoginPerAddress && (limit <= 0 || int(m_places.size()) < limit))
             return Outcome::Admit;
         // Its own address's oldest when that is full, else the oldest of the address that holds the most.
         auto victim = m_places.end();
