@@ -101,6 +101,9 @@ bool FileHost::listen(const QHostAddress& address, quint16 port)
     m_server->pauseAccepting();
     m_accept = new QSocketNotifier(m_server->socketDescriptor(), QSocketNotifier::Read, this);
     connect(m_accept, &QSocketNotifier::activated, this, [this] { acceptWaiting(); });
+    // The notifier's first call here, not when the descriptors have run out: the undefined-behaviour
+    // sanitizer checks the type of a call's object once, and that check needs two descriptors.
+    m_accept->setEnabled(true);
     return true;
 }
 
