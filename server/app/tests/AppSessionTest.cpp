@@ -404,18 +404,23 @@ TEST(LoginThrottle, GuessesOfOneCodeFromManyAddressesStayBelowOneASecond)
     t.setClock([&] { return now; });
     constexpr int Addresses = 200;
     std::vector<qint64> connectionNext(Addresses, 0);
+    std::vector<QString> addresses;
+    for (int a = 0; a < Addresses; ++a)
+        addresses.push_back(QStringLiteral("10.0.%1.%2").arg(a / 250).arg(a % 250));
+    const QString code = QStringLiteral("U001");
+    const QString codeAsTyped = QStringLiteral(" u001 ");
     int tries = 0;
     int lateTries = 0;
     const qint64 start = now;
     for (; now < start + 120'000; now += 10) {
         for (int a = 0; a < Addresses; ++a) {
-            const QString address = QStringLiteral("10.0.%1.%2").arg(a / 250).arg(a % 250);
-            if (t.waitBefore(address, QStringLiteral("U001"), connectionNext[size_t(a)]) > 0)
+            const QString& address = addresses[size_t(a)];
+            if (t.waitBefore(address, code, connectionNext[size_t(a)]) > 0)
                 continue;
             ++tries;
             if (now >= start + 60'000)
                 ++lateTries;
-            const int wrong = t.wrongLogin(address, QStringLiteral(" u001 "));
+            const int wrong = t.wrongLogin(address, codeAsTyped);
             connectionNext[size_t(a)] = now + appsrv::LoginThrottle::delayAfter(wrong);
         }
         if ((now - start) % 10'000 == 5'000) {
