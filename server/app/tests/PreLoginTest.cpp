@@ -133,7 +133,9 @@ qint64 slowestOfBurstLogins(const kvtest::TestServer& server, int* failed)
 TEST(PreLogin, HostilePeersFromManyAddressesKeepNoClientOut)
 {
     const kvtest::TestServerOptions o;
-    [[maybe_unused]] qint64 alone = 0; // the timing check is off in the sanitizer folders
+#ifndef KV_SANITIZED
+    // The same logins without the peers, for the timing check (off in the sanitizer folders).
+    qint64 alone = 0;
     {
         kvtest::TestServer server;
         server.start(o);
@@ -141,6 +143,7 @@ TEST(PreLogin, HostilePeersFromManyAddressesKeepNoClientOut)
         alone = slowestOfBurstLogins(server, &failed);
         EXPECT_EQ(failed, 0);
     }
+#endif
     for (const int wrongLoginMs : {0, 800}) {
         SCOPED_TRACE(wrongLoginMs);
         kvtest::TestServer server;
