@@ -271,7 +271,11 @@ Ex Parser::call(const std::string& nameAsWritten)
                 second = "tsql_varchar(" + second + ", " + std::to_string(type->size) + ", NULL)";
             }
         }
-        Ex e = plain("IFNULL(" + args[0].sql + ", " + second + ")", type ? type : args[1].hint);
+        // A number's ISNULL with a text that is no number fails on the original: its type is left unknown.
+        Hint hint = type ? type : args[1].hint;
+        if (type && !type->text() && args[1].lit == Ex::Lit::Text && !args[1].isNumericLiteral())
+            hint.reset();
+        Ex e = plain("IFNULL(" + args[0].sql + ", " + second + ")", hint);
         if (args[1].isNumericLiteral())
             e.numericIsNullArgs = joined();
         else if (args[1].lit == Ex::Lit::Text && args[1].litValue.empty())
@@ -354,7 +358,9 @@ Ex Parser::call(const std::string& nameAsWritten)
         arity(name, args, 1, 1);
         std::string sql = name + "(" + (distinct ? "DISTINCT " : "") + args[0].sql + ")";
         const Hint& of = args[0].hint;
-        if (name == "min" || name == "max" || !of)
+        if (!of || (of->type == FieldType::Boolean && (name == "min" || name == "max")))
+            return plain(sql); // the original takes no MIN or MAX of a bit
+        if (name == "min" || name == "max")
             return plain(sql, of);
         // SUM and AVG of an integer are integers (the average cut toward zero; a sum as a 64-bit one, so
         // a large one still answers), of a decimal decimals.
