@@ -192,10 +192,25 @@ QString translate(std::string_view tsqlText) { return renderScript(translateScri
 class SchemaCatalog : public Catalog {
 public:
     explicit SchemaCatalog(sqlite3* db) : m_db(db) {}
-    void clear() { m_tables.clear(); }
+
+    // Forgets what it read when the main schema has changed.
+    void validate(qint64 mainVersion)
+    {
+        if (mainVersion != m_version || mainVersion < 0) {
+            m_tables.clear();
+            ++m_generation;
+        }
+        m_version = mainVersion;
+    }
+    // Changes whenever what was read is forgotten.
+    qint64 version() const { return m_generation; }
 
     const std::vector<CatalogColumn>* columns(std::string_view table) override
     {
+        // A temporary table's columns are as its text makes them: a text may drop and make it anew
+        // after it was translated.
+        if (table.starts_with('#'))
+            return nullptr;
         std::string key(table);
         for (auto& c : key)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -262,6 +277,8 @@ private:
     }
 
     sqlite3* m_db;
+    qint64 m_version = -1;
+    qint64 m_generation = 0;
     StmtPtr m_info;
     StmtPtr m_view;
     std::unordered_map<std::string, std::optional<std::vector<CatalogColumn>>> m_tables;
@@ -271,6 +288,7 @@ struct Session::Private {
     sqlite3* db = nullptr;
     int savepoints = 0;
     std::unique_ptr<SchemaCatalog> catalog;
+    bool schemaChecked = false; // by the run of the text, with no statement since
 
     // Statements of texts run before, kept prepared while the schema (main and temporary) is still the
     // one they were prepared on; an expanded "*" or a column's declared type would otherwise be stale
@@ -347,14 +365,16 @@ struct Session::Private {
                                                  firstValue(tempVersion, "PRAGMA temp.schema_version")};
         if (versions != preparedOn || versions.first < 0 || versions.second < 0) {
             dropIdle();
-            catalog->clear();
+            catalog->validate(versions.first);
             preparedOn = versions;
         }
     }
 
     Held take(const std::string& sql)
     {
-        checkSchema();
+        // The first statement of a text meets the schema its run has just checked.
+        if (!std::exchange(schemaChecked, false))
+            checkSchema();
         if (auto it = idle.find(sql); it != idle.end()) {
             sqlite3_stmt* stmt = it->second;
             idle.erase(it);
@@ -378,7 +398,10 @@ struct Session::Private {
         for (const auto& step : steps) {
             switch (step.kind) {
             case Step::Kind::Sql: runSql(step, first); break;
-            case Step::Kind::Exec: runExec(session, step, first); break;
+            case Step::Kind::Exec:
+                schemaChecked = false; // a procedure may change the schema
+                runExec(session, step, first);
+                break;
             case Step::Kind::If: {
                 StmtPtr stmt = prepare(db, step.sql);
                 if (sqlite3_step(stmt.get()) != SQLITE_ROW)
@@ -430,9 +453,9 @@ sqlite3* Session::db() const { return d->db; }
 
 void Session::run(std::string_view tsqlText, ResultSink* sink)
 {
-    // Translate every statement first: a text with one untranslatable statement runs none.
-    d->checkSchema();
-    const Script script = translateScript(tsqlText, d->catalog.get());
+    // Translate every statement first: a text with one untranslatable statement runs none. The
+    // declared types it reads are checked against the schema inside the transaction, below.
+    Script script = translateScript(tsqlText, d->catalog.get());
     if (script.steps.empty())
         return;
     sqlite3* db = d->db;
@@ -449,6 +472,12 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
     }
     FirstResult first(sink);
     try {
+        // A schema changed since the types were read: translated again on the schema of the transaction.
+        const qint64 translatedOn = d->catalog->version();
+        d->checkSchema();
+        d->schemaChecked = true;
+        if (d->catalog->version() != translatedOn)
+            script = translateScript(tsqlText, d->catalog.get());
         d->runSteps(*this, script.steps, first);
         if (nested) {
             d->control("RELEASE " + savepoint);

@@ -145,7 +145,8 @@ std::string Parser::selectCore(Query* into, std::string& top, Query* shape, std:
         sql += (first ? "" : ", ") + selectItem(hint, starSeen, item, shape);
         if (shape && shape->complete && starSeen == star) {
             shape->hints.push_back(hint);
-            shape->names.push_back(item.name);
+            if (m_namesWanted)
+                shape->names.push_back(item.name);
         }
         if (items && !starSeen)
             items->push_back(item);
@@ -200,7 +201,8 @@ std::string Parser::selectItem(Hint& hint, bool& starSeen, SelectItem& item, Que
             }
             for (const CatalogColumn& c : source.list()) {
                 shape->hints.push_back(c.type);
-                shape->names.push_back(c.name);
+                if (m_namesWanted)
+                    shape->names.push_back(c.name);
             }
         }
         if (only == nullptr && m_scopes.back().empty())
@@ -406,7 +408,9 @@ std::vector<Source> Parser::sourcesAhead()
                     return sources;
                 }
                 Derived d;
+                const bool names = std::exchange(m_namesWanted, true);
                 d.query = query(false);
+                m_namesWanted = names;
                 expectSymbol(")");
                 d.end = m_pos;
                 m_pos = saved;

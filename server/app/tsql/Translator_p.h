@@ -136,6 +136,7 @@ private:
     bool m_scalarAlias = false;               // the next select list's first item is named tsql_v
     bool m_scalarNamed = false;               // and it was
     bool m_coreSingle = false;                // the last select core answers one row at most
+    bool m_namesWanted = false;               // the result columns' names are wanted: a derived table
 
     class Scope {
     public:
