@@ -297,13 +297,13 @@ public:
         start();
         m_openings.push_back(std::move(opening));
         m_body += rest;
-        m_hint = std::move(hint);
+        m_hint = hint;
     }
     void append(const std::string& rest, Hint hint)
     {
         start();
         m_body += rest;
-        m_hint = std::move(hint);
+        m_hint = hint;
     }
     Ex take()
     {
