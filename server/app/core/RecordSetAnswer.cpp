@@ -193,7 +193,7 @@ std::optional<DeclaredType> declaredType(const char* decl)
 
 } // namespace
 
-std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
+std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const tsql::TypeHints& hints,
                                              std::vector<int>* undetermined)
 {
     sqlite3* db = sqlite3_db_handle(stmt);
@@ -227,9 +227,11 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
             }
         }
         if (size_t(i) < hints.size() && hints[size_t(i)]) {
-            c.type = *hints[size_t(i)];
-            if (c.type == kv::FieldType::Currency)
-                c.scale = 4;
+            const tsql::TypeHint& h = *hints[size_t(i)];
+            c.type = h.type;
+            c.size = h.size;
+            c.precision = h.precision;
+            c.scale = c.type == kv::FieldType::Currency ? 4 : h.scale;
             continue;
         }
         if (undetermined)
@@ -262,6 +264,15 @@ RecordSetAnswer::RecordSetAnswer(PartSender sendPart) : d(std::make_unique<Priva
 RecordSetAnswer::~RecordSetAnswer() = default;
 
 void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints)
+{
+    tsql::TypeHints typed;
+    typed.reserve(hints.size());
+    for (const auto& h : hints)
+        typed.push_back(h ? std::optional<tsql::TypeHint>(*h) : std::nullopt);
+    statementRowsTyped(stmt, typed);
+}
+
+void RecordSetAnswer::statementRowsTyped(sqlite3_stmt* stmt, const tsql::TypeHints& hints)
 {
     if (d->answered)
         return;

@@ -196,6 +196,46 @@ TEST_F(RecordSetAnswerTest, HintsTypeExpressionsButNotDeclaredColumns)
     EXPECT_EQ(rs.column(2).type, FieldType::String);
 }
 
+// Through the adapter: the declared types reach the columns of expressions, of views and of a star,
+// whatever the first row holds.
+TEST_F(RecordSetAnswerTest, DeclaredTypesTypeExpressionsViewsAndStars)
+{
+    appsrv::execScript(db, R"(
+        CREATE TABLE Bills (DJBH VARCHAR(10) COLLATE KV, JE DECIMAL(10,2), SL INT);
+        INSERT INTO Bills VALUES ('B1', 900, 3), ('B2', 356.4, NULL);
+        CREATE VIEW vwBills AS SELECT 0 AS sel, DJBH, je, SL FROM (
+            SELECT A.DJBH, IFNULL(A.JE, 0) AS je, IFNULL(A.SL, 0) + 1 AS SL FROM Bills A
+            UNION ALL SELECT A.DJBH, -IFNULL(A.JE, 0) AS je, 0 AS SL FROM Bills A WHERE 1 = 0);
+    )",
+                       "fixture");
+    tsql::Session session(db);
+    auto run = [&session](const char* text) {
+        appsrv::RecordSetAnswer a;
+        session.run(text, &a);
+        return kv::decodeRecordSet(a.stream());
+    };
+    for (const char* text :
+         {"select * from vwBills order by DJBH", "select sel, DJBH, je, SL from vwBills order by 2",
+          "select 0 as sel, DJBH, isnull(JE, 0) as je, isnull(SL, 0) + 1 as SL from Bills order by 2"}) {
+        const kv::RecordSet rs = run(text);
+        ASSERT_EQ(rs.columnCount(), 4) << text;
+        ASSERT_EQ(rs.rowCount(), 2) << text;
+        EXPECT_EQ(rs.column(0).type, FieldType::Int32) << text;
+        EXPECT_EQ(rs.column(2).type, FieldType::Decimal) << text;
+        EXPECT_EQ(rs.column(2).scale, 2) << text;
+        EXPECT_EQ(rs.column(3).type, FieldType::Int32) << text;
+        EXPECT_DOUBLE_EQ(rs.doubleAt(0, 2), 900) << text;
+        EXPECT_DOUBLE_EQ(rs.doubleAt(1, 2), 356.4) << text;
+        EXPECT_EQ(rs.int64At(0, 3), 4) << text;
+    }
+    // Sums and averages of decimals keep them too.
+    const kv::RecordSet sums = run("select sum(JE) as je, avg(JE) as mean, sum(SL) as sl from Bills");
+    EXPECT_EQ(sums.column(0).type, FieldType::Decimal);
+    EXPECT_DOUBLE_EQ(sums.doubleAt(0, 0), 1256.4);
+    EXPECT_DOUBLE_EQ(sums.doubleAt(0, 1), 628.2);
+    EXPECT_EQ(sums.column(2).type, FieldType::Int64);
+}
+
 TEST_F(RecordSetAnswerTest, StoredValuesOfAnotherClassConvert)
 {
     appsrv::execScript(db,

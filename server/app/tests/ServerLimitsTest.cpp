@@ -146,10 +146,8 @@ TEST(ServerLimits, WalFileIsEmptiedWhenTheServerIsQuiet)
     auto c = server.connect();
     const QString big(1'000'000, QLatin1Char('x'));
     for (int i = 0; i < 8; ++i)
-        ASSERT_TRUE(c->invoke("TestRun", {RemoteValue::fromText(QStringLiteral("INSERT INTO Items VALUES ('W%1', '%2', "
-                                                                               "1, 1)")
-                                                                    .arg(i)
-                                                                    .arg(big))})
+        ASSERT_TRUE(c->invoke("TestRun", {RemoteValue::fromText(
+                                             QStringLiteral("INSERT INTO Bulk VALUES ('W%1', '%2')").arg(i).arg(big))})
                         .boolValue());
     const QFileInfo wal(server.databasePath() + "-wal");
     EXPECT_TRUE(kvtest::waitUntil(
@@ -160,7 +158,7 @@ TEST(ServerLimits, WalFileIsEmptiedWhenTheServerIsQuiet)
         },
         5'000))
         << QFileInfo(wal.filePath()).size();
-    EXPECT_EQ(kvtest::queryRows(*c, "SELECT COUNT(*) AS n FROM Items WHERE ItemID LIKE 'W%'"), QStringList{"8"});
+    EXPECT_EQ(kvtest::queryRows(*c, "SELECT COUNT(*) AS n FROM Bulk WHERE BulkID LIKE 'W%'"), QStringList{"8"});
 }
 
 // Under the usual soft limit of 1,024 descriptors the server fits its connection count to them and

@@ -187,49 +187,80 @@ double decimalValue(double v)
     return d;
 }
 
-// a + b: texts join, a number on either side adds, NULL on either side gives NULL.
+// a + b + ...: texts join, a number on either side adds, NULL anywhere gives NULL; from the left, as
+// the original's chain of "+".
 void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv)) {
         sqlite3_result_null(ctx);
         return;
     }
-    sqlite3_value* a = argv[0];
-    sqlite3_value* b = argv[1];
-    if (!isNumber(a) && !isNumber(b)) {
-        std::string joined(textOf(a));
-        joined += textOf(b);
-        sqlite3_result_text(ctx, joined.data(), static_cast<int>(joined.size()), SQLITE_TRANSIENT);
-        return;
+    // The sum so far: a text, or a number (whole or not).
+    enum class Kind { Text, Whole, Real } kind = Kind::Text;
+    std::string text(textOf(argv[0]));
+    sqlite3_int64 whole = 0;
+    double real = 0;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+        kind = Kind::Whole;
+        whole = sqlite3_value_int64(argv[0]);
+        real = double(whole);
+        break;
+    case SQLITE_FLOAT:
+        kind = Kind::Real;
+        real = sqlite3_value_double(argv[0]);
+        break;
+    default: break;
     }
-    bool intA = sqlite3_value_type(a) == SQLITE_INTEGER;
-    bool intB = sqlite3_value_type(b) == SQLITE_INTEGER;
-    double da = 0, db = 0;
-    for (auto [v, isInt, out] : {std::tuple{a, &intA, &da}, std::tuple{b, &intB, &db}}) {
-        if (isNumber(v)) {
-            *out = sqlite3_value_double(v);
+    for (int k = 1; k < argc; ++k) {
+        sqlite3_value* b = argv[k];
+        if (kind == Kind::Text && !isNumber(b)) {
+            text += textOf(b);
             continue;
         }
-        bool integral = false;
-        auto n = parseNumber(textOf(v), &integral);
-        if (!n) {
-            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to a number.")
-                                 .arg(qtextOf(v)));
+        // One side is a number: the other converts.
+        bool intA = kind == Kind::Whole;
+        bool intB = sqlite3_value_type(b) == SQLITE_INTEGER;
+        double da = real;
+        double db = 0;
+        sqlite3_int64 ia = whole;
+        sqlite3_int64 ib = 0;
+        auto convert = [&](std::string_view t, bool& isInt, double& d, sqlite3_int64& i) {
+            bool integral = false;
+            const auto n = parseNumber(t, &integral);
+            if (!n) {
+                resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to a number.")
+                                     .arg(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))));
+                return false;
+            }
+            d = *n;
+            isInt = integral;
+            i = static_cast<sqlite3_int64>(*n);
+            return true;
+        };
+        if (kind == Kind::Text && !convert(text, intA, da, ia))
+            return;
+        if (isNumber(b)) {
+            db = sqlite3_value_double(b);
+            ib = sqlite3_value_int64(b);
+        } else if (!convert(textOf(b), intB, db, ib)) {
             return;
         }
-        *out = *n;
-        *isInt = integral;
-    }
-    if (intA && intB) {
-        const sqlite3_int64 ia = isNumber(a) ? sqlite3_value_int64(a) : static_cast<sqlite3_int64>(da);
-        const sqlite3_int64 ib = isNumber(b) ? sqlite3_value_int64(b) : static_cast<sqlite3_int64>(db);
         sqlite3_int64 sum = 0;
-        if (!__builtin_add_overflow(ia, ib, &sum)) {
-            sqlite3_result_int64(ctx, sum);
-            return;
+        if (intA && intB && !__builtin_add_overflow(ia, ib, &sum)) {
+            kind = Kind::Whole;
+            whole = sum;
+            real = double(sum);
+        } else {
+            kind = Kind::Real;
+            real = decimalValue(da + db);
         }
     }
-    sqlite3_result_double(ctx, decimalValue(da + db));
+    switch (kind) {
+    case Kind::Text: sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); break;
+    case Kind::Whole: sqlite3_result_int64(ctx, whole); break;
+    case Kind::Real: sqlite3_result_double(ctx, real); break;
+    }
 }
 
 // SUM(x) in place of SQLite's, as an aggregate and a window function: NULLs left out, NULL without
@@ -328,8 +359,10 @@ void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv)
     case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(v)); return;
     case SQLITE_FLOAT: break;
     default: {
-        auto n = parseNumber(textOf(v));
-        if (!n) {
+        // A text converts only when it is a whole number, blanks around it allowed ('' is 0).
+        bool integral = false;
+        auto n = parseNumber(textOf(v), &integral);
+        if (!n || !integral) {
             resultError(ctx,
                         QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
                             .arg(qtextOf(v)));
@@ -392,6 +425,106 @@ void fnDiv(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const double a = numberArg(ctx, argv[0], ok);
     if (ok)
         sqlite3_result_double(ctx, a / b);
+}
+
+// a / b of two integers: the quotient cut toward zero, as the original divides INT by INT.
+void fnIntDiv(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) != SQLITE_INTEGER || sqlite3_value_type(argv[1]) != SQLITE_INTEGER) {
+        // A text or a fraction where the declaration promised an integer: divided as numbers, then cut.
+        bool ok = false;
+        const double a = numberArg(ctx, argv[0], ok);
+        if (!ok)
+            return;
+        const double b = numberArg(ctx, argv[1], ok);
+        if (!ok)
+            return;
+        if (b == 0) {
+            resultError(ctx, QStringLiteral("Divide by zero error encountered."));
+            return;
+        }
+        const double q = std::trunc(a / b);
+        if (std::fabs(q) < 9.2e18)
+            sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(q));
+        else
+            sqlite3_result_double(ctx, q);
+        return;
+    }
+    const sqlite3_int64 a = sqlite3_value_int64(argv[0]);
+    const sqlite3_int64 b = sqlite3_value_int64(argv[1]);
+    if (b == 0) {
+        resultError(ctx, QStringLiteral("Divide by zero error encountered."));
+        return;
+    }
+    if (b == -1 && a == std::numeric_limits<sqlite3_int64>::min()) {
+        resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
+        return;
+    }
+    sqlite3_result_int64(ctx, a / b);
+}
+
+// A value written into a text column of `length` characters: a longer text is refused as the
+// original refuses it with ANSI_WARNINGS on, unless what is cut is blanks alone.
+void fnFit(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_NULL || sqlite3_value_type(v) == SQLITE_BLOB) {
+        sqlite3_result_value(ctx, v);
+        return;
+    }
+    const qint64 length = sqlite3_value_int64(argv[1]);
+    const std::string_view bytes = textOf(v);
+    // Only a text of more bytes than characters allowed can be too long.
+    if (qint64(bytes.size()) <= length) {
+        sqlite3_result_value(ctx, v);
+        return;
+    }
+    const QString text = qtextOf(v);
+    if (text.size() <= length) {
+        sqlite3_result_value(ctx, v);
+        return;
+    }
+    for (qsizetype i = length; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' ')) {
+            resultError(ctx, QStringLiteral("String or binary data would be truncated."));
+            return;
+        }
+    }
+    resultText(ctx, text.left(length));
+}
+
+// The value of a query an expression takes: NULL without a row, more than one row fails.
+void scalarStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto** held = static_cast<sqlite3_value**>(sqlite3_aggregate_context(ctx, sizeof(sqlite3_value*)));
+    if (!held)
+        return;
+    if (*held) {
+        sqlite3_result_error(ctx,
+                             "Subquery returned more than 1 value. This is not permitted when the subquery follows "
+                             "=, !=, <, <= , >, >= or when the subquery is used as an expression.",
+                             -1);
+        return;
+    }
+    *held = sqlite3_value_dup(argv[0]);
+    if (!*held)
+        sqlite3_result_error_nomem(ctx);
+}
+
+void scalarFinal(sqlite3_context* ctx)
+{
+    auto** held = static_cast<sqlite3_value**>(sqlite3_aggregate_context(ctx, 0));
+    if (!held || !*held) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_value(ctx, *held);
+    sqlite3_value_free(*held);
+    *held = nullptr;
 }
 
 // v rounded to `digits` places (negative: tens, hundreds ...) half away from zero, as its 15-digit
@@ -502,6 +635,9 @@ void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv)
         resultText(ctx, formatDateTime(*dt, kv::DateTextForm::DateOnly));
 }
 
+// The day of the week under DATEFIRST 7: Sunday 1 to Saturday 7.
+int weekday(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+
 qint64 unitsOf(const QDateTime& dt, std::string_view part)
 {
     static const QDate origin(1900, 1, 1);
@@ -599,6 +735,10 @@ void fnDatePart(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         v = dt->time().minute();
     else if (part == "second")
         v = dt->time().second();
+    else if (part == "weekday")
+        v = weekday(dt->date());
+    else if (part == "week")
+        v = (dt->date().dayOfYear() - 1 + weekday(QDate(dt->date().year(), 1, 1)) - 1) / 7 + 1;
     else
         v = dt->date().day();
     sqlite3_result_int(ctx, v);
@@ -772,8 +912,15 @@ void registerFunctions(sqlite3* db)
     if (sum != SQLITE_OK)
         throw kv::Exception(
             QStringLiteral("cannot register SQL function sum: %1").arg(QString::fromUtf8(sqlite3_errstr(sum))));
-    add(db, "tsql_add", 2, fnAdd);
+    add(db, "tsql_add", -1, fnAdd);
     add(db, "tsql_div", 2, fnDiv);
+    add(db, "tsql_idiv", 2, fnIntDiv);
+    add(db, "tsql_fit", 2, fnFit);
+    const int scalar = sqlite3_create_function_v2(db, "tsql_scalar", 1, SQLITE_UTF8, nullptr, nullptr, scalarStep,
+                                                  scalarFinal, nullptr);
+    if (scalar != SQLITE_OK)
+        throw kv::Exception(QStringLiteral("cannot register SQL function tsql_scalar: %1")
+                                .arg(QString::fromUtf8(sqlite3_errstr(scalar))));
     add(db, "tsql_varchar", 3, fnVarchar);
     add(db, "tsql_int", 1, fnInt);
     add(db, "tsql_numeric", 2, fnNumeric);

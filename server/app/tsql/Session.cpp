@@ -1,5 +1,6 @@
 #include "kv/tsql/Session.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include <QDir>
 
+#include "kv/data/SqlTypes.h"
 #include "kv/tsql/Translator.h"
 #include "kv/tsql/WriteQueue.h"
 
@@ -18,6 +20,15 @@ namespace tsql {
 
 TranslateError::~TranslateError() = default;
 ResultSink::~ResultSink() = default;
+
+void ResultSink::statementRowsTyped(sqlite3_stmt* stmt, const std::vector<std::optional<TypeHint>>& hints)
+{
+    std::vector<std::optional<kv::FieldType>> types;
+    types.reserve(hints.size());
+    for (const auto& h : hints)
+        types.push_back(h ? std::optional<kv::FieldType>(h->type) : std::nullopt);
+    statementRows(stmt, types);
+}
 
 namespace {
 
@@ -107,6 +118,13 @@ public:
         m_delivered = true;
         m_target->statementRows(stmt, hints);
     }
+    void statementRowsTyped(sqlite3_stmt* stmt, const TypeHints& hints) override
+    {
+        if (!wanted())
+            return;
+        m_delivered = true;
+        m_target->statementRowsTyped(stmt, hints);
+    }
     void recordSetRows(const kv::RecordSet& rs) override
     {
         if (!wanted())
@@ -169,9 +187,108 @@ QStringList procedureClashes()
 
 QString translate(std::string_view tsqlText) { return renderScript(translateScript(tsqlText)); }
 
+// The declared columns of the session's tables and views, read as translations ask for them and
+// kept while the schema stays the same; a view's computed columns typed from its query.
+class SchemaCatalog : public Catalog {
+public:
+    explicit SchemaCatalog(sqlite3* db) : m_db(db) {}
+
+    // Forgets what it read when the main schema has changed.
+    void validate(qint64 mainVersion)
+    {
+        if (mainVersion != m_version || mainVersion < 0) {
+            m_tables.clear();
+            ++m_generation;
+        }
+        m_version = mainVersion;
+    }
+    // Changes whenever what was read is forgotten.
+    qint64 version() const { return m_generation; }
+
+    const std::vector<CatalogColumn>* columns(std::string_view table) override
+    {
+        // A temporary table's columns are as its text makes them: a text may drop and make it anew
+        // after it was translated.
+        if (table.starts_with('#'))
+            return nullptr;
+        std::string key(table);
+        for (auto& c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (auto it = m_tables.find(key); it != m_tables.end())
+            return it->second ? &*it->second : nullptr;
+        if (m_tables.size() >= MaxTables)
+            return nullptr; // a text naming ever new tables is not remembered further
+        // Unknown while it is read, so a view naming itself (or a cycle) types nothing.
+        m_tables.emplace(key, std::nullopt);
+        std::optional<std::vector<CatalogColumn>> read = readColumns(std::string(table));
+        auto& slot = m_tables[key];
+        slot = std::move(read);
+        return slot ? &*slot : nullptr;
+    }
+
+private:
+    static constexpr std::size_t MaxTables = 4096;
+
+    std::optional<std::vector<CatalogColumn>> readColumns(const std::string& table)
+    {
+        if (!m_info)
+            m_info = prepare(m_db, "SELECT name, type FROM pragma_table_info(?1)");
+        if (!m_view)
+            m_view = prepare(m_db, "SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE "
+                                   "UNION ALL SELECT sql FROM sqlite_temp_master WHERE type = 'view' AND name = ?1 "
+                                   "COLLATE NOCASE");
+        std::vector<CatalogColumn> cols;
+        bool untyped = false;
+        {
+            sqlite3_stmt* info = m_info.get();
+            sqlite3_bind_text(info, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                CatalogColumn c;
+                c.name = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+                const char* decl = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+                kv::ColumnInfo t;
+                if (decl && *decl && kv::typeFromSqlDeclared(QString::fromUtf8(decl), &t))
+                    c.type = TypeHint(t.type, t.size, t.precision, t.scale);
+                untyped = untyped || !c.type;
+                cols.push_back(std::move(c));
+            }
+            sqlite3_reset(info);
+            sqlite3_clear_bindings(info);
+        }
+        if (cols.empty())
+            return std::nullopt;
+        if (untyped) {
+            std::string sql;
+            sqlite3_stmt* view = m_view.get();
+            sqlite3_bind_text(view, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(view) == SQLITE_ROW && sqlite3_column_text(view, 0))
+                sql = reinterpret_cast<const char*>(sqlite3_column_text(view, 0));
+            sqlite3_reset(view);
+            sqlite3_clear_bindings(view);
+            if (!sql.empty()) {
+                const TypeHints computed = viewColumnTypes(sql, this);
+                for (std::size_t i = 0; i < cols.size() && i < computed.size(); ++i) {
+                    if (!cols[i].type)
+                        cols[i].type = computed[i];
+                }
+            }
+        }
+        return cols;
+    }
+
+    sqlite3* m_db;
+    qint64 m_version = -1;
+    qint64 m_generation = 0;
+    StmtPtr m_info;
+    StmtPtr m_view;
+    std::unordered_map<std::string, std::optional<std::vector<CatalogColumn>>> m_tables;
+};
+
 struct Session::Private {
     sqlite3* db = nullptr;
     int savepoints = 0;
+    std::unique_ptr<SchemaCatalog> catalog;
+    bool schemaChecked = false; // by the run of the text, with no statement since
 
     // Statements of texts run before, kept prepared while the schema (main and temporary) is still the
     // one they were prepared on; an expanded "*" or a column's declared type would otherwise be stale
@@ -237,7 +354,8 @@ struct Session::Private {
         sqlite3_stmt* m_stmt;
     };
 
-    Held take(const std::string& sql)
+    // Drops what was read of a schema that has changed since.
+    void checkSchema()
     {
         // A statement that reads the schema table reloads a schema another connection has changed since
         // this one last read it; a statement prepared on the old one would name the old columns until
@@ -247,8 +365,16 @@ struct Session::Private {
                                                  firstValue(tempVersion, "PRAGMA temp.schema_version")};
         if (versions != preparedOn || versions.first < 0 || versions.second < 0) {
             dropIdle();
+            catalog->validate(versions.first);
             preparedOn = versions;
         }
+    }
+
+    Held take(const std::string& sql)
+    {
+        // The first statement of a text meets the schema its run has just checked.
+        if (!std::exchange(schemaChecked, false))
+            checkSchema();
         if (auto it = idle.find(sql); it != idle.end()) {
             sqlite3_stmt* stmt = it->second;
             idle.erase(it);
@@ -272,7 +398,10 @@ struct Session::Private {
         for (const auto& step : steps) {
             switch (step.kind) {
             case Step::Kind::Sql: runSql(step, first); break;
-            case Step::Kind::Exec: runExec(session, step, first); break;
+            case Step::Kind::Exec:
+                schemaChecked = false; // a procedure may change the schema
+                runExec(session, step, first);
+                break;
             case Step::Kind::If: {
                 StmtPtr stmt = prepare(db, step.sql);
                 if (sqlite3_step(stmt.get()) != SQLITE_ROW)
@@ -292,7 +421,7 @@ struct Session::Private {
         if (step.yieldsRows && first.wanted()) {
             TypeHints hints = step.hints;
             hints.resize(static_cast<std::size_t>(sqlite3_column_count(stmt.get())));
-            first.statementRows(stmt.get(), hints);
+            first.statementRowsTyped(stmt.get(), hints);
             return;
         }
         int rc = SQLITE_ROW;
@@ -312,7 +441,11 @@ struct Session::Private {
     }
 };
 
-Session::Session(sqlite3* db) : d(std::make_unique<Private>()) { d->db = db; }
+Session::Session(sqlite3* db) : d(std::make_unique<Private>())
+{
+    d->db = db;
+    d->catalog = std::make_unique<SchemaCatalog>(db);
+}
 
 Session::~Session() = default;
 
@@ -320,8 +453,9 @@ sqlite3* Session::db() const { return d->db; }
 
 void Session::run(std::string_view tsqlText, ResultSink* sink)
 {
-    // Translate every statement first: a text with one untranslatable statement runs none.
-    const Script script = translateScript(tsqlText);
+    // Translate every statement first: a text with one untranslatable statement runs none. The
+    // declared types it reads are checked against the schema inside the transaction, below.
+    Script script = translateScript(tsqlText, d->catalog.get());
     if (script.steps.empty())
         return;
     sqlite3* db = d->db;
@@ -338,6 +472,12 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
     }
     FirstResult first(sink);
     try {
+        // A schema changed since the types were read: translated again on the schema of the transaction.
+        const qint64 translatedOn = d->catalog->version();
+        d->checkSchema();
+        d->schemaChecked = true;
+        if (d->catalog->version() != translatedOn)
+            script = translateScript(tsqlText, d->catalog.get());
         d->runSteps(*this, script.steps, first);
         if (nested) {
             d->control("RELEASE " + savepoint);

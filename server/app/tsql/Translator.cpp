@@ -120,6 +120,16 @@ Script Parser::script()
     return s;
 }
 
+TypeHints Parser::viewQuery()
+{
+    // CREATE VIEW name [(columns)] AS query
+    while (!at().is(Kind::End) && !word("as"))
+        ++m_pos;
+    expectWord("as");
+    Query q = query(false);
+    return q.hints;
+}
+
 // ---------------------------------------------------------------- statements
 
 Step Parser::statement()
@@ -169,32 +179,66 @@ Step Parser::insertStatement()
 {
     expectWord("insert");
     acceptWord("into");
+    const std::size_t targetPos = m_pos;
     std::string sql = "INSERT INTO " + tableName();
+    const Source target = tableSourceNamed(lastNamePart(targetPos), "");
+    // The declared types of the columns written, in order; texts longer than theirs are refused.
+    std::vector<Hint> written;
+    bool columnsKnown = target.known;
+    std::string columnList;
     if (symbol("(") && !atQuery()) {
         ++m_pos;
-        sql += " (";
+        columnList = " (";
         for (bool first = true; !acceptSymbol(")"); first = false) {
             if (!first)
                 expectSymbol(",");
-            sql += (first ? "" : ", ") + columnName();
+            std::string bare;
+            columnList += (first ? "" : ", ") + columnName(bare);
+            Hint type;
+            for (const CatalogColumn& c : target.list()) {
+                if (equalsNoCase(c.name, bare))
+                    type = c.type;
+            }
+            written.push_back(type);
         }
-        sql += ")";
+        columnList += ")";
+    } else if (columnsKnown) {
+        for (const CatalogColumn& c : target.list())
+            written.push_back(c.type);
     }
+    const bool anyFitted = columnsKnown && std::any_of(written.begin(), written.end(), [](const Hint& h) {
+                               return fitted("x", h) != "x";
+                           });
+    sql += columnList;
     if (acceptWord("values")) {
         sql += " VALUES ";
         for (bool firstRow = true; firstRow || acceptSymbol(","); firstRow = false) {
             expectSymbol("(");
             sql += (firstRow ? "(" : ", (");
-            for (bool first = true; !acceptSymbol(")"); first = false) {
+            std::size_t k = 0;
+            for (bool first = true; !acceptSymbol(")"); first = false, ++k) {
                 if (!first)
                     expectSymbol(",");
-                sql += (first ? "" : ", ") + expression().sql;
+                const std::string value = expression().sql;
+                sql += (first ? "" : ", ") + (k < written.size() ? fitted(value, written[k]) : value);
             }
             sql += ")";
         }
     } else if (atQuery()) {
         Query q = query(false);
-        sql += " " + q.sql;
+        if (anyFitted) {
+            // The rows selected are fitted to the columns on their way in.
+            std::string names;
+            std::string values;
+            for (std::size_t k = 0; k < written.size(); ++k) {
+                const std::string c = "c" + std::to_string(k + 1);
+                names += (k ? ", " : "") + c;
+                values += (k ? ", " : "") + fitted(c, written[k]);
+            }
+            sql = "WITH tsql_rows(" + names + ") AS (" + q.sql + ") " + sql + " SELECT " + values + " FROM tsql_rows";
+        } else {
+            sql += " " + q.sql;
+        }
     } else if (word("exec") || word("execute")) {
         refuse("INSERT ... EXEC");
     } else if (word("default")) {
@@ -217,13 +261,30 @@ Step Parser::updateStatement()
     std::string target = tableName();
     std::string targetBare = lastNamePart(targetPos);
     expectWord("set");
+    // The SET values read the sources of FROM and the target.
+    std::vector<Source> sources = sourcesAhead();
+    const Source* named = nullptr;
+    for (const Source& s : sources) {
+        if (s.alias.empty() ? equalsNoCase(s.table, targetBare) : equalsNoCase(s.alias, targetBare))
+            named = &s;
+    }
+    const Source updated = tableSourceNamed(named ? named->table : targetBare, named ? named->alias : "");
+    if (!named)
+        sources.push_back(updated);
+    const Scope scope(*this, std::move(sources));
     std::string sets;
     for (bool first = true; first || acceptSymbol(","); first = false) {
         if (at().is(Kind::Variable))
             refuse("SET of a variable");
-        std::string col = columnName(); // a qualifier (alias.col) is dropped
+        std::string bare;
+        std::string col = columnName(bare); // a qualifier (alias.col) is dropped
         expectSymbol("=");
-        sets += (first ? "" : ", ") + col + " = " + expression().sql;
+        Hint type;
+        for (const CatalogColumn& c : updated.list()) {
+            if (equalsNoCase(c.name, bare))
+                type = c.type;
+        }
+        sets += (first ? "" : ", ") + col + " = " + fitted(expression().sql, type);
     }
     std::vector<FromItem> from;
     if (acceptWord("from"))
@@ -408,7 +469,14 @@ std::string Parser::tableName()
 
 std::string Parser::columnName()
 {
+    std::string bare;
+    return columnName(bare);
+}
+
+std::string Parser::columnName(std::string& bare)
+{
     std::vector<std::string> parts = nameParts();
+    bare = parts.back();
     return quoteName(parts.back());
 }
 
@@ -501,10 +569,22 @@ void render(const std::vector<Step>& steps, QString& out, int depth)
 
 } // namespace
 
-Script translateScript(std::string_view text)
+Catalog::~Catalog() = default;
+
+Script translateScript(std::string_view text, Catalog* catalog)
 {
-    detail::Parser parser(text);
+    detail::Parser parser(text, catalog);
     return parser.script();
+}
+
+TypeHints viewColumnTypes(std::string_view createViewSql, Catalog* catalog)
+{
+    try {
+        detail::Parser parser(createViewSql, catalog, true);
+        return parser.viewQuery();
+    } catch (const kv::Exception&) {
+        return {};
+    }
 }
 
 QString renderScript(const Script& script)

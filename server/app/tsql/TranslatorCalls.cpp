@@ -98,6 +98,10 @@ std::string Parser::datePart(const std::string& function)
         return "year";
     if (w == "hour" || w == "hh")
         return "hour";
+    if (function == "datepart" && (w == "weekday" || w == "dw"))
+        return "weekday";
+    if (function == "datepart" && (w == "week" || w == "wk" || w == "ww"))
+        return "week";
     if (w == "minute" || w == "mi" || w == "n")
         return "minute";
     if (w == "second" || w == "ss" || w == "s")
@@ -155,7 +159,7 @@ Ex Parser::conversion(const TypeName& type, const Ex& value, const std::string& 
             // char(n) pads with blanks; the collation ignores them, so padding is left out.
         }
         return plain("tsql_varchar(" + value.sql + ", " + std::to_string(length) + ", " + style + ")",
-                     n.front() == 'n' ? FieldType::WideString : FieldType::String);
+                     TypeHint(n.front() == 'n' ? FieldType::WideString : FieldType::String, std::max(length, 0)));
     }
     const bool dateType = n == "datetime" || n == "smalldatetime" || n == "datetime2" || n == "date";
     // Reading a date-time text accepts every style's form, so a style only matters for text.
@@ -171,10 +175,11 @@ Ex Parser::conversion(const TypeName& type, const Ex& value, const std::string& 
         return plain("(tsql_int(" + value.sql + ") <> 0)", FieldType::Boolean);
     if (n == "numeric" || n == "decimal") {
         const int scale = type.hasScale ? type.scale : 0;
-        return plain("tsql_numeric(" + value.sql + ", " + std::to_string(scale) + ")", FieldType::Decimal);
+        return plain("tsql_numeric(" + value.sql + ", " + std::to_string(scale) + ")",
+                     TypeHint(FieldType::Decimal, 0, type.length > 0 ? type.length : 18, scale));
     }
     if (n == "money" || n == "smallmoney")
-        return plain("tsql_numeric(" + value.sql + ", 4)", FieldType::Currency);
+        return plain("tsql_numeric(" + value.sql + ", 4)", TypeHint(FieldType::Currency, 0, 19, 4));
     if (n == "float" || n == "real")
         return plain("tsql_float(" + value.sql + ")", FieldType::Float);
     if (n == "datetime" || n == "smalldatetime" || n == "datetime2")
@@ -224,7 +229,7 @@ Ex Parser::call(const std::string& nameAsWritten)
         std::string sql = "tsql_" + name + "(" + quoteString(part);
         for (const auto& a : rest)
             sql += ", " + a.sql;
-        return plain(sql + ")", name == "dateadd" ? FieldType::DateTime : FieldType::Int32);
+        return plain(sql + ")", TypeHint(name == "dateadd" ? FieldType::DateTime : FieldType::Int32));
     }
     if (name == "object_id")
         return objectId();
@@ -232,6 +237,7 @@ Ex Parser::call(const std::string& nameAsWritten)
     std::vector<Ex> args;
     bool distinct = false;
     if (oneOf(name, {"count", "sum", "avg", "min", "max"})) {
+        ++m_aggregates;
         expectSymbol("(");
         distinct = acceptWord("distinct");
         if (!distinct)
@@ -250,9 +256,26 @@ Ex Parser::call(const std::string& nameAsWritten)
             s += (i > from ? ", " : "") + args[i].sql;
         return s;
     };
-    if (name == "isnull") {
+    if (name == "isnull" || (m_schemaText && name == "ifnull")) {
         arity(name, args, 2, 2);
-        Ex e = plain("IFNULL(" + joined() + ")", args[0].hint);
+        // The result has the first argument's type: a text cut to its length.
+        std::string second = args[1].sql;
+        const Hint& type = args[0].hint;
+        if (type && type->text() && type->size > 0 && !args[1].isNumericLiteral() && second != "NULL") {
+            if (args[1].lit == Ex::Lit::Text) {
+                const QString text = QString::fromStdString(args[1].litValue);
+                if (text.size() > type->size)
+                    second = quoteString(text.left(type->size).toStdString());
+            } else if (!(args[1].hint && args[1].hint->text() && args[1].hint->size > 0
+                         && args[1].hint->size <= type->size)) {
+                second = "tsql_varchar(" + second + ", " + std::to_string(type->size) + ", NULL)";
+            }
+        }
+        // A number's ISNULL with a text that is no number fails on the original: its type is left unknown.
+        Hint hint = type ? type : args[1].hint;
+        if (type && !type->text() && args[1].lit == Ex::Lit::Text && !args[1].isNumericLiteral())
+            hint.reset();
+        Ex e = plain("IFNULL(" + args[0].sql + ", " + second + ")", hint);
         if (args[1].isNumericLiteral())
             e.numericIsNullArgs = joined();
         else if (args[1].lit == Ex::Lit::Text && args[1].litValue.empty())
@@ -261,7 +284,7 @@ Ex Parser::call(const std::string& nameAsWritten)
     }
     if (name == "getdate") {
         arity(name, args, 0, 0);
-        return plain("datetime('now', 'localtime')", FieldType::DateTime);
+        return plain("datetime('now', 'localtime')", TypeHint(FieldType::DateTime));
     }
     if (name == "len") {
         arity(name, args, 1, 1);
@@ -328,13 +351,31 @@ Ex Parser::call(const std::string& nameAsWritten)
     if (name == "count") {
         if (args.empty())
             refuse("COUNT()");
-        return plain(std::string("count(") + (distinct ? "DISTINCT " : "") + joined() + ")", FieldType::Int32);
+        return plain(std::string("count(") + (distinct ? "DISTINCT " : "") + joined() + ")",
+                     TypeHint(FieldType::Int32));
     }
     if (name == "sum" || name == "avg" || name == "min" || name == "max") {
         arity(name, args, 1, 1);
-        return plain(name + "(" + (distinct ? "DISTINCT " : "") + args[0].sql + ")",
-                     name == "min" || name == "max" ? args[0].hint : std::nullopt);
+        std::string sql = name + "(" + (distinct ? "DISTINCT " : "") + args[0].sql + ")";
+        const Hint& of = args[0].hint;
+        if (!of || (of->type == FieldType::Boolean && (name == "min" || name == "max")))
+            return plain(sql); // the original takes no MIN or MAX of a bit
+        if (name == "min" || name == "max")
+            return plain(sql, of);
+        // SUM and AVG of an integer are integers (the average cut toward zero; a sum as a 64-bit one, so
+        // a large one still answers), of a decimal decimals.
+        if (of->integral()) {
+            const TypeHint whole(of->type == FieldType::Int64 || name == "sum" ? FieldType::Int64 : FieldType::Int32);
+            return plain(name == "avg" ? "CAST(" + sql + " AS INTEGER)" : sql, whole);
+        }
+        if (of->type == FieldType::Decimal)
+            return plain(sql, TypeHint(FieldType::Decimal, 0, 38, name == "avg" ? std::max(of->scale, 6) : of->scale));
+        if (of->type == FieldType::Currency || of->type == FieldType::Float)
+            return plain(sql, of);
+        return plain(sql);
     }
+    if (m_schemaText) // a view's own SQLite function: typed as unknown
+        return plain(name + "(" + joined() + ")");
     refuse("function " + upper(nameAsWritten));
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "kv/data/DateTimeText.h"
 
@@ -46,7 +47,7 @@ Ex Parser::notExpr()
     return predicate();
 }
 
-Ex Parser::plain(std::string sql, std::optional<FieldType> hint)
+Ex Parser::plain(std::string sql, Hint hint)
 {
     Ex e;
     e.sql = std::move(sql);
@@ -201,6 +202,86 @@ Ex Parser::predicate()
     return left;
 }
 
+Hint literalHint(std::string_view number)
+{
+    if (number.find_first_of("eE") != std::string_view::npos)
+        return TypeHint(FieldType::Float);
+    const auto dot = number.find('.');
+    const int digits =
+        static_cast<int>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (dot == std::string_view::npos)
+        return TypeHint(digits > 9 ? FieldType::Int64 : FieldType::Int32);
+    const int scale = static_cast<int>(number.size() - dot - 1);
+    return TypeHint(FieldType::Decimal, 0, std::max(digits, 1), scale);
+}
+
+namespace {
+
+bool numeric(const TypeHint& h)
+{
+    return h.integral() || h.type == FieldType::Decimal || h.type == FieldType::Currency || h.type == FieldType::Float;
+}
+
+// An integer as the decimal it converts to: INT as DECIMAL(10,0).
+TypeHint asDecimal(const TypeHint& h)
+{
+    if (h.integral())
+        return TypeHint(FieldType::Decimal, 0, h.type == FieldType::Int64 ? 19 : 10, 0);
+    return h;
+}
+
+} // namespace
+
+Hint arithmeticHint(const Hint& a, const Hint& b, char op)
+{
+    if (!a || !b)
+        return std::nullopt;
+    if (a->text() && b->text())
+        return op == '+' ? Hint(TypeHint(a->type == FieldType::WideString || b->type == FieldType::WideString
+                                             ? FieldType::WideString
+                                             : FieldType::String,
+                                         a->size && b->size ? a->size + b->size : 0))
+                         : std::nullopt;
+    // A text meets a number as the number's type.
+    const TypeHint x = a->text() ? *b : *a;
+    const TypeHint y = b->text() ? *a : *b;
+    if (!numeric(x) || !numeric(y))
+        return std::nullopt;
+    if (x.integral() && y.integral())
+        return TypeHint(x.type == FieldType::Int64 || y.type == FieldType::Int64 ? FieldType::Int64 : FieldType::Int32);
+    if (x.type == FieldType::Float || y.type == FieldType::Float)
+        return TypeHint(FieldType::Float);
+    if ((x.type == FieldType::Currency || y.type == FieldType::Currency) && op != '/')
+        return TypeHint(FieldType::Currency, 0, 19, 4);
+    const TypeHint dx = asDecimal(x);
+    const TypeHint dy = asDecimal(y);
+    int scale = std::max(dx.scale, dy.scale);
+    if (op == '*')
+        scale = dx.scale + dy.scale;
+    else if (op == '/')
+        scale = std::max(6, dx.scale);
+    scale = std::min(scale, 18);
+    return TypeHint(FieldType::Decimal, 0, 38, scale);
+}
+
+Hint commonHint(const Hint& a, const Hint& b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    if (a->type == b->type) {
+        TypeHint h = *a;
+        h.size = a->size && b->size ? std::max(a->size, b->size) : 0;
+        h.scale = std::max(a->scale, b->scale);
+        h.precision = std::max(a->precision, b->precision);
+        return h;
+    }
+    if (a->text() && b->text())
+        return TypeHint(FieldType::String);
+    if (numeric(*a) && numeric(*b) && !a->text() && !b->text())
+        return arithmeticHint(a, b, '-');
+    return std::nullopt;
+}
+
 namespace {
 
 // An operator chain built in one pass: each operator that wraps the expression so far in a function
@@ -208,22 +289,21 @@ namespace {
 // no step copies what came before.
 class Chain {
 public:
-    explicit Chain(Ex first) : m_first(std::move(first)) {}
-    bool empty() const { return !m_joined; }
-    std::optional<FieldType> hint() const { return m_joined ? m_hint : m_first.hint; }
+    explicit Chain(Ex first) : m_first(std::move(first)), m_hint(m_first.hint) {}
+    const Hint& hint() const { return m_hint; }
     // fn( <so far> rest
-    void wrap(std::string opening, const std::string& rest, std::optional<FieldType> hint = std::nullopt)
+    void wrap(std::string opening, const std::string& rest, Hint hint)
     {
         start();
         m_openings.push_back(std::move(opening));
         m_body += rest;
         m_hint = hint;
     }
-    void append(const std::string& rest)
+    void append(const std::string& rest, Hint hint)
     {
         start();
         m_body += rest;
-        m_hint.reset();
+        m_hint = hint;
     }
     Ex take()
     {
@@ -255,35 +335,63 @@ private:
     bool m_joined = false;
     std::vector<std::string> m_openings;
     std::string m_body;
-    std::optional<FieldType> m_hint;
+    Hint m_hint;
 };
+
+// A function's arguments up to this many in one call; a longer run of "+" goes on in a call around it.
+constexpr std::size_t AddTermsPerCall = 100;
 
 } // namespace
 
+// A run of "+" is one tsql_add call over all its terms (a nested call per term would overflow the
+// parser of SQLite at a few dozen); "-" and the bitwise operators close the run.
 Ex Parser::additive()
 {
     Chain chain(multiplicative());
+    std::size_t runTerms = 0; // terms of the open tsql_add call, the expression before it counted
+    auto closeRun = [&] {
+        if (runTerms > 0)
+            chain.append(")", chain.hint());
+        runTerms = 0;
+    };
     for (;;) {
         if (symbol("+") || symbol("-")) {
             // A date-time plus or minus a number of days, as GETDATE()-7.
             const bool plus = symbol("+");
-            if (chain.hint() == FieldType::DateTime && (at(1).is(Kind::Number) || at(1).isSymbol("("))) {
+            if (runTerms == 0 && chain.hint() == FieldType::DateTime
+                && (at(1).is(Kind::Number) || at(1).isSymbol("("))) {
                 ++m_pos;
                 Ex r = multiplicative();
                 chain.wrap("tsql_dateadd('day', " + std::string(plus ? "" : "-") + "(" + r.sql + "), ", ")",
-                           FieldType::DateTime);
+                           TypeHint(FieldType::DateTime));
                 continue;
             }
         }
         if (acceptSymbol("+")) {
             Ex r = multiplicative();
-            chain.wrap("tsql_add(", ", " + r.sql + ")");
+            const Hint hint = arithmeticHint(chain.hint(), r.hint, '+');
+            if (runTerms == AddTermsPerCall)
+                closeRun();
+            if (runTerms == 0) {
+                chain.wrap("tsql_add(", ", " + r.sql, hint);
+                runTerms = 2;
+            } else {
+                chain.append(", " + r.sql, hint);
+                ++runTerms;
+            }
+        } else if (m_schemaText && symbol("||")) {
+            closeRun();
+            ++m_pos;
+            Ex r = multiplicative();
+            chain.append(" || " + r.sql, TypeHint(FieldType::String));
         } else if (symbol("-") || symbol("&") || symbol("|") || symbol("^")) {
+            closeRun();
             std::string op = at().text;
             ++m_pos;
             Ex r = multiplicative();
-            chain.append(" " + op + " " + r.sql);
+            chain.append(" " + op + " " + r.sql, op == "-" ? arithmeticHint(chain.hint(), r.hint, '-') : Hint());
         } else {
+            closeRun();
             return chain.take();
         }
     }
@@ -296,12 +404,13 @@ Ex Parser::multiplicative()
         std::string op = at().text;
         ++m_pos;
         Ex r = unary();
+        const Hint hint = arithmeticHint(chain.hint(), r.hint, op[0]);
         // Decimal columns hold whole values as integers here, so plain "/" would cut
-        // amount / quantity to a whole number.
+        // amount / quantity to a whole number; two integers divide as integers.
         if (op == "/")
-            chain.wrap("tsql_div(", ", " + r.sql + ")");
+            chain.wrap(hint && hint->integral() ? "tsql_idiv(" : "tsql_div(", ", " + r.sql + ")", hint);
         else
-            chain.append(" " + op + " " + r.sql);
+            chain.append(" " + op + " " + r.sql, hint);
     }
     return chain.take();
 }
@@ -329,7 +438,7 @@ Ex Parser::primary()
     switch (t.kind) {
     case Kind::Number: {
         ++m_pos;
-        Ex e = plain(t.text);
+        Ex e = plain(t.text, literalHint(t.text));
         e.lit = Ex::Lit::Number;
         e.litValue = t.text;
         return e;
@@ -345,10 +454,18 @@ Ex Parser::primary()
     case Kind::Symbol:
         if (t.text == "(") {
             if (atQuery()) {
+                // A value of a query: more than one row fails as on the original.
                 ++m_pos;
+                const bool outerNamed = std::exchange(m_scalarNamed, false);
+                m_scalarAlias = true;
                 Query q = query(false);
+                m_scalarAlias = false;
+                const bool named = std::exchange(m_scalarNamed, outerNamed);
                 expectSymbol(")");
-                return plain("(" + q.sql + ")", q.hints.size() == 1 ? q.hints[0] : std::nullopt);
+                const Hint hint = q.hints.empty() ? std::nullopt : q.hints[0];
+                if (q.single || !named)
+                    return plain("(" + q.sql + ")", hint);
+                return plain("(SELECT tsql_scalar(tsql_v) FROM (" + q.sql + "))", hint);
             }
             ++m_pos;
             Ex inner = expression();
@@ -380,8 +497,9 @@ Ex Parser::primary()
             refuse("function " + joinedName(parts));
         return call(parts.back());
     }
-    Ex e = plain(joinedName(parts));
+    Ex e = plain(joinedName(parts), columnHint(parts));
     e.column = true;
+    e.name = parts.back();
     return e;
 }
 
@@ -391,15 +509,24 @@ Ex Parser::caseExpr()
     std::string sql = "CASE";
     if (!word("when"))
         sql += " " + expression().sql;
+    Hint hint;
+    bool first = true;
+    auto result = [&](const Ex& e) {
+        if (e.sql != "NULL") {
+            hint = first ? e.hint : commonHint(hint, e.hint);
+            first = false;
+        }
+        return e.sql;
+    };
     while (acceptWord("when")) {
         sql += " WHEN " + expression().sql;
         expectWord("then");
-        sql += " THEN " + expression().sql;
+        sql += " THEN " + result(expression());
     }
     if (acceptWord("else"))
-        sql += " ELSE " + expression().sql;
+        sql += " ELSE " + result(expression());
     expectWord("end");
-    return plain(sql + " END");
+    return plain(sql + " END", hint);
 }
 
 } // namespace tsql::detail

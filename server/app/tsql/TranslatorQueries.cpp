@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 
 #include "Translator_p.h"
 
@@ -9,10 +10,17 @@ namespace tsql::detail {
 Query Parser::query(bool topLevel)
 {
     Nested guard(*this);
+    // The aggregates of queries inside are theirs.
+    struct KeepAggregates {
+        unsigned& count;
+        unsigned saved;
+        ~KeepAggregates() { count = saved; }
+    } keepAggregates{m_aggregates, m_aggregates};
     struct Term {
         std::string sql;
         std::string top;
         bool wrapped = false;
+        bool single = false;
     };
     std::vector<Term> terms;
     std::vector<std::string> ops;
@@ -25,11 +33,16 @@ Query Parser::query(bool topLevel)
             expectSymbol(")");
             term.sql = inner.sql;
             term.wrapped = true;
-            if (terms.empty())
+            term.single = inner.single;
+            if (terms.empty()) {
                 q.hints = inner.hints;
+                q.names = inner.names;
+                q.complete = inner.complete;
+            }
         } else {
-            term.sql = selectCore(terms.empty() && topLevel ? &q : nullptr, term.top,
-                                  terms.empty() ? &q.hints : nullptr, terms.empty() ? &items : nullptr);
+            term.sql = selectCore(terms.empty() && topLevel ? &q : nullptr, term.top, terms.empty() ? &q : nullptr,
+                                  terms.empty() ? &items : nullptr);
+            term.single = m_coreSingle || term.top == "1";
         }
         terms.push_back(std::move(term));
         if (word("union")) {
@@ -56,6 +69,7 @@ Query Parser::query(bool topLevel)
                 order += " DESC";
         }
     }
+    q.single = terms.size() == 1 && terms[0].single;
     if (terms.size() == 1) {
         q.sql = terms[0].wrapped ? "SELECT * FROM (" + terms[0].sql + ")" : terms[0].sql;
         q.sql += order;
@@ -99,7 +113,7 @@ std::string Parser::orderTerm(const std::vector<SelectItem>& items)
 
 // One SELECT without ORDER BY; TOP goes to top. into receives SELECT ... INTO where allowed, items
 // the select list up to its first star.
-std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints, std::vector<SelectItem>* items)
+std::string Parser::selectCore(Query* into, std::string& top, Query* shape, std::vector<SelectItem>* items)
 {
     expectWord("select");
     std::string sql = "SELECT ";
@@ -120,16 +134,24 @@ std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints, 
         if (word("with") && word("ties", 1))
             refuse("TOP ... WITH TIES");
     }
+    // The columns the select list names are typed by the sources its FROM clause reads.
+    const Scope scope(*this, sourcesAhead());
+    const unsigned aggregatesBefore = m_aggregates;
     bool starSeen = false;
     for (bool first = true; first || acceptSymbol(","); first = false) {
-        std::optional<FieldType> hint;
+        Hint hint;
         SelectItem item;
-        sql += (first ? "" : ", ") + selectItem(hint, starSeen, item);
-        if (hints && !starSeen)
-            hints->push_back(hint);
+        const bool star = starSeen;
+        sql += (first ? "" : ", ") + selectItem(hint, starSeen, item, shape);
+        if (shape && shape->complete && starSeen == star) {
+            shape->hints.push_back(hint);
+            if (m_namesWanted)
+                shape->names.push_back(item.name);
+        }
         if (items && !starSeen)
             items->push_back(item);
     }
+    const bool aggregated = m_aggregates != aggregatesBefore;
     if (acceptWord("into")) {
         if (!into)
             refuse("SELECT ... INTO inside a query");
@@ -141,21 +163,53 @@ std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints, 
         sql += " FROM " + fromSql(fromList());
     if (acceptWord("where"))
         sql += " WHERE " + expression().sql;
+    bool grouped = false;
     if (word("group") && word("by", 1)) {
         m_pos += 2;
+        grouped = true;
         sql += " GROUP BY ";
         for (bool first = true; first || acceptSymbol(","); first = false)
             sql += (first ? "" : ", ") + expression().sql;
     }
     if (acceptWord("having"))
         sql += " HAVING " + expression().sql;
+    m_coreSingle = aggregated && !grouped;
     return sql;
 }
 
-std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen, SelectItem& item)
+std::string Parser::selectItem(Hint& hint, bool& starSeen, SelectItem& item, Query* shape)
 {
-    if (acceptSymbol("*")) {
+    // The first item of a query whose value an expression takes is named, for the row count check.
+    const bool scalar = std::exchange(m_scalarAlias, false);
+    auto named = [&](std::string sql) {
+        if (!scalar)
+            return sql;
+        m_scalarNamed = true;
+        return sql + " AS tsql_v";
+    };
+    // Each source's columns in order, as SQLite expands the star.
+    auto expand = [&](const Source* only) {
         starSeen = true;
+        if (!shape || !shape->complete)
+            return;
+        for (const Source& source : m_scopes.back()) {
+            if (only && only != &source)
+                continue;
+            if (!source.known) {
+                shape->complete = false;
+                return;
+            }
+            for (const CatalogColumn& c : source.list()) {
+                shape->hints.push_back(c.type);
+                if (m_namesWanted)
+                    shape->names.push_back(c.name);
+            }
+        }
+        if (only == nullptr && m_scopes.back().empty())
+            shape->complete = false;
+    };
+    if (acceptSymbol("*")) {
+        expand(nullptr);
         return "*";
     }
     // alias = expression
@@ -165,8 +219,8 @@ std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen, S
         m_pos += 2;
         Ex e = expression();
         hint = e.hint;
-        item = {upper(quoteName(name)), !e.column};
-        return e.sql + " AS " + quoteName(name);
+        item = {upper(quoteName(name)), !e.column, name};
+        return scalar ? named(e.sql) : e.sql + " AS " + quoteName(name);
     }
     // t.* and dbo.t.*
     std::size_t n = 0;
@@ -174,7 +228,14 @@ std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen, S
         if (symbol("*", n + 2)) {
             std::vector<std::string> parts = nameParts();
             m_pos += 2;
-            starSeen = true;
+            const Source* source = findSource(parts.back());
+            if (source)
+                expand(source);
+            else {
+                starSeen = true;
+                if (shape)
+                    shape->complete = false;
+            }
             return quoteName(parts.back()) + ".*";
         }
         n += 2;
@@ -182,11 +243,13 @@ std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen, S
     Ex e = expression();
     hint = e.hint;
     item.expression = !e.column;
+    item.name = e.name;
     if (auto a = alias(true)) {
         item.alias = upper(quoteName(*a));
-        return e.sql + " AS " + quoteName(*a);
+        item.name = *a;
+        return scalar ? named(e.sql) : e.sql + " AS " + quoteName(*a);
     }
-    return e.sql;
+    return named(e.sql);
 }
 
 std::vector<FromItem> Parser::fromList()
@@ -238,10 +301,15 @@ FromItem Parser::tableSource()
     if (symbol("(")) {
         if (!atQuery())
             refuse("parenthesised join");
-        ++m_pos;
-        Query q = query(false);
-        expectSymbol(")");
-        item.source = "(" + q.sql + ")";
+        if (auto ahead = m_derived.find(m_pos); ahead != m_derived.end()) {
+            item.source = "(" + ahead->second.query.sql + ")";
+            m_pos = ahead->second.end;
+        } else {
+            ++m_pos;
+            Query q = query(false);
+            expectSymbol(")");
+            item.source = "(" + q.sql + ")";
+        }
     } else {
         if (at().is(Kind::Word) && symbol("(", 1))
             refuse("table function " + at().text);
@@ -269,6 +337,207 @@ void Parser::tableHints()
             unexpected("')'");
         ++m_pos;
     }
+}
+
+} // namespace tsql::detail
+
+namespace tsql::detail {
+
+namespace {
+
+bool endsFromItem(const Token& t)
+{
+    return t.is(Kind::End) || t.isSymbol(";") || t.isSymbol(",")
+           || (t.is(Kind::Word)
+               && oneOf(t.text,
+                        {"where", "group",   "having", "order", "union", "except",   "intersect", "join",   "inner",
+                         "left",  "right",   "full",   "cross", "outer", "select",   "insert",    "update", "delete",
+                         "exec",  "execute", "if",     "else",  "drop",  "truncate", "declare",   "option"}));
+}
+
+} // namespace
+
+Source Parser::tableSourceNamed(const std::string& table, const std::string& alias) const
+{
+    Source s;
+    s.table = table;
+    s.alias = alias;
+    if (m_catalog) {
+        s.columns = m_catalog->columns(table);
+        s.known = s.columns != nullptr;
+    }
+    return s;
+}
+
+std::vector<Source> Parser::sourcesAhead()
+{
+    std::vector<Source> sources;
+    std::size_t i = m_pos;
+    auto tok = [&](std::size_t k) -> const Token& { return m_tokens[std::min(k, m_tokens.size() - 1)]; };
+    // FROM of this query: the first at its own depth.
+    for (int depth = 0;; ++i) {
+        const Token& t = tok(i);
+        if (t.is(Kind::End) || (depth == 0 && t.isSymbol(";")))
+            return sources;
+        if (t.isSymbol("(")) {
+            ++depth;
+        } else if (t.isSymbol(")")) {
+            if (--depth < 0)
+                return sources;
+        } else if (depth == 0 && t.is(Kind::Word)) {
+            if (t.isWord("from"))
+                break;
+            if (oneOf(t.text, {"where", "group", "having", "order", "union", "except", "intersect", "select", "insert",
+                               "update", "delete", "exec", "execute", "if", "else", "drop", "truncate", "declare"}))
+                return sources;
+        }
+    }
+    ++i;
+    for (;;) {
+        Source s;
+        const Token& t = tok(i);
+        if (t.isSymbol("(")) {
+            auto ahead = m_derived.find(i);
+            if (ahead == m_derived.end()) {
+                const std::size_t saved = m_pos;
+                const bool scalar = std::exchange(m_scalarAlias, false);
+                m_pos = i + 1;
+                if (!atQuery()) {
+                    m_pos = saved;
+                    m_scalarAlias = scalar;
+                    return sources;
+                }
+                Derived d;
+                const bool names = std::exchange(m_namesWanted, true);
+                d.query = query(false);
+                m_namesWanted = names;
+                expectSymbol(")");
+                d.end = m_pos;
+                m_pos = saved;
+                m_scalarAlias = scalar;
+                ahead = m_derived.emplace(i, std::move(d)).first;
+            }
+            const Query& q = ahead->second.query;
+            s.known = q.complete;
+            for (std::size_t k = 0; s.known && k < q.hints.size(); ++k)
+                s.derived.push_back({k < q.names.size() ? q.names[k] : std::string(), q.hints[k]});
+            i = ahead->second.end;
+        } else if (t.is(Kind::Word) || t.is(Kind::QuotedName)) {
+            std::string name = t.text;
+            ++i;
+            while (tok(i).isSymbol(".")) {
+                while (tok(i).isSymbol("."))
+                    ++i;
+                if (!tok(i).is(Kind::Word) && !tok(i).is(Kind::QuotedName))
+                    return sources;
+                name = tok(i).text;
+                ++i;
+            }
+            if (tok(i).isSymbol("(") && !tok(i + 1).isWord("nolock"))
+                return sources; // a table function
+            s = tableSourceNamed(name, "");
+        } else {
+            return sources;
+        }
+        if (tok(i).isWord("as")) {
+            s.alias = tok(i + 1).text;
+            i += 2;
+        } else if ((tok(i).is(Kind::Word) && !isReserved(tok(i).text) && !startsStatement(tok(i)))
+                   || tok(i).is(Kind::QuotedName)) {
+            s.alias = tok(i).text;
+            ++i;
+        }
+        sources.push_back(std::move(s));
+        // Table hints, the ON condition: passed over up to the next source.
+        for (int depth = 0;; ++i) {
+            const Token& n = tok(i);
+            if (n.is(Kind::End))
+                return sources;
+            if (n.isSymbol("(")) {
+                ++depth;
+                continue;
+            }
+            if (n.isSymbol(")")) {
+                if (--depth < 0)
+                    return sources;
+                continue;
+            }
+            if (depth > 0 || !endsFromItem(n))
+                continue;
+            if (n.isSymbol(",")) {
+                ++i;
+                break;
+            }
+            if (n.is(Kind::Word) && oneOf(n.text, {"join", "inner", "left", "right", "full", "cross", "outer"})) {
+                while (tok(i).is(Kind::Word)
+                       && oneOf(tok(i).text, {"inner", "left", "right", "full", "cross", "outer"}))
+                    ++i;
+                if (!tok(i).isWord("join"))
+                    return sources;
+                ++i;
+                break;
+            }
+            return sources;
+        }
+    }
+}
+
+const Source* Parser::findSource(const std::string& qualifier) const
+{
+    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        for (const Source& s : *scope) {
+            if (s.alias.empty() ? equalsNoCase(s.table, qualifier) : equalsNoCase(s.alias, qualifier))
+                return &s;
+        }
+    }
+    return nullptr;
+}
+
+Hint Parser::columnHint(const std::vector<std::string>& parts) const
+{
+    if (m_scopes.empty())
+        return std::nullopt;
+    const std::string& column = parts.back();
+    auto typeIn = [&column](const Source& s) -> const CatalogColumn* {
+        for (const CatalogColumn& c : s.list()) {
+            if (equalsNoCase(c.name, column))
+                return &c;
+        }
+        return nullptr;
+    };
+    if (parts.size() > 1) {
+        const Source* s = findSource(parts[parts.size() - 2]);
+        const CatalogColumn* c = s && s->known ? typeIn(*s) : nullptr;
+        return c ? c->type : std::nullopt;
+    }
+    // A bare name: the one source of the innermost query that has it, else of the queries around it.
+    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        const CatalogColumn* found = nullptr;
+        bool unknown = false;
+        for (const Source& s : *scope) {
+            if (!s.known) {
+                unknown = true;
+                continue;
+            }
+            if (const CatalogColumn* c = typeIn(s)) {
+                if (found)
+                    return std::nullopt;
+                found = c;
+            }
+        }
+        if (found)
+            return found->type;
+        if (unknown)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string Parser::fitted(const std::string& value, const Hint& column)
+{
+    if (!column || !column->text() || column->size <= 0 || value == "NULL")
+        return value;
+    return "tsql_fit(" + value + ", " + std::to_string(column->size) + ")";
 }
 
 } // namespace tsql::detail

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ void checkTranslateStop();
 
 using Kind = Token::Kind;
 using kv::FieldType;
+using Hint = std::optional<TypeHint>;
+
+// The type of a number written in the text: 7 an INT, 7.0 a DECIMAL(2,1), 7e0 a FLOAT.
+Hint literalHint(std::string_view number);
+// The type of a + b, a * b and the like by the original's type precedence; none when either is unknown.
+Hint arithmeticHint(const Hint& a, const Hint& b, char op);
+// The type of the branches of a CASE or the terms of a UNION: their common type when all are known.
+Hint commonHint(const Hint& a, const Hint& b);
 
 [[noreturn]] void refuse(const std::string& construct);
 std::string upper(std::string_view s);
@@ -43,8 +52,9 @@ struct Ex {
     std::string litValue;
     std::string numericIsNullArgs; // set for ISNULL(x, numeric literal): "x, lit"
     std::string emptyIsNullArgs;   // set for ISNULL(x, ''): "x, ''"
-    std::optional<FieldType> hint;
+    Hint hint;
     bool column = false; // a bare column name
+    std::string name;    // a column's own name (its last part)
 
     bool isNumericLiteral() const { return lit == Lit::Number || (lit == Lit::Text && looksNumeric(litValue)); }
 };
@@ -73,8 +83,21 @@ std::string fromSql(const std::vector<FromItem>& items);
 struct Query {
     std::string sql;
     TypeHints hints;
-    std::string into; // SELECT ... INTO target (quoted name)
+    std::vector<std::string> names; // of the result columns, "" where SQLite names it by the expression
+    bool complete = true;           // hints and names cover every result column
+    bool single = false;            // answers one row at most: TOP 1, or aggregates without GROUP BY
+    std::string into;               // SELECT ... INTO target (quoted name)
     bool intoTemp = false;
+};
+
+// A table, view or derived table a query reads, with the columns the catalog or the query gives.
+struct Source {
+    std::string alias;
+    std::string table; // bare name; empty for a derived table
+    const std::vector<CatalogColumn>* columns = nullptr;
+    std::vector<CatalogColumn> derived;
+    bool known = false; // its columns are known
+    const std::vector<CatalogColumn>& list() const { return columns ? *columns : derived; }
 };
 
 struct TypeName {
@@ -87,15 +110,44 @@ struct TypeName {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : m_tokens(tokenize(text)) {}
+    explicit Parser(std::string_view text, Catalog* catalog = nullptr, bool schemaText = false)
+        : m_tokens(tokenize(text)), m_catalog(catalog), m_schemaText(schemaText)
+    {
+    }
 
     Script script();
+    // The result types of the view text's query (after its AS).
+    TypeHints viewQuery();
 
 private:
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;
     int m_depth = 0;
     unsigned m_nodes = 0; // parsed so far, for the stop check
+    Catalog* m_catalog = nullptr;
+    bool m_schemaText = false;                 // a view of the schema, SQLite's own text: its functions typed loosely
+    std::vector<std::vector<Source>> m_scopes; // the sources of the queries being parsed, innermost last
+    struct Derived {
+        Query query;
+        std::size_t end = 0; // the token after its ")"
+    };
+    std::map<std::size_t, Derived> m_derived; // derived tables parsed ahead, by the position of "("
+    unsigned m_aggregates = 0;                // aggregate calls of the query being parsed
+    bool m_scalarAlias = false;               // the next select list's first item is named tsql_v
+    bool m_scalarNamed = false;               // and it was
+    bool m_coreSingle = false;                // the last select core answers one row at most
+    bool m_namesWanted = false;               // the result columns' names are wanted: a derived table
+
+    class Scope {
+    public:
+        Scope(Parser& p, std::vector<Source> sources) : m_parser(p) { p.m_scopes.push_back(std::move(sources)); }
+        ~Scope() { m_parser.m_scopes.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
 
     // Bounds the recursion of nested expressions and queries, so no text can exhaust the stack.
     class Nested {
@@ -174,6 +226,7 @@ private:
     std::string lastNamePart(std::size_t from) const;
     std::string tableName();
     std::string columnName();
+    std::string columnName(std::string& bare);
     std::string joinedName(const std::vector<std::string>& parts);
     std::optional<std::string> alias(bool allowString);
 
@@ -185,13 +238,22 @@ private:
     struct SelectItem {
         std::string alias;
         bool expression = false;
+        std::string name; // the result column's name as written, "" for an unnamed expression
     };
-    std::string selectCore(Query* into, std::string& top, TypeHints* hints, std::vector<SelectItem>* items);
-    std::string selectItem(std::optional<FieldType>& hint, bool& starSeen, SelectItem& item);
+    std::string selectCore(Query* into, std::string& top, Query* shape, std::vector<SelectItem>* items);
+    std::string selectItem(Hint& hint, bool& starSeen, SelectItem& item, Query* shape);
     std::string orderTerm(const std::vector<SelectItem>& items);
     std::vector<FromItem> fromList();
     FromItem tableSource();
     void tableHints();
+    // The sources of the FROM clause ahead (up to its WHERE), read before the select list is parsed;
+    // derived tables among them are parsed once, here.
+    std::vector<Source> sourcesAhead();
+    Source tableSourceNamed(const std::string& table, const std::string& alias) const;
+    Hint columnHint(const std::vector<std::string>& parts) const;
+    const Source* findSource(const std::string& qualifier) const;
+    // value as written into a column of the declared length: longer texts refused as on the original.
+    static std::string fitted(const std::string& value, const Hint& column);
 
     // ---- expressions (TranslatorExpressions.cpp)
 
@@ -199,7 +261,7 @@ private:
     Ex orExpr();
     Ex andExpr();
     Ex notExpr();
-    static Ex plain(std::string sql, std::optional<FieldType> hint = std::nullopt);
+    static Ex plain(std::string sql, Hint hint = std::nullopt);
     static bool applyNumericIsNull(Ex& side, const Ex& other);
     static std::string comparison(const Ex& left, std::string op, const Ex& right);
     static std::string likeSql(const Ex& value, const Ex& pattern, const std::optional<Ex>& escape, bool negated);

@@ -145,10 +145,10 @@ TEST(CustSaleIndexEdit, EachSaveWritesTheTargetAndAHistoryRowAndOpensTheNextCust
                       saved);
             EXPECT_EQ(
                 s.rows(QStringLiteral("select ") + targetColumns()
-                       + QStringLiteral(", IsFirstIndex, isnull(IsEditFirstIndex,'NULL') from CustomerSaleIndexHistore")
+                       + QStringLiteral(", IsFirstIndex, isnull(IsEditFirstIndex,'-') from CustomerSaleIndexHistore")
                        + yearCondition(code)
                        + QStringLiteral(" and rowid = (select max(rowid) from CustomerSaleIndexHistore)")),
-                saved + (hadBaseline ? "|0|NULL" : "|1|NULL"));
+                saved + (hadBaseline ? "|0|-" : "|1|-"));
             EXPECT_EQ(std::stoi(s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore")
                                        + yearCondition(code))),
                       std::stoi(historyBefore) + 1);

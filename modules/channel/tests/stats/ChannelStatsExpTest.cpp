@@ -356,7 +356,7 @@ TEST(RouteStatExp, TwoKindsKeepTwoLayouts)
 TEST(RouteStatExp, ThePicturesOfARowsProduct)
 {
     auto session = startSession();
-    QTemporaryDir dir;
+    QTemporaryDir dir(QStringLiteral("/tmp/kvpic-XXXXXX")); // a folder that fits Spare4's 50 characters
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     for (const char* name : {"RS800101.JPG", "RS800102.JPG", "RS8001_back.JPG"})

@@ -245,6 +245,39 @@ TEST(SalesSettlement, PickingAddsADocumentOnceAndAnotherPartyNeedsTheLinesGone)
     EXPECT_EQ(s.lineCount(), 0);
 }
 
+// The source picker shows a document's decimals whatever the first document holds: the view's amount
+// is typed by its declared column, not by its first row (1000 here).
+TEST(SalesSettlement, ThePickerKeepsTheDecimalsOfEveryDocument)
+{
+    SalesSession s;
+    ASSERT_TRUE(s.update(QStringLiteral(
+        "insert into RoutePeihuoList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, ZDR, ZDRQ, Checked, Send, Acception, Stop) "
+        "values ('QSJS00009', CONVERT(varchar(10), DATEADD(day, -2, GETDATE()), 120), '0102', 'CK01', 'CK03', 4, "
+        "356.40, 'ADMIN', GETDATE(), '1', '0', '0', '0')")));
+    ASSERT_TRUE(s.update(QStringLiteral("update RoutePeihuoList set Send = '1', Acception = '1', AccTime = DJRQ "
+                                        "where DJBH = 'QSJS00009'")));
+    clickCaption(s.form, u8("新增"));
+    s.typeParty(QStringLiteral("A01"));
+    bool shown = false;
+    s.client.dialogs().onModal(QStringLiteral("TfrmSelDetail"), [&shown](QWidget* picker) {
+        clickCaption(picker, u8("检索"));
+        auto* grid = kv::widgetByName<kv::DataGrid>(picker, u"grd1");
+        kv::DataSet* rows = dataSet(picker, "cds");
+        EXPECT_EQ(rows->fieldByName(u"je").type(), kv::FieldType::Decimal);
+        EXPECT_EQ(rows->fieldByName(u"WEXEJE").type(), kv::FieldType::Decimal);
+        const int row = rowOf(grid, QStringLiteral("DJBH"), QStringLiteral("QSJS00009"));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(grid->cellText(row, grid->columnOfField(QStringLiteral("je"))).toDouble(), 356.4);
+        EXPECT_EQ(grid->cellText(row, grid->columnOfField(QStringLiteral("WEXEJE"))).toDouble(), 356.4);
+        // The total of the amounts: QSJS00001 1000, QSJS00002 600, QRJS00001 -150 and 356.40.
+        EXPECT_EQ(grid->footerText(grid->columnOfField(QStringLiteral("je"))), QStringLiteral("1806.40"));
+        shown = true;
+        clickCaption(picker, u8("取消"));
+    });
+    clickCaption(s.form, u8("选择单据明细"));
+    EXPECT_TRUE(shown);
+}
+
 TEST(SalesSettlement, SettlingTakesTheOpenAmountAndReversingGivesItBack)
 {
     SalesSession s;

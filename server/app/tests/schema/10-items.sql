@@ -5,3 +5,9 @@ CREATE TABLE Items (
     Qty    INT,
     Price  DECIMAL(18,2)
 );
+
+-- Rows of any size (a text longer than its declared column is refused, as on the original).
+CREATE TABLE Bulk (
+    BulkID VARCHAR(10) COLLATE KV NOT NULL PRIMARY KEY,
+    Body   TEXT
+);

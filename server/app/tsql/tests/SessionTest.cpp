@@ -90,7 +90,7 @@ TEST(TsqlSession, HintsTheTypesOfTranslatedFunctions)
                      "convert(numeric(18,2), spare8), getdate() from RoutePeihuoList",
                      &sink);
     ASSERT_EQ(sink.hints.size(), 6u);
-    EXPECT_FALSE(sink.hints[0]);
+    EXPECT_EQ(sink.hints[0], kv::FieldType::String); // declared
     EXPECT_EQ(sink.hints[1], kv::FieldType::Int32);
     EXPECT_EQ(sink.hints[2], kv::FieldType::String);
     EXPECT_EQ(sink.hints[3], kv::FieldType::Int32);
@@ -100,7 +100,7 @@ TEST(TsqlSession, HintsTheTypesOfTranslatedFunctions)
     RowSink star;
     db.session().run("select *, len(djbh) from RoutePeihuoList", &star);
     ASSERT_EQ(star.hints.size(), star.names.size());
-    EXPECT_FALSE(star.hints.back()) << "positions after * are unknown";
+    EXPECT_EQ(star.hints.back(), kv::FieldType::Int32) << "the star expands to the declared columns";
 }
 
 TEST(TsqlSession, ExecCallsTheRegisteredProcedureWithItsArguments)

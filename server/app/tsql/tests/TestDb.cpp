@@ -136,6 +136,12 @@ void RowSink::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<
         throw kv::Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
 }
 
+void RowSink::statementRowsTyped(sqlite3_stmt* stmt, const tsql::TypeHints& h)
+{
+    typed = h;
+    tsql::ResultSink::statementRowsTyped(stmt, h);
+}
+
 void RowSink::recordSetRows(const kv::RecordSet& rs)
 {
     ++calls;

@@ -34,10 +34,12 @@ Rows rowsOf(const std::vector<std::vector<std::string>>& texts);
 class RowSink : public tsql::ResultSink {
 public:
     void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) override;
+    void statementRowsTyped(sqlite3_stmt* stmt, const tsql::TypeHints& hints) override;
     void recordSetRows(const kv::RecordSet& rs) override;
     Rows rows;
     std::vector<QString> names;
     std::vector<std::optional<kv::FieldType>> hints;
+    tsql::TypeHints typed; // with lengths and decimals
     int calls = 0;
 };
 

@@ -15,9 +15,10 @@ struct sqlite3_stmt;
 namespace appsrv {
 
 // The columns of a prepared statement as a record set describes them: base table, base column and
-// key from the schema; the type from the declared column type, else the adapter's hint. Columns
-// whose type neither gives are left nullopt in *undetermined (typed later from their first value).
-std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
+// key from the schema; the type from the declared column type, else the adapter's hint (with its
+// length and decimals). Columns whose type neither gives are listed in *undetermined (typed later from
+// their first value).
+std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const tsql::TypeHints& hints,
                                              std::vector<int>* undetermined);
 
 // Receives the answer of a text and encodes it as a record-set stream straight from the row loop.
@@ -32,6 +33,7 @@ public:
     ~RecordSetAnswer() override;
 
     void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) override;
+    void statementRowsTyped(sqlite3_stmt* stmt, const tsql::TypeHints& hints) override;
     void recordSetRows(const kv::RecordSet& rs) override;
 
     bool hasAnswer() const;

@@ -11,6 +11,7 @@
 
 #include "kv/data/RecordSet.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Translator.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,6 +39,9 @@ public:
     // A prepared statement ready to step. hints[i] is the type of column i where the adapter knows it
     // from a translated function (CONVERT, DATEDIFF, LEN ...); nullopt where it does not.
     virtual void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) = 0;
+    // The same with the lengths and decimals the adapter knows (declared types and literals); by
+    // default passed on as statementRows with the types alone.
+    virtual void statementRowsTyped(sqlite3_stmt* stmt, const std::vector<std::optional<TypeHint>>& hints);
     // The answer of a stored procedure implemented in C++.
     virtual void recordSetRows(const kv::RecordSet& rs) = 0;
 };
