@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "DocStatsTestSupport.h"
 #include "StockTestSupport.h"
 
@@ -137,6 +139,10 @@ const std::map<QString, QString>& viewTables()
 // header tables behind the view.
 std::pair<double, double> lineSums(kv::RemoteConnection& c, const QString& view, const char* amount)
 {
+    if (view.startsWith(QLatin1Char('-'))) { // counted negative
+        const auto [sl, je] = lineSums(c, view.mid(1), amount);
+        return {-sl, -je};
+    }
     const auto it = viewTables().find(view.trimmed().toLower());
     if (it == viewTables().end()) {
         ADD_FAILURE() << "no tables for " << view.toStdString();
@@ -171,6 +177,8 @@ struct Case {
 
 int columnOf(const kv::RecordSet& rs, const char* name)
 {
+    if (!name)
+        return -1;
     const QStringList names = columnNames(rs);
     for (int i = 0; i < names.size(); ++i)
         if (names.at(i).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
@@ -186,17 +194,19 @@ void reconcile(kv::RemoteConnection& c, const Case& k)
     const int sl = columnOf(rs, k.quantity);
     const int je = columnOf(rs, k.amount);
     ASSERT_GE(sl, 0) << k.quantity;
-    ASSERT_GE(je, 0) << k.amount;
+    ASSERT_TRUE(!k.amount || je >= 0) << k.amount;
     double slSum = 0;
     double jeSum = 0;
     for (int r = 0; r < rs.rowCount(); ++r) {
         slSum += rs.doubleAt(r, sl);
-        jeSum += rs.doubleAt(r, je);
+        jeSum += je >= 0 ? rs.doubleAt(r, je) : 0;
     }
     const auto [lineSl, lineJe] = lineSums(c, k.view, k.lineAmount);
     const double rounding = 0.005 * rs.rowCount() + 0.001;
     EXPECT_NEAR(slSum, lineSl, rounding) << "quantity of " << k.name.toStdString();
-    EXPECT_NEAR(jeSum, lineJe, rounding) << "amount of " << k.name.toStdString();
+    if (k.amount) {
+        EXPECT_NEAR(jeSum, lineJe, rounding) << "amount of " << k.name.toStdString();
+    }
     EXPECT_NE(lineSl, 0) << "no lines behind " << k.name.toStdString();
     if (!k.summed)
         return;
@@ -357,6 +367,44 @@ std::vector<Case> cases()
                            false});
     out.push_back({QStringLiteral("st_PeihuoDataAnalyse"), QStringLiteral("vw_routePeihuo"),
                    QStringLiteral("exec st_PeihuoDataAnalyse 'vw_routePeihuo','',''"), "SL", "JE", "JE", false});
+    // the channel's size-column kinds through st_RouteStatExp
+    for (const char* view : {"VW_RoutePeihuoExp", "VW_RoutePeihuoListExp", "VW_RoutePeihuoRetListExp"})
+        for (const char* kind : {"PurchaseAppMXKZ", "PurchaseAppMXKZNG", "PurchaseAppSUMKZ", "PurchaseAppSUMKZNG"})
+            out.push_back(
+                {QLatin1String(kind), QLatin1String(view),
+                 QStringLiteral("exec st_RouteStatExp '%1','','%2'").arg(QLatin1String(view), QLatin1String(kind)),
+                 "SUMSL", "JE", "BZJE", true});
+    // the shipment lists and statements: per dealer, wholesaler or document
+    out.push_back({QStringLiteral("ST_FranchiserCheckList"), QStringLiteral("vw_routePeihuo"),
+                   QStringLiteral("exec ST_FranchiserCheckList ''"), "SL", "SJJE", "JE", false});
+    out.push_back({QStringLiteral("FranchiserShipment"), QStringLiteral("vw_routePeihuo"),
+                   query(QStringLiteral("vw_routePeihuo"), QStringLiteral("FranchiserShipment")), "SUMSL", "SUMJE",
+                   "JE", false});
+    // the returns negative
+    for (const QString& view : triple("vw_routePeihuo", "vw_RoutePeihuoList", "vw_RoutePeihuoRetList"))
+        out.push_back({QStringLiteral("AgentShipmentSum"),
+                       view.contains(QLatin1String("Ret")) ? QStringLiteral("-") + view.trimmed() : view,
+                       query(view, QStringLiteral("AgentShipmentSum")), "SL", "JE", "JE", false});
+    out.push_back({QStringLiteral("WholeSaleShipment"), QStringLiteral("vw_WholeSalePeihuo"),
+                   query(QStringLiteral("vw_WholeSalePeihuo"), QStringLiteral("WholeSaleShipment")), "SUMSL", "SUMJE",
+                   "JE", false});
+    out.push_back({QStringLiteral("WholeSaleCheckList"), QStringLiteral("vw_WholeSalePeihuo"),
+                   query(QStringLiteral("vw_WholeSalePeihuo"), QStringLiteral("WholeSaleCheckList")), "SL", "SJJE",
+                   "JE", false});
+    // the terminal's analyses of the bill lines
+    for (const char* view : {"VW_POSALL", "VW_POSSell", "VW_POSRetSell"}) {
+        out.push_back({QStringLiteral("SumMarketplaceSales"), QLatin1String(view),
+                       query(QLatin1String(view), QStringLiteral("SumMarketplaceSales")), "SL", "JE", "JE", false});
+        out.push_back({QStringLiteral("ST_ZDXS_SellDataAnalyse_New"), QLatin1String(view),
+                       QStringLiteral("EXEC ST_ZDXS_SellDataAnalyse_New '%1','','','','TerminalSellDataAnalyse',"
+                                      "'OutPrice1'")
+                           .arg(QLatin1String(view)),
+                       "SL", "JE", "JE", false});
+    }
+    for (const auto& [kind, view] : {std::pair{"0", "VW_POSSell"}, std::pair{"1", "VW_POSALL"}})
+        out.push_back({QStringLiteral("st_SellStoreComp %1").arg(QLatin1String(kind)), QLatin1String(view),
+                       QStringLiteral("exec st_SellStoreComp '%1','2099-12-31','/x',''").arg(QLatin1String(kind)),
+                       "xssl", nullptr, "JE", false});
     // the terminal's monthly quantities per shop and day
     for (const char* view : {"VW_POSALL", "VW_POSSell", "VW_POSRetSell"})
         out.push_back({QStringLiteral("st_MonthSaleCount"), QLatin1String(view),
@@ -411,4 +459,95 @@ TEST(FiguresReconcile, ASummedRowsPriceIsItsAmountOverItsQuantity)
             EXPECT_EQ(QString::number(rs.doubleAt(0, at)), expected.at(name)) << name.toStdString();
         }
     }
+}
+
+namespace {
+
+double number(kv::RemoteConnection& c, const QString& sql) { return kvtest::query(c, sql).doubleAt(0, 0); }
+
+} // namespace
+
+// The analyses that read the stock journal add up to it for the mall warehouse SK01 this month: the daily
+// movements to the journal's rows of the month, the month's opening stock and movements to each
+// variant's current stock, the sold quantities to the till kinds' rows; the in/sales/stock contrast's
+// closing less opening stock to the journal's rows of the period, its sales to the till columns; the
+// sales against stock's stock to the book of the shop warehouses.
+TEST(FiguresReconcile, TheStockAnalysesAddUpToTheJournal)
+{
+    DemoServer demo;
+    auto& c = *demo.connection;
+    const QDate end = QDate::currentDate();
+    const QString to = end.toString(Qt::ISODate);
+    const QString from = QDate(end.year(), end.month(), 1).toString(Qt::ISODate);
+    const QString after = end.addDays(1).toString(Qt::ISODate);
+    const QString shop = QStringLiteral(" and CKDM in ('SK01')");
+    for (const char* kind : {"1/", "2/"})
+        ASSERT_TRUE(boolean(c, QStringLiteral("CustAveryDayInOutStockSub"),
+                            {QLatin1String(kind) + shop + QStringLiteral("\\0"), to}));
+    const kv::RecordSet stock =
+        kvtest::query(c, QStringLiteral("exec st_CustAveryDayInOutStock '%1',' and djrq>=''%2'' and djrq<=''%1'' %3'")
+                             .arg(to, from, QString(shop).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    const kv::RecordSet moves = kvtest::query(c, QStringLiteral("select * from temp_0911"));
+    // warehouse, product, colour and size at first, first + step, ...
+    const auto key = [](const kv::RecordSet& rs, int r, int first, int step) {
+        return QStringList{rs.textAt(r, first).trimmed(), rs.textAt(r, first + step).trimmed(),
+                           rs.textAt(r, first + 2 * step).trimmed(), rs.textAt(r, first + 3 * step).trimmed()}
+            .join(QLatin1Char('|'));
+    };
+    std::map<QString, double> moved;
+    double net = 0;
+    double sold = 0;
+    for (int r = 0; r < moves.rowCount(); ++r) {
+        const double m = moves.doubleAt(r, 5) - moves.doubleAt(r, 6) - moves.doubleAt(r, 7);
+        moved[key(moves, r, 0, 1)] += m;
+        net += m;
+        sold += moves.doubleAt(r, 7);
+    }
+    EXPECT_GT(moves.rowCount(), 0);
+    EXPECT_NEAR(net,
+                number(c, QStringLiteral("select isnull(sum(SL), 0) from CKJXCMX where CKDM = 'SK01' and RQ >= '%1' "
+                                         "and RQ < '%2'")
+                              .arg(from, after)),
+                0.01);
+    EXPECT_NEAR(sold,
+                -number(c, QStringLiteral("select isnull(sum(SL), 0) from CKJXCMX where CKDM = 'SK01' and RQ >= '%1' "
+                                          "and RQ < '%2' and Kind in ('PosSellList_Out', 'PosRetList_In')")
+                               .arg(from, after)),
+                0.01);
+    double current = 0;
+    for (int r = 0; r < stock.rowCount(); ++r) {
+        const QString k = key(stock, r, 0, 2); // DM1, productid, SpProperty1, SpProperty2
+        EXPECT_NEAR(stock.doubleAt(r, 9) + moved[k], stock.doubleAt(r, 10), 0.01) << k.toStdString();
+        current += stock.doubleAt(r, 10);
+    }
+    EXPECT_NEAR(
+        current,
+        number(c,
+               QStringLiteral("select isnull(sum(SL), 0) from CKJXCMX where CKDM = 'SK01' and RQ < '%1'").arg(after)),
+        0.01);
+
+    ASSERT_TRUE(boolean(c, QStringLiteral("ProductStockChangeCompList"),
+                        {QStringLiteral("00"), QString(), QString(), QStringLiteral("PCFR"), shop}));
+    for (const char* group : {"01", "02", "03"})
+        ASSERT_TRUE(boolean(c, QStringLiteral("ProductStockChangeCompList"),
+                            {QLatin1String(group), from, to, QStringLiteral("PCFR"), shop}));
+    const kv::RecordSet contrast = kvtest::query(
+        c, QStringLiteral("select isnull(sum(BeginStockSL), 0), isnull(sum(EndStockSL), 0), isnull(sum(POSSL), 0) "
+                          "from ProductStockChangeComp where HOSTName = 'PCFR'"));
+    EXPECT_NEAR(contrast.doubleAt(0, 1) - contrast.doubleAt(0, 0), net, 0.01);
+    EXPECT_NEAR(contrast.doubleAt(0, 2),
+                -number(c, QStringLiteral("select isnull(sum(SL), 0) from CKJXCMX where CKDM = 'SK01' and RQ >= '%1' "
+                                          "and RQ < '%2' and SCol in (11, 12)")
+                               .arg(from, after)),
+                0.01);
+
+    double book = 0;
+    const kv::RecordSet sellStock = kvtest::query(c, QStringLiteral("exec st_SellStoreComp '1','%1','/x',''").arg(to));
+    for (int r = 0; r < sellStock.rowCount(); ++r)
+        book += sellStock.doubleAt(r, 13);
+    EXPECT_NEAR(book,
+                number(c, QStringLiteral("select isnull(sum(SL), 0) from CKJXCMX where RQ < '%1' and CKDM in (select "
+                                         "StorageID from StorageList where XZDM = '8')")
+                              .arg(after)),
+                0.01);
 }
