@@ -241,3 +241,24 @@ TEST_F(SourceAmounts, ANullStopCountsAsNotStopped)
         EXPECT_EQ(column(request, "SL3", QStringLiteral("REQ5")), QStringList{QStringLiteral("4")});
     }
 }
+
+// The wholesale completed quantities count a sent bill whose Stop is NULL for its notice and its order.
+TEST_F(SourceAmounts, ANullStopCountsForTheCompletedQuantities)
+{
+    header(s("WholeSalePeihuoAppList"), QStringLiteral("WSO6"));
+    header(s("WholeSalePeihuoNotList"), QStringLiteral("WSN6"), QStringLiteral("WSO6"));
+    line(s("WholeSalePeihuoAppList"), QStringLiteral("WSO6"), 1, 4, QString(), false);
+    line(s("WholeSalePeihuoNotList"), QStringLiteral("WSN6"), 1, 4, QString(), false);
+    header(s("WholeSalePeihuoList"), QStringLiteral("WSB6"), QStringLiteral("WSO6"), QStringLiteral("WSN6"),
+           QStringLiteral("NULL"));
+    line(s("WholeSalePeihuoList"), QStringLiteral("WSB6"), 1, 3, QString(), false);
+    sql(QStringLiteral("UPDATE WholeSalePeihuoList SET Send = '1' WHERE DJBH = 'WSB6'"));
+    ASSERT_TRUE(boolean(c, QStringLiteral("UpdateOrderNoticeAmount"),
+                        {QStringLiteral("vw_WholeSalePeihuoList"), QStringLiteral("WholeSalePeihuoNotListMX"),
+                         QStringLiteral("WholeSalePeihuoAppListMX"), QStringLiteral("OrderID='WSO6' and stop<>1"),
+                         QStringLiteral(" NoticeID='WSN6' and stop<>1 "),
+                         QStringLiteral(" and WholeSalePeihuoAppListMX.djbh='WSO6' "),
+                         QStringLiteral("and WholeSalePeihuoNotListMX.djbh='WSN6'"), QStringLiteral("6")}));
+    EXPECT_EQ(column(s("WholeSalePeihuoNotList"), "SL2", QStringLiteral("WSN6")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(column(s("WholeSalePeihuoAppList"), "SL2", QStringLiteral("WSO6")), QStringList{QStringLiteral("3")});
+}
