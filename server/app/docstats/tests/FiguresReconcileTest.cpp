@@ -137,10 +137,11 @@ const std::map<QString, QString>& viewTables()
 
 // The independent sums of quantity and amount (JE, or BZJE for the size-column kinds) over the line and
 // header tables behind the view.
-std::pair<double, double> lineSums(kv::RemoteConnection& c, const QString& view, const char* amount)
+std::pair<double, double> lineSums(kv::RemoteConnection& c, const QString& view, const char* amount,
+                                   const QString& where = QString())
 {
     if (view.startsWith(QLatin1Char('-'))) { // counted negative
-        const auto [sl, je] = lineSums(c, view.mid(1), amount);
+        const auto [sl, je] = lineSums(c, view.mid(1), amount, where);
         return {-sl, -je};
     }
     const auto it = viewTables().find(view.trimmed().toLower());
@@ -155,8 +156,8 @@ std::pair<double, double> lineSums(kv::RemoteConnection& c, const QString& view,
         table.remove(QLatin1Char('-'));
         const kv::RecordSet rs =
             kvtest::query(c, QStringLiteral("select isnull(sum(l.SL), 0), isnull(sum(l.%2), 0) from %1MX l join %1 h "
-                                            "on h.DJBH = l.DJBH")
-                                 .arg(table, QLatin1String(amount)));
+                                            "on h.DJBH = l.DJBH where 1=1 %3")
+                                 .arg(table, QLatin1String(amount), where));
         sl += sign * rs.doubleAt(0, 0);
         je += sign * rs.doubleAt(0, 1);
     }
@@ -172,7 +173,9 @@ struct Case {
     const char* quantity;
     const char* amount;
     const char* lineAmount;
-    bool summed; // the rows are sums: their prices are checked
+    bool summed;              // the rows are sums: their prices are checked
+    QString where = {};       // the lines' condition (over l and h) where the kind reads only some
+    double discountScale = 1; // 100 where the discount is a percentage
 };
 
 int columnOf(const kv::RecordSet& rs, const char* name)
@@ -201,7 +204,7 @@ void reconcile(kv::RemoteConnection& c, const Case& k)
         slSum += rs.doubleAt(r, sl);
         jeSum += je >= 0 ? rs.doubleAt(r, je) : 0;
     }
-    const auto [lineSl, lineJe] = lineSums(c, k.view, k.lineAmount);
+    const auto [lineSl, lineJe] = lineSums(c, k.view, k.lineAmount, k.where);
     const double rounding = 0.005 * rs.rowCount() + 0.001;
     EXPECT_NEAR(slSum, lineSl, rounding) << "quantity of " << k.name.toStdString();
     if (k.amount) {
@@ -230,7 +233,8 @@ void reconcile(kv::RemoteConnection& c, const Case& k)
             const double q = rs.doubleAt(r, quantity);
             if (std::abs(q) < 0.001)
                 continue;
-            EXPECT_NEAR(rs.doubleAt(r, price), rs.doubleAt(r, amount) / q, 0.011)
+            const double scale = QLatin1String(p.price) == QLatin1String("ZK") ? k.discountScale : 1;
+            EXPECT_NEAR(rs.doubleAt(r, price), scale * rs.doubleAt(r, amount) / q, 0.011 * scale)
                 << p.price << " of row " << r << " of " << k.name.toStdString();
         }
     }
@@ -405,6 +409,33 @@ std::vector<Case> cases()
         out.push_back({QStringLiteral("st_SellStoreComp %1").arg(QLatin1String(kind)), QLatin1String(view),
                        QStringLiteral("exec st_SellStoreComp '%1','2099-12-31','/x',''").arg(QLatin1String(kind)),
                        "xssl", nullptr, "JE", false});
+    // the settlement report's tickets: the lines of a ticket
+    for (const auto& [kind, view] :
+         {std::pair{"ALL", "VW_POSALL"}, std::pair{"Sell ", "VW_POSSell"}, std::pair{"RetSell ", "VW_POSRetSell"}})
+        out.push_back({QStringLiteral("ST_ZDXS_PosEachSellReport %1").arg(QLatin1String(kind).trimmed()),
+                       QLatin1String(view),
+                       QStringLiteral("exec ST_ZDXS_PosEachSellReport '','%1'").arg(QLatin1String(kind)), "SL", "JE",
+                       "JE", false, QStringLiteral(" and isnull(l.Spare3, '') <> ''")});
+    // the sales contrast: the period's sales
+    out.push_back({QStringLiteral("st_TillSalesTQContrast"), QStringLiteral("VW_POSSell"),
+                   QStringLiteral("exec st_TillSalesTQContrast '0','1=1/''all''',''"), "SL", "JE", "JE", true,
+                   QString(), 100});
+    // the mall sales discount over this month and the one before: the malls' sales not stopped
+    {
+        const QDate now = QDate::currentDate();
+        const QDate first(now.year(), now.month(), 1);
+        const QDate before = first.addMonths(-1);
+        out.push_back({QStringLiteral("st_CustSaleDiscount"), QStringLiteral("VW_POSALL"),
+                       QStringLiteral("exec st_CustSaleDiscount '%1','%2','%3','%4','/','','','0'")
+                           .arg(first.year())
+                           .arg(first.month())
+                           .arg(before.year())
+                           .arg(before.month()),
+                       "sl", "je", "JE", false,
+                       QStringLiteral(" and isnull(h.Stop, '0') <> '1' and h.DJRQ >= '%1' and h.DJRQ < '%2' and h.DM1 "
+                                      "in (select DefStock from CustomerList where SXDM in ('3', '7', '8'))")
+                           .arg(before.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate))});
+    }
     // the terminal's monthly quantities per shop and day
     for (const char* view : {"VW_POSALL", "VW_POSSell", "VW_POSRetSell"})
         out.push_back({QStringLiteral("st_MonthSaleCount"), QLatin1String(view),
@@ -446,6 +477,7 @@ TEST(FiguresReconcile, ASummedRowsPriceIsItsAmountOverItsQuantity)
         {"exec st_GetQueryDataFromServer 'VW_PeihuoStoListExp','DJBH=''ZF01''','PurchaseAppSUMKZ'", "SUMSL,BZJ"},
         {"EXEC Stm_GetQueryDataFromServer 'VWP_ProduceInStorage','DJBH=''ZF16''','Sum_InNoticeAll','',''",
          "SL,JE,DJ,BZJ,ZK"},
+        {"exec st_TillSalesTQContrast '0','DJBH=''ZF11''/''x''',''", "SL,JE,DJ,BZJ"},
     };
     const std::map<QString, QString> expected = {{"SL", "10"},    {"SUMSL", "10"},  {"JE", "2194"},
                                                  {"DJ", "219.4"}, {"BZJ", "259.4"}, {"ZK", "0.85"}};
