@@ -436,6 +436,16 @@ std::vector<Case> cases()
                                       "in (select DefStock from CustomerList where SXDM in ('3', '7', '8'))")
                            .arg(before.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate))});
     }
+    // the product-class sell-through of the own shops: the bills not stopped
+    out.push_back({QStringLiteral("st_TillSalesDataAnalyse"), QStringLiteral("VW_POSALL"),
+                   QStringLiteral("exec st_TillSalesDataAnalyse '2000-01-01','%1','','','','2'")
+                       .arg(QDate::currentDate().toString(Qt::ISODate)),
+                   "POSSl", nullptr, "JE", false, QStringLiteral(" and isnull(h.Stop, '0') <> '1'")});
+    // the mall average unit price comparison's first block: the malls' bills not stopped
+    out.push_back({QStringLiteral("st_CustAvePriceComp"), QStringLiteral("VW_POSALL"),
+                   QStringLiteral("exec st_CustAvePriceComp '/','','','','/','',''"), "sl", "je", "JE", false,
+                   QStringLiteral(" and isnull(h.Stop, '0') <> '1' and h.DM1 in (select DefStock from CustomerList "
+                                  "where SXDM in ('3', '7', '8'))")});
     // the terminal's monthly quantities per shop and day
     for (const char* view : {"VW_POSALL", "VW_POSSell", "VW_POSRetSell"})
         out.push_back({QStringLiteral("st_MonthSaleCount"), QLatin1String(view),
