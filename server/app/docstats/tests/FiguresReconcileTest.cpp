@@ -623,3 +623,22 @@ TEST(FiguresReconcile, TheStockAnalysesAddUpToTheJournal)
                               .arg(after)),
                 0.01);
 }
+
+// The receivable and payable reports: the summary per party adds up to the detail over all dates, amount by
+// amount.
+TEST(FiguresReconcile, TheSettlementSummaryAddsUpToItsDetail)
+{
+    DemoServer demo;
+    auto& c = *demo.connection;
+    for (const char* side : {"SALE", "PURCHASE"}) {
+        SCOPED_TRACE(side);
+        const kv::RecordSet detail =
+            kvtest::query(c, QStringLiteral("exec ST_GET_JIESUAN_MX_%1 '2000-01-01','2099-12-31',''").arg(side));
+        const kv::RecordSet summary = kvtest::query(c, QStringLiteral("exec ST_GET_JIESUAN_HZ_%1 ''").arg(side));
+        EXPECT_GT(detail.rowCount(), 0);
+        for (const char* amount : {"PREAMT", "SHOULDAMT", "HAVEAMT", "ACTUALAMT"})
+            EXPECT_NEAR(docstatstest::columnSum(summary, QLatin1String(amount)),
+                        docstatstest::columnSum(detail, QLatin1String(amount)), 0.01)
+                << amount;
+    }
+}
