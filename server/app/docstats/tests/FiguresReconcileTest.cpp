@@ -642,3 +642,26 @@ TEST(FiguresReconcile, TheSettlementSummaryAddsUpToItsDetail)
                 << amount;
     }
 }
+
+// The difference between two fairs sums to the orders of the one less those of the other.
+TEST(FiguresReconcile, TheTwoFairsDifferenceIsTheirOrders)
+{
+    DemoServer demo;
+    auto& c = *demo.connection;
+    const QStringList fairs =
+        rows(c, QStringLiteral("select distinct OrderGMBillType from OrdersGoodList order by OrderGMBillType"));
+    ASSERT_GE(fairs.size(), 2);
+    const auto ordered = [&](const QString& fair) {
+        return lineSums(c, QStringLiteral("OrdersGoodList"), "JE",
+                        QStringLiteral(" and h.OrderGMBillType = '%1'").arg(fair));
+    };
+    for (int i = 1; i < fairs.size(); ++i) {
+        SCOPED_TRACE(fairs.at(i).toStdString());
+        const kv::RecordSet rs = kvtest::query(
+            c, QStringLiteral("EXEC st_JTwoOrderProdDiff '%1','%2','','',''").arg(fairs.at(0), fairs.at(i)));
+        const auto [sl0, je0] = ordered(fairs.at(0));
+        const auto [sl1, je1] = ordered(fairs.at(i));
+        EXPECT_NEAR(docstatstest::columnSum(rs, QStringLiteral("SL")), sl0 - sl1, 0.01);
+        EXPECT_NEAR(docstatstest::columnSum(rs, QStringLiteral("JE")), je0 - je1, 0.01);
+    }
+}
