@@ -1,6 +1,7 @@
 #include "AllocateAppExecuteUnit.h"
 
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include <QBoxLayout>
@@ -267,8 +268,50 @@ void TAllocateAppExecute::RzBitBtn1Click()
         kv::showMessage(QStringLiteral("执行成功"));
         setModalResult(kv::mrOk);
     } else {
-        error(QStringLiteral("执行失败！！！"));
+        const QString why = refusalReason();
+        error(why.isEmpty() ? QStringLiteral("执行失败！！！") : QStringLiteral("执行失败：") + why);
     }
+}
+
+QString TAllocateAppExecute::refusalReason()
+{
+    // A variant taken from the shops above its applied quantity.
+    QStringList order;
+    std::map<QString, std::pair<double, double>> variants; // taken, applied
+    for (int row = 1; row < ASG->rowCount(); ++row) {
+        if (ASG->cell(row, Chosen).isEmpty())
+            continue;
+        const QString key =
+            QStringList{ASG->cell(row, Product), codeOf(ASG->cell(row, Colour)), codeOf(ASG->cell(row, Size))}.join(
+                QLatin1Char(' '));
+        if (!variants.count(key))
+            order << key;
+        variants[key].first += ASG->cell(row, Taken).toDouble();
+        variants[key].second = ASG->cell(row, Applied).toDouble();
+    }
+    for (const QString& key : order) {
+        const auto& [taken, applied] = variants.at(key);
+        if (taken > applied)
+            return QStringLiteral("%1 调货数%2超过申请数%3！").arg(key).arg(taken).arg(applied);
+    }
+    // The applicant's transfer price column and discount, by which its allocations are priced.
+    try {
+        kv::DataSet applicant(QStringLiteral("applicant"));
+        OpenServerQuery(QStringLiteral("select isnull(PREJGXZ,'') as PREJGXZ, isnull(PREZK,0) as PREZK from "
+                                       "CustomerList where CustomerID='")
+                            + doubledQuotes(ApplicantCode) + QStringLiteral("'"),
+                        QString(), applicant);
+        if (applicant.recordCount() > 0) {
+            applicant.first();
+            if (applicant.fieldByName(u"PREJGXZ").asString().trimmed().isEmpty())
+                return QStringLiteral("申请方%1调货价格为空，请在经销商维护中设置！").arg(ApplicantCode);
+            if (applicant.fieldByName(u"PREZK").asFloat() <= 0)
+                return QStringLiteral("申请方%1调货折扣为0，请在经销商维护中设置！").arg(ApplicantCode);
+        }
+    } catch (const kv::Exception&) {
+        return {}; // no reason to give
+    }
+    return {};
 }
 
 void TAllocateAppExecute::RzBitBtn3Click() { setModalResult(kv::mrCancel); }

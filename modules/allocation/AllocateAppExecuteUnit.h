@@ -15,7 +15,7 @@ class MergedCellGrid;
 // "调拨申请执行": the application's lines on the left; "查找库存" lists where the applied variants
 // are usable, one row per supplying shop, equal product, colour, size, quantity and area cells merged;
 // a double-click chooses a shop's row with its quantity (or un-chooses it); "执行" sends the choice
-// to ST_AllocateAppExecute and closes with OK when the server accepts.
+// to ST_AllocateAppExecute and closes with OK when the server accepts, else says why it was refused.
 class TAllocateAppExecute : public kv::Form {
     Q_OBJECT
 public:
@@ -46,5 +46,8 @@ protected:
 private:
     bool m_busy = false;
     void resetGrid();
+    // Why the server refused the execution, as far as the dialog can tell: a variant taken above its
+    // applied quantity, or the applicant without a transfer price column or discount; empty otherwise.
+    QString refusalReason();
     void mergeColumns();
 };

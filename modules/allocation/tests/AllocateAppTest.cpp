@@ -2,6 +2,7 @@
 // state label, a new application's applicant, shop and number with its give-backs, save and its
 // refusals, check, edit, stop and delete.
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -359,11 +360,11 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
         refusals << grid->cell(other, 6) + grid->cell(other, 9);
         doubleClickCell(grid, 9, other);
         refusals << grid->cell(other, 6) + grid->cell(other, 9);
-        answerQuantity(*session, QStringLiteral("3"));
+        answerQuantity(*session, QStringLiteral("2"));
         doubleClickCell(grid, 6, other);
         answerQuantity(*session, QStringLiteral("1"));
         doubleClickCell(grid, 6, own);
-        answerQuantity(*session, QStringLiteral("2"));
+        answerQuantity(*session, QStringLiteral("1"));
         doubleClickCell(grid, 6, shopRow(grid, "S9983"));
         // The row of the variant nobody else holds has no shop: no input box, nothing chosen.
         doubleClickCell(grid, 6, grid->rowCount() - 1);
@@ -388,8 +389,8 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
                      s("调货数量必须是大于0的整数，请检查！！！"), s("√19"), QString()}));
     EXPECT_EQ(session->dialogs().lastText(), s("执行成功"));
     EXPECT_EQ(statements(server),
-              (QStringList{s("EXEC ST_AllocateAppExecute'TAS998200002','H99801_01_M_3_S9981_0/H99801_01_M_1_S9982_1/"
-                             "H99801_01_M_2_S9983_0','系统管理员'"),
+              (QStringList{s("EXEC ST_AllocateAppExecute'TAS998200002','H99801_01_M_2_S9981_0/H99801_01_M_1_S9982_1/"
+                             "H99801_01_M_1_S9983_0','系统管理员'"),
                            s("UPDATE TransferManagementApp SET executed=1, executer='系统管理员',executeTime='%1' "
                              "where djbh='TAS998200002'")
                                .arg(today())}));
@@ -397,7 +398,7 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
         kvtest::FormSteps::column(server, QStringLiteral("select DJBH, DM1, DM2, cast(SL as int) from "
                                                          "TransferManagement where DJGL = 'TAS998200002' order "
                                                          "by DJBH")),
-        (QStringList{QStringLiteral("THS998100006:S9981:S9982:3"), QStringLiteral("THS998300001:S9983:S9982:2")}));
+        (QStringList{QStringLiteral("THS998100006:S9981:S9982:2"), QStringLiteral("THS998300001:S9983:S9982:1")}));
     EXPECT_EQ(field(form, "Executed"), QStringLiteral("1"));
     EXPECT_EQ(stateLabel(form)->text(), s("已执行"));
     EXPECT_FALSE(button(form, u"ToolButton3")->isEnabled());
@@ -431,6 +432,44 @@ TEST(AllocateApp, ARefusedExecutionKeepsTheChoices)
               QStringLiteral("0"));
     EXPECT_EQ(field(form, "Executed"), QStringLiteral("0"));
     EXPECT_TRUE(button(form, u"ToolButton3")->isEnabled());
+}
+
+// A refused execution says why where the dialog can tell: the shops give more than was applied (19 + 6 of
+// the 4 applied), or the applicant has no transfer price column; nothing is made.
+TEST(AllocateApp, ARefusedExecutionSaysWhy)
+{
+    const struct {
+        const char* fixture;
+        std::vector<std::pair<const char*, const char*>> taken; // shop, quantity
+        const char* message;
+    } cases[] = {
+        {"", {{"S9981", "19"}, {"S9983", "6"}}, "执行失败：H99801 01 M 调货数25超过申请数4！"},
+        {"UPDATE CustomerList SET PREJGXZ = '' WHERE CustomerID = 'S9982'",
+         {{"S9981", "2"}},
+         "执行失败：申请方S9982调货价格为空，请在经销商维护中设置！"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.message);
+        auto session = startSession(*k.fixture ? QStringList{QString::fromUtf8(k.fixture)} : QStringList{});
+        kvtest::TestServer& server = session->server();
+        kv::Form* form = openAllocateApp(*session, QStringLiteral("TAS998200002"));
+        session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
+            auto* grid = kv::widgetByName<kv::MergedCellGrid>(dlg, u"ASG");
+            kv::clickButton(dlg, u"RzBitBtn2");
+            for (const auto& [shop, quantity] : k.taken) {
+                answerQuantity(*session, QLatin1String(quantity));
+                doubleClickCell(grid, 6, shopRow(grid, shop));
+            }
+            session->dialogs().answer(kv::mrOk, s(k.message));
+            kv::clickButton(dlg, u"RzBitBtn1");
+            kv::clickButton(dlg, u"RzBitBtn3");
+        });
+        button(form, u"ToolButton3")->click();
+        EXPECT_EQ(session->dialogs().lastText(), s(k.message));
+        EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(field(form, "Executed"), QStringLiteral("0"));
+    }
 }
 
 // A second press of "执行" while its dialog runs, or of "查找库存" while its stock call runs, does

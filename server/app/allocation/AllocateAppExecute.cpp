@@ -4,7 +4,8 @@
 // DefStock above 0; a variant nobody holds gets one row without a shop. ST_AllocateAppExecute(DJBH,
 // list, operator) makes, per supplying shop of flag "0", one unchecked shop allocation TH from that
 // shop to the applicant, then marks the application executed; items of flag "1" (the applicant's own
-// stock) make none.
+// stock) make none. Refused, making nothing, when the shops give more of a variant than was applied or
+// the applicant has no transfer price column or discount (its allocations could not be executed).
 
 #include <cmath>
 #include <map>
@@ -146,6 +147,21 @@ struct Item {
     throw appbase::StatementRefused(QStringLiteral("ST_AllocateAppExecute: ") + why);
 }
 
+// A shop's transfer price column PREJGXZ and discount PREZK.
+struct TransferPricing {
+    QString column;
+    double discount = 0;
+};
+
+TransferPricing transferPricing(sqlite3* db, const QString& shop)
+{
+    Statement st(db, "SELECT TRIM(IFNULL(PREJGXZ, '')), IFNULL(PREZK, 0) FROM CustomerList WHERE CustomerID = ?1");
+    st.bindText(1, shop);
+    if (!st.step())
+        return {};
+    return {st.textColumn(0), sqlite3_column_double(st.get(), 1)};
+}
+
 std::vector<Item> parseItems(const QString& list)
 {
     std::vector<Item> items;
@@ -200,12 +216,25 @@ void allocateAppExecute(tsql::ProcedureCall& call)
         applied.emplace(l.variant, l);
     // What each shop gives, checked against its usable stock.
     std::map<QString, std::map<Variant, qint64>> given;
+    std::map<Variant, qint64> taken;
     for (const Item& item : items) {
         if (!applied.count(item.variant))
             refuse(QStringLiteral("%1 %2 %3 is not applied")
                        .arg(item.variant.productId, item.variant.spProperty1, item.variant.spProperty2));
         given[item.shop][item.variant] += item.quantity;
+        taken[item.variant] += item.quantity;
     }
+    for (const auto& [v, q] : taken)
+        if (double(q) > applied.at(v).quantity + 1e-9)
+            refuse(QStringLiteral("%1 of %2 %3 %4 are more than the %5 applied")
+                       .arg(q)
+                       .arg(v.productId, v.spProperty1, v.spProperty2)
+                       .arg(applied.at(v).quantity));
+    // The allocations are priced as a hand-made one: by the receiving shop's transfer price column and
+    // the shops' transfer discounts.
+    const TransferPricing receiving = transferPricing(db, applicant);
+    if (receiving.column.isEmpty() || receiving.discount <= 0)
+        refuse(QStringLiteral("the applicant %1 has no transfer price column or discount").arg(applicant));
     for (const auto& [shop, variants] : given) {
         const appstock::VariantSums usable =
             appstock::usable(db, {appstock::stockOf(db, shop), {}, {}}, appstock::UsableRule::Channel);
@@ -253,9 +282,9 @@ void allocateAppExecute(tsql::ProcedureCall& call)
             bzje += round2(a.standard * double(q));
         }
         Statement head(db, "INSERT INTO TransferManagement (DJBH, DJRQ, DJGL, QDDM, TransferType, DM1, DM2, DM3, SL, "
-                           "JE, BZJE, Checked, Spare1, Executed, Acception, Stop, ZDR, ZDRQ) VALUES (?1, "
+                           "JE, BZJE, Checked, Spare1, Executed, Acception, Stop, ZDR, ZDRQ, DCZK, DRZK) VALUES (?1, "
                            "date('now', 'localtime') || ' 00:00:00', ?2, ?3, ?4, ?5, ?6, '', ?7, ?8, ?9, '0', '0', "
-                           "'0', '0', '0', ?10, date('now', 'localtime') || ' 00:00:00')");
+                           "'0', '0', '0', ?10, date('now', 'localtime') || ' 00:00:00', ?11, ?12)");
         head.bindText(1, allocation);
         head.bindText(2, number);
         head.bindText(3, channel);
@@ -266,6 +295,8 @@ void allocateAppExecute(tsql::ProcedureCall& call)
         sqlite3_bind_double(head.get(), 8, je);
         sqlite3_bind_double(head.get(), 9, bzje);
         head.bindText(10, person);
+        sqlite3_bind_double(head.get(), 11, transferPricing(db, shop).discount);
+        sqlite3_bind_double(head.get(), 12, receiving.discount);
         head.execute();
     }
     Statement done(db, "UPDATE TransferManagementApp SET Executed = '1', Executer = ?2, ExecuteTime = date('now', "

@@ -154,6 +154,21 @@ QString sizePositionSum(const QString& position, const QString& quantity, int at
     return QStringLiteral("SUM(CASE WHEN %1 = %2 THEN %3 ELSE 0 END)").arg(position).arg(at).arg(quantity);
 }
 
+QString summedPrice(const QString& amount, const QString& quantity, const QString& price)
+{
+    return QStringLiteral(
+               "round(CASE WHEN SUM(COALESCE(%2, 0)) <> 0 THEN 1.0 * SUM(COALESCE(%1, 0)) / SUM(COALESCE(%2, 0)) "
+               "ELSE AVG(%3) END, 2)")
+        .arg(amount, quantity, price);
+}
+
+std::vector<SummedPriceColumn> summedPrices()
+{
+    return {{QStringLiteral("BZJ"), QStringLiteral("v.BZJE"), QStringLiteral("v.SL")},
+            {QStringLiteral("DJ"), QStringLiteral("v.JE"), QStringLiteral("v.SL")},
+            {QStringLiteral("ZK"), QStringLiteral("v.JE"), QStringLiteral("v.BZJE")}};
+}
+
 QString areaLevels(sqlite3* db, int& deepest)
 {
     Statement depth(db, "SELECT COALESCE(MAX(LENGTH(UpCode) - LENGTH(REPLACE(UpCode, ';', ''))), 0) FROM VW_Area1");

@@ -151,8 +151,8 @@ void routeStat(tsql::ProcedureCall& call, Family family, const Kind& kind, const
     for (const char* name : {"SL", "SL1", "SL2", "SL3"})
         columns.push_back(
             {QStringLiteral("round(SUM(COALESCE(v.%1, 0)), 2)").arg(QLatin1String(name)), QLatin1String(name), true});
-    for (const char* name : {"BZJ", "DJ", "ZK"})
-        columns.push_back({QStringLiteral("round(AVG(v.%1), 2)").arg(QLatin1String(name)), QLatin1String(name), true});
+    for (const auto& [name, amount, quantity] : appbase::summedPrices())
+        columns.push_back({appbase::summedPrice(amount, quantity, QStringLiteral("v.") + name), name, true});
     for (const char* name : {"JE", "BZJE"})
         columns.push_back(
             {QStringLiteral("round(SUM(COALESCE(v.%1, 0)), 2)").arg(QLatin1String(name)), QLatin1String(name), true});

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
+
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/data/TextCompare.h"
@@ -49,6 +51,45 @@ QString translatedQuery(const QString& tsqlText)
     while (sql.endsWith(QLatin1Char(';')))
         sql.chop(1);
     return sql;
+}
+
+// The DJBH of a header table's rows that the client's T-SQL condition lets through, as a list of quoted
+// numbers ("NULL" for none), a NULL state flag read as "0": a condition such as "Stop<>1" then counts a
+// NULL state as not set. The rows with a NULL flag are read again from a copy of them with the flag set,
+// which stands in for the table while the condition runs.
+QString matchingDocuments(sqlite3* db, const QString& header, const QString& condition)
+{
+    const QString sql = translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(header, condition));
+    QStringList numbers;
+    const auto read = [&] {
+        appbase::Statement st(db, sql.toUtf8().toStdString());
+        while (st.step())
+            if (!numbers.contains(sqlLiteral(st.textColumn(0))))
+                numbers << sqlLiteral(st.textColumn(0));
+    };
+    read();
+    static const QStringList flags = {QStringLiteral("Stop"),  QStringLiteral("Checked"),   QStringLiteral("Executed"),
+                                      QStringLiteral("Send"),  QStringLiteral("Acception"), QStringLiteral("NoticeEnd"),
+                                      QStringLiteral("Notice")};
+    QStringList unset;
+    for (const appbase::SchemaColumn& c : appbase::tableColumns(db, header))
+        if (flags.contains(c.name, Qt::CaseInsensitive))
+            unset << quoteName(c.name);
+    if (!unset.isEmpty()) {
+        const QString copy = QStringLiteral("temp.") + quoteName(header);
+        const auto run = [db](const QString& text) { appbase::executeSql(db, text.toUtf8().toStdString()); };
+        run(QStringLiteral("DROP TABLE IF EXISTS %1").arg(copy));
+        const auto dropped = qScopeGuard([&] { run(QStringLiteral("DROP TABLE IF EXISTS %1").arg(copy)); });
+        run(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM main.%2 WHERE %3")
+                .arg(copy, quoteName(header), unset.join(QStringLiteral(" IS NULL OR ")) + QStringLiteral(" IS NULL")));
+        appbase::Statement any(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(copy).toUtf8().toStdString());
+        if (any.step()) {
+            for (const QString& flag : unset)
+                run(QStringLiteral("UPDATE %1 SET %2 = '0' WHERE %2 IS NULL").arg(copy, flag));
+            read();
+        }
+    }
+    return numbers.isEmpty() ? QStringLiteral("NULL") : numbers.join(QLatin1Char(','));
 }
 
 // UpdateOrderNoticeAmount(view, successor "lines/header", source "lines/header", condition over the
@@ -139,8 +180,7 @@ kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
     const auto [successorLines, successorHeader] = tablePair(call.db, call.text(1));
     const auto [sourceLines, sourceHeader] = tablePair(call.db, call.text(2));
     SourceChain chain{successorLines, successorHeader, sourceLines, sourceHeader, {}, {}};
-    chain.successors =
-        translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(successorHeader, call.text(3)));
+    chain.successors = matchingDocuments(call.db, successorHeader, call.text(3));
     chain.sources = translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(sourceLines, call.text(5)));
     appbase::WriteTransaction transaction(call.db);
     recomputeSource(call.db, chain, call.text(4).trimmed());
@@ -175,8 +215,8 @@ kv::RemoteValue updateCompletedAmounts(appsrv::MethodCall& call)
     };
     const QString header = successorHeader; // a lambda takes no structured binding
     const QString completed = completedCondition(header);
-    const auto successors = [&header, &completed](const QString& where) {
-        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2%3").arg(header, where, completed));
+    const auto successors = [&call, &header, &completed](const QString& where) {
+        return matchingDocuments(call.db, header, where + completed);
     };
     const QString noticeLines = lineTable(1);
     const QString sourceLines = lineTable(2);
@@ -204,8 +244,8 @@ kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
     const qsizetype personAt = noticeText.lastIndexOf(QLatin1Char('/'));
     const QString person = personAt < 0 ? QString() : noticeText.mid(personAt + 1).trimmed();
     const QString deliveryHeader = successorHeader; // a lambda takes no structured binding
-    const auto deliveries = [&deliveryHeader](const QString& where) {
-        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(deliveryHeader, where));
+    const auto deliveries = [&call, &deliveryHeader](const QString& where) {
+        return matchingDocuments(call.db, deliveryHeader, where);
     };
     const auto sources = [](const QString& lines, const QString& where) { return sourcesOf(lines, where); };
     DeliveryChain chain;
@@ -262,11 +302,14 @@ bool hasBusinessWay(sqlite3* db, const QString& table)
     return !appbase::findColumn(appbase::tableColumns(db, table), QStringLiteral("BusinessWayID")).isEmpty();
 }
 
-// The wholesale documents: their execution dialogs copy each source line's SPXH into the lines made
-// from it, so that a source's lines of one variant keep their own quantities.
-bool isWholesaleLines(const QString& table)
+// The wholesale, shop supply and purchase documents: their execution dialogs copy each source line's
+// SPXH into the lines made from it, so that a source's lines of one variant keep their own quantities.
+bool keepsSourceLineNumber(const QString& table)
 {
-    return table.startsWith(QLatin1String("WholeSale"), Qt::CaseInsensitive);
+    for (const char* family : {"WholeSale", "Peihuo", "Purchase"})
+        if (table.startsWith(QLatin1String(family), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 // What tells a source's lines of one variant apart: the business way, the line number, or nothing.
@@ -325,7 +368,7 @@ void shareDocument(std::vector<LineShare>& lines, const std::vector<size_t>& doc
 }
 
 // The successors' quantities shared out over the source lines. A line is known by its variant and,
-// where both kinds keep one, its business way (the wholesale kinds: its SPXH): it takes the
+// where both kinds keep one, its business way (the wholesale, shop and purchase kinds: its SPXH): it takes the
 // successors' lines of the same, so that one variant on two business ways stays two lines. Lines of one variant and
 // business way fill up in line order, and so does a successor's variant under a business way that no line of the
 // document has.
@@ -335,7 +378,7 @@ std::vector<LineShare> shareOut(sqlite3* db, const QString& column, const Delive
     LineWay byWay = LineWay::None;
     if (hasBusinessWay(db, source.lines) && hasBusinessWay(db, successorLines))
         byWay = LineWay::BusinessWay;
-    else if (isWholesaleLines(source.lines) && isWholesaleLines(successorLines))
+    else if (keepsSourceLineNumber(source.lines) && keepsSourceLineNumber(successorLines))
         byWay = LineWay::LineNumber;
     KeyTotals totals;
     appbase::Statement sums(db,

@@ -7,14 +7,15 @@ struct sqlite3;
 namespace appchannel {
 
 // A source document kind and the kind made from it: line and header tables as the schema spells
-// them, and two SELECTs of DJBH: the live successors and the source documents to recompute.
+// them, and the live successors and the source documents to recompute, each a SELECT of DJBH or a list
+// of quoted numbers.
 struct SourceChain {
     QString successorLines;
     QString successorHeader;
     QString sourceLines;
     QString sourceHeader;
-    QString successors; // SELECT DJBH FROM successorHeader WHERE ...
-    QString sources;    // SELECT DJBH FROM sourceLines WHERE ...
+    QString successors; // of successorHeader
+    QString sources;    // of sourceLines
 };
 
 // The source lines' SL1 := the summed SL of the live successors' lines of the same line identity
@@ -23,7 +24,7 @@ struct SourceChain {
 void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& person);
 
 // A source of deliveries (a notice or its request): its line and header tables, the live deliveries
-// made from it and the source documents to recompute (two SELECTs of DJBH).
+// made from it and the source documents to recompute (each a SELECT of DJBH or a list of quoted numbers).
 struct DeliverySource {
     QString lines;
     QString header;

@@ -40,14 +40,15 @@ QString partyFilter(const QString& column, const QString& list)
 }
 
 // The order lines (of the fairs where names) with their party, class, colour, size, style direction
-// and wave.
+// and wave; the amounts as decimals, so that an answer's amount column is one whatever its first row.
 QString fairLines(const QString& where)
 {
     return QStringLiteral(
                "SELECT h.OrderGMBillType AS LBDM, h.CustomerID, h.BusinessWayID, c.CustomerName, s.SpProperty1 AS "
                "DLDM, d.GGMC AS DLMC, l.ProductID, s.ProductName, l.SpProperty1 AS GG1DM, g1.GGMC AS GG1MC, "
-               "l.SpProperty2 AS GG2DM, g2.GGMC AS GG2MC, g2.GGWZ2, IFNULL(l.SL, 0) AS SL, IFNULL(l.JE, 0) AS JE, "
-               "IFNULL(l.BZJE, 0) AS BZJE, IFNULL(l.DFJE, 0) AS DFJE, IFNULL(l.DFBZJE, 0) AS DFBZJE, kx.KXMC, "
+               "l.SpProperty2 AS GG2DM, g2.GGMC AS GG2MC, g2.GGWZ2, IFNULL(l.SL, 0) AS SL, IFNULL(l.JE, 0) * 1.0 AS JE, "
+               "IFNULL(l.BZJE, 0) * 1.0 AS BZJE, IFNULL(l.DFJE, 0) * 1.0 AS DFJE, IFNULL(l.DFBZJE, 0) * 1.0 AS DFBZJE, "
+               "kx.KXMC, "
                "pd.PDMC FROM OrdersGoodListMX l JOIN OrdersGoodList h ON h.DJBH = l.DJBH LEFT JOIN CustomerList c ON "
                "c.CustomerID = h.CustomerID LEFT JOIN SpList s ON s.ProductID = l.ProductID LEFT JOIN SpProperty1 d "
                "ON d.GGDM = s.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON "

@@ -80,9 +80,13 @@ public:
     {
         m_columns.push_back({QStringLiteral("round(SUM(COALESCE(%1, 0)), 2)").arg(expression), as, true});
     }
-    void average(const QString& name, const QString& as = QString())
+    // BZJ, DJ or ZK of the summed lines
+    void price(const QString& name, const QString& as = QString())
     {
-        m_columns.push_back({QStringLiteral("round(AVG(v.%1), 2)").arg(name), as.isEmpty() ? name : as, true});
+        for (const auto& p : appbase::summedPrices())
+            if (p.name == name)
+                m_columns.push_back({appbase::summedPrice(p.amount, p.quantity, QStringLiteral("v.") + name),
+                                     as.isEmpty() ? name : as, true});
     }
     void answer(tsql::ProcedureCall& call, const QString& from) const
     {
@@ -119,10 +123,10 @@ QStringList headerColumns(bool notices)
 void figures(Select& s)
 {
     s.sum(QStringLiteral("v.SL"), QStringLiteral("SL"));
-    s.average(QStringLiteral("BZJ"));
+    s.price(QStringLiteral("BZJ"));
     s.sum(QStringLiteral("v.BZJE"), QStringLiteral("BZJE"));
-    s.average(QStringLiteral("DJ"));
-    s.average(QStringLiteral("ZK"));
+    s.price(QStringLiteral("DJ"));
+    s.price(QStringLiteral("ZK"));
     s.sum(QStringLiteral("v.JE"), QStringLiteral("JE"));
 }
 
@@ -186,9 +190,9 @@ void sizeStat(tsql::ProcedureCall& call, const View& view, bool detail, bool col
     for (int h = 1; h <= 25; ++h)
         s.sum(QStringLiteral("CASE WHEN v.GGWZ2 = %1 THEN v.SL END").arg(h), QStringLiteral("WZ%1").arg(h));
     s.sum(QStringLiteral("v.SL"), QStringLiteral("SUMSL"));
-    s.average(QStringLiteral("BZJ"), detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"));
+    s.price(QStringLiteral("BZJ"), detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"));
     s.sum(QStringLiteral("v.BZJE"), QStringLiteral("BZJE"));
-    s.average(QStringLiteral("DJ"), QStringLiteral("dj"));
+    s.price(QStringLiteral("DJ"), QStringLiteral("dj"));
     s.sum(QStringLiteral("v.JE"), QStringLiteral("JE"));
     if (detail) {
         for (const char* name : {"ZDRQ", "ZDR", "Expr5"})

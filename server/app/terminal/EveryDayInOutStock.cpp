@@ -97,7 +97,7 @@ void custAveryDayInOutStock(tsql::ProcedureCall& call)
     appbase::dayOf(db, QStringLiteral("st_CustAveryDayInOutStock"), procedureArg(call, 0));
     makeLevels(db);
     // the journal by booking day, for the client's day bounds
-    run(db, QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS day_journal AS SELECT ckdm, date(djrq) AS djrq, LXMC, "
+    run(db, QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS day_journal AS SELECT ckdm, date(djrq) AS djrq, Kind, "
                            "ProductID, SpProperty1, SpProperty2, sl FROM vw_ckjxcmx"));
     run(db, QStringLiteral("DROP TABLE IF EXISTS temp.temp_0911"));
     run(db, QStringLiteral("CREATE TEMP TABLE temp_0911 (dm1 VARCHAR(20), productid VARCHAR(20), spproperty1 "
@@ -105,11 +105,11 @@ void custAveryDayInOutStock(tsql::ProcedureCall& call)
                            "xs DECIMAL(10,2), rs DECIMAL(10,2))"));
     run(db, QStringLiteral("INSERT INTO temp.temp_0911 SELECT v.ckdm, v.ProductID, v.SpProperty1, v.SpProperty2, "
                            "strftime('%d', v.djrq), "
-                           "round(SUM(CASE WHEN v.LXMC NOT IN ('PosSellList_Out', 'PosRetList_In') AND v.sl > 0 "
+                           "round(SUM(CASE WHEN v.Kind NOT IN ('PosSellList_Out', 'PosRetList_In') AND v.sl > 0 "
                            "THEN v.sl ELSE 0 END), 2), "
-                           "round(-SUM(CASE WHEN v.LXMC NOT IN ('PosSellList_Out', 'PosRetList_In') AND v.sl < 0 "
+                           "round(-SUM(CASE WHEN v.Kind NOT IN ('PosSellList_Out', 'PosRetList_In') AND v.sl < 0 "
                            "THEN v.sl ELSE 0 END), 2), "
-                           "round(-SUM(CASE WHEN v.LXMC IN ('PosSellList_Out', 'PosRetList_In') THEN v.sl ELSE 0 "
+                           "round(-SUM(CASE WHEN v.Kind IN ('PosSellList_Out', 'PosRetList_In') THEN v.sl ELSE 0 "
                            "END), 2), 0 FROM %1 GROUP BY v.ckdm, v.ProductID, v.SpProperty1, v.SpProperty2, "
                            "strftime('%d', v.djrq)")
                 .arg(appbase::filteredRows(QStringLiteral("day_journal"), procedureArg(call, 1))));
@@ -124,7 +124,10 @@ void custAveryDayInOutStock(tsql::ProcedureCall& call)
             "round(MAX(CASE WHEN k.Kind = '2' THEN k.SL END), 2) AS yckc, "
             "round(MAX(CASE WHEN k.Kind = '1' THEN k.SL END), 2) AS dqkc, "
             "round(COALESCE(MAX(CASE WHEN k.Kind = '1' THEN k.SL END), 0) * COALESCE(MAX(%1), 0), 2) AS dqje "
-            "FROM temp.day_stock_levels k LEFT JOIN SpList p ON p.ProductID = k.ProductID "
+            "FROM (SELECT Kind, CKDM, ProductID, SpProperty1, SpProperty2, SL, Price FROM temp.day_stock_levels "
+            "UNION ALL SELECT DISTINCT NULL, dm1, productid, spproperty1, spproperty2, NULL, "
+            "(SELECT MAX(Price) FROM temp.day_stock_levels) FROM temp.temp_0911) k "
+            "LEFT JOIN SpList p ON p.ProductID = k.ProductID "
             "LEFT JOIN StorageList s ON s.StorageID = k.CKDM LEFT JOIN Guige1 g1 ON g1.GGDM = k.SpProperty1 "
             "LEFT JOIN Guige2 g2 ON g2.GGDM = k.SpProperty2 "
             "GROUP BY k.CKDM, k.ProductID, k.SpProperty1, k.SpProperty2 "

@@ -252,11 +252,12 @@ void custSaleDiscount(tsql::ProcedureCall& call)
     QStringList parts;
     for (int k = 0; k < 2; ++k)
         parts << translatedSelect(
-            QStringLiteral("SELECT * FROM (SELECT s.DM1, s.DJRQ, s.SL, s.JE, s.BZJE, s.ProductID, isnull(y.GGMC, '') "
-                           "AS nfmc, isnull(j.GGMC, '') AS jjmc FROM VW_POSALL s LEFT JOIN SpList p ON p.ProductID = "
-                           "s.ProductID LEFT JOIN SpProperty3 y ON y.GGDM = p.SpProperty3 LEFT JOIN SpProperty2 j ON "
-                           "j.GGDM = p.SpProperty2 WHERE isnull(s.Stop,'0')<>'1' AND s.DJRQ >= %1 AND s.DJRQ <= %2) l "
-                           "WHERE 1=1 ")
+            QStringLiteral(
+                "SELECT * FROM (SELECT s.DJBH, s.MXBH, s.DM1, s.DJRQ, s.SL, s.JE, s.BZJE, s.ProductID, isnull(y.GGMC, '') "
+                "AS nfmc, isnull(j.GGMC, '') AS jjmc FROM VW_POSALL s LEFT JOIN SpList p ON p.ProductID = "
+                "s.ProductID LEFT JOIN SpProperty3 y ON y.GGDM = p.SpProperty3 LEFT JOIN SpProperty2 j ON "
+                "j.GGDM = p.SpProperty2 WHERE isnull(s.Stop,'0')<>'1' AND s.DJRQ >= %1 AND s.DJRQ <= %2) l "
+                "WHERE 1=1 ")
                 .arg(appbase::sqlLiteral(from[k]), appbase::sqlLiteral(to[k]))
             + shops + productPart[k]);
     // the scope names the mall's salesman (empCode) or its warehouse (Dm1)
@@ -275,8 +276,9 @@ void custSaleDiscount(tsql::ProcedureCall& call)
         column(t, kv::FieldType::String);
     for (const char* n : {"sl", "bzje", "je"})
         column(n, kv::FieldType::Float);
+    // a line in both months (the same month twice) counts once
     const QString sql = QStringLiteral("SELECT l.DM1, l.jjmc, substr(l.DJRQ, 1, 10), round(SUM(l.SL), 2), "
-                                       "round(SUM(l.BZJE), 2), round(SUM(l.JE), 2) FROM (%1 UNION ALL %2) l GROUP BY "
+                                       "round(SUM(l.BZJE), 2), round(SUM(l.JE), 2) FROM (%1 UNION %2) l GROUP BY "
                                        "l.DM1, l.jjmc, substr(l.DJRQ, 1, 10) ORDER BY 1, 2, 3")
                             .arg(parts.at(0), parts.at(1));
     Statement st(db, sql.toUtf8().toStdString());

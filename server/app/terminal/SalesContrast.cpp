@@ -33,8 +33,8 @@ QString periodRows(const QString& text)
         joins += QStringLiteral(" LEFT JOIN SpProperty%1 c%1 ON c%1.GGDM = p.SpProperty%1").arg(i);
     }
     return QStringLiteral("SELECT %1 AS YEARS, v.ProductID AS ProductID, MAX(v.ProductName) AS ProductName, "
-                          "round(SUM(v.SL), 2) AS SL, round(SUM(v.BZJE) / NULLIF(SUM(v.SL), 0), 2) AS BZJ, "
-                          "round(SUM(v.BZJE), 2) AS BZJE, round(SUM(v.JE) / NULLIF(SUM(v.SL), 0), 2) AS DJ, "
+                          "round(SUM(v.SL), 2) AS SL, round(SUM(v.BZJE) * 1.0 / NULLIF(SUM(v.SL), 0), 2) AS BZJ, "
+                          "round(SUM(v.BZJE), 2) AS BZJE, round(SUM(v.JE) * 1.0 / NULLIF(SUM(v.SL), 0), 2) AS DJ, "
                           "round(SUM(v.JE), 2) AS JE, round(SUM(v.JE) * 100.0 / NULLIF(SUM(v.BZJE), 0), 2) AS ZK, "
                           "MAX(p.SpProperty1) AS SpProperty1, MAX(c1.GGMC) AS DLMC, %2v.DM1 AS DM1, "
                           "MAX(v.DM1MC) AS DM1MC, v.SpProperty1 AS spp1, MAX(v.SX1MC) AS Spp1Name, "

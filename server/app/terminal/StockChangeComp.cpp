@@ -133,6 +133,15 @@ kv::RemoteValue productStockChangeCompList(appsrv::MethodCall& call)
             rows[product][QLatin1String(column)] = q;
     const QString area = label(from) + QLatin1Char('-') + label(to);
     appbase::WriteTransaction tx(db);
+    // a range computed again (a period compared with itself) replaces the group's rows of that range
+    Statement replaced(db, QStringLiteral("DELETE FROM ProductStockChangeComp WHERE HOSTName = ?1 AND QueryRQArea = ?2 "
+                                          "AND %1 IS NOT NULL")
+                               .arg(QLatin1String(figures.front().first))
+                               .toUtf8()
+                               .toStdString());
+    replaced.bindText(1, host);
+    replaced.bindText(2, area);
+    replaced.execute();
     QString columns;
     QString places;
     for (int i = 0; i < int(figures.size()); ++i) {

@@ -90,14 +90,15 @@ void answer(tsql::ProcedureCall& call, const std::vector<Column>& columns, const
 
 std::vector<Column> amounts()
 {
-    return {{QStringLiteral("round(SUM(v.SL), 2)"), QStringLiteral("SL"), true},
-            {QStringLiteral("round(AVG(v.BZJ), 2)"), QStringLiteral("BZJ"), true},
-            {QStringLiteral("round(AVG(v.DJ), 2)"), QStringLiteral("DJ"), true},
-            {QStringLiteral("round(AVG(v.ZK), 2)"), QStringLiteral("ZK"), true},
-            {QStringLiteral("round(SUM(v.JE), 2)"), QStringLiteral("JE"), true},
-            {QStringLiteral("round(SUM(v.BZJE), 2)"), QStringLiteral("BZJE"), true},
-            {QStringLiteral("round(SUM(COALESCE(v.BCJE, 0)), 2)"), QStringLiteral("BCJE"), true},
-            {QStringLiteral("round(SUM(COALESCE(v.LQJE, 0)), 2)"), QStringLiteral("LQJE"), true}};
+    std::vector<Column> columns = {{QStringLiteral("round(SUM(v.SL), 2)"), QStringLiteral("SL"), true}};
+    for (const auto& [name, amount, quantity] : appbase::summedPrices())
+        columns.push_back({appbase::summedPrice(amount, quantity, QStringLiteral("v.") + name), name, true});
+    for (const char* name : {"JE", "BZJE"})
+        columns.push_back({QStringLiteral("round(SUM(v.%1), 2)").arg(QLatin1String(name)), QLatin1String(name), true});
+    for (const char* name : {"BCJE", "LQJE"})
+        columns.push_back(
+            {QStringLiteral("round(SUM(COALESCE(v.%1, 0)), 2)").arg(QLatin1String(name)), QLatin1String(name), true});
+    return columns;
 }
 
 // EXEC GetPosSellList1 view, condition, shop condition ("in (...)" over DM1), product condition
@@ -347,8 +348,8 @@ void sizeColumnList(tsql::ProcedureCall& call, const SizeKind& kind)
                  .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"), QStringLiteral("COALESCE(v.SL, 0)"), h)),
              QStringLiteral("WZ%1").arg(h), true});
     columns.push_back({QStringLiteral("round(SUM(COALESCE(v.SL, 0)), 2)"), QStringLiteral("SUMSL"), true});
-    columns.push_back(
-        {QStringLiteral("round(AVG(v.BZJ), 2)"), kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
+    columns.push_back({appbase::summedPrice(QStringLiteral("v.BZJE"), QStringLiteral("v.SL"), QStringLiteral("v.BZJ")),
+                       kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
     columns.push_back({QStringLiteral("round(SUM(COALESCE(v.BZJE, 0)), 2)"), QStringLiteral("JE"), true});
     if (kind.detail) {
         const char* after = !kind.colour && *view->afterPlain ? view->afterPlain : view->after;

@@ -263,3 +263,50 @@ TEST(AllocationServer, ARefusedExecutionChangesNothing)
         EXPECT_EQ(rows(c, documentsSql), before);
     }
 }
+
+// The shops' total of a variant is bounded by its applied quantity, the applicant's own stock included:
+// 19 + 6 of the 4 applied are refused and make nothing.
+TEST(AllocationServer, TheShopsGiveNoMoreThanWasApplied)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString count = QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'");
+    for (const char* list :
+         {"H99801_01_M_19_S9981_0/H99801_01_M_6_S9983_0", "H99801_01_M_4_S9981_0/H99801_01_M_1_S9982_1"}) {
+        SCOPED_TRACE(list);
+        EXPECT_FALSE(run(c, execute(QStringLiteral("TAS998200002"), QLatin1String(list))));
+        EXPECT_EQ(rows(c, count), QStringList{QStringLiteral("0")});
+    }
+    EXPECT_TRUE(
+        run(c, execute(QStringLiteral("TAS998200002"), QStringLiteral("H99801_01_M_3_S9981_0/H99801_01_M_1_S9983_0"))));
+    EXPECT_EQ(rows(c, count), QStringList{QStringLiteral("2")});
+}
+
+// An allocation made from an application carries the shops' transfer discounts, so that its execution
+// delivers at the receiving shop's transfer price as a hand-made one does; an applicant without a
+// transfer price column or discount is refused, as its allocations could never be executed.
+TEST(AllocationServer, AnAllocationFromAnApplicationIsPricedAsAHandMadeOne)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, execute(QStringLiteral("TAS998200002"), QStringLiteral("H99801_01_M_3_S9981_0"))));
+    EXPECT_EQ(rows(c, QStringLiteral("select DJBH, DCZK, DRZK from TransferManagement where DJGL = 'TAS998200002'")),
+              QStringList{QStringLiteral("THS998100006|0.9|0.8")});
+    ASSERT_TRUE(run(c, QStringLiteral("update TransferManagement set Checked = '1' where DJBH = 'THS998100006'")));
+    ASSERT_TRUE(run(c, musterFreightEx(QStringLiteral("THS998100006"), QStringLiteral("Executed"))));
+    EXPECT_EQ(rows(c, QStringLiteral("select m.DJ, m.ZK, m.JE from PeihuoStoListMX m join PeihuoStoList h on h.DJBH = "
+                                     "m.DJBH where h.DJGL = 'THS998100006'")),
+              QStringList{QStringLiteral("200|0.8|600")});
+
+    for (const char* setting : {"PREJGXZ = ''", "PREJGXZ = NULL", "PREZK = 0"}) {
+        SCOPED_TRACE(setting);
+        DemoServer other;
+        auto& o = *other.connection;
+        ASSERT_TRUE(run(
+            o, QStringLiteral("update CustomerList set %1 where CustomerID = 'S9982'").arg(QLatin1String(setting))));
+        EXPECT_FALSE(run(o, execute(QStringLiteral("TAS998200002"), QStringLiteral("H99801_01_M_3_S9981_0"))));
+        EXPECT_EQ(rows(o, QStringLiteral("select count(*), (select Executed from TransferManagementApp where DJBH = "
+                                         "'TAS998200002') from TransferManagement where DJGL = 'TAS998200002'")),
+                  QStringList{QStringLiteral("0|0")});
+    }
+}

@@ -43,20 +43,24 @@ protected:
 
     void sql(const QString& text) { ASSERT_TRUE(run(c, text)) << text.toStdString(); }
 
-    void header(const QString& table, const QString& number, const QString& order = {}, const QString& notice = {})
+    // stop: the Stop column's value as SQL ("'0'", "NULL").
+    void header(const QString& table, const QString& number, const QString& order = {}, const QString& notice = {},
+                const QString& stop = QStringLiteral("'0'"))
     {
         sql(QStringLiteral("INSERT INTO %1 (DJBH, DJRQ, OrderID, NoticeID, Checked, Executed, NoticeEnd, Stop) "
-                           "VALUES ('%2', '%3', '%4', '%5', '1', '0', '0', '0')")
-                .arg(table, number, today(), order, notice));
+                           "VALUES ('%2', '%3', '%4', '%5', '1', '0', '0', %6)")
+                .arg(table, number, today(), order, notice, stop));
     }
 
-    // A line of the product A26001 in colour 01, size M.
-    void line(const QString& table, const QString& number, int mxbh, int quantity, const QString& way, bool byWay)
+    // A line of the product A26001 in colour 01, size M; made from the source line spxh (0: its own mxbh).
+    void line(const QString& table, const QString& number, int mxbh, int quantity, const QString& way, bool byWay,
+              int spxh = 0)
     {
         sql(QStringLiteral("INSERT INTO %1MX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL%2) VALUES "
-                           "('%3', %4, %4, 'A26001', '01', 'M', %5%6)")
+                           "('%3', %4, %7, 'A26001', '01', 'M', %5%6)")
                 .arg(table, byWay ? QStringLiteral(", BusinessWayID") : QString(), number, QString::number(mxbh),
-                     QString::number(quantity), byWay ? QStringLiteral(", '") + way + QLatin1Char('\'') : QString()));
+                     QString::number(quantity), byWay ? QStringLiteral(", '") + way + QLatin1Char('\'') : QString(),
+                     QString::number(spxh ? spxh : mxbh)));
     }
 
     QStringList column(const QString& table, const char* name, const QString& number)
@@ -102,9 +106,9 @@ protected:
 
 } // namespace
 
-// One variant on two lines of a request (two business ways where the kind keeps them) is two lines:
-// a notice of one of them covers that line alone and the request stays open until the other is
-// noticed too.
+// One variant on two lines of a request (two business ways where the kind keeps them, else two line
+// numbers SPXH that the lines made from them carry) is two lines: a notice of one of them covers that
+// line alone and the request stays open until the other is noticed too.
 TEST_F(SourceAmounts, OneVariantOnTwoLinesOfARequestIsTwoLines)
 {
     for (const Chain& chain : kRequestChains) {
@@ -115,15 +119,14 @@ TEST_F(SourceAmounts, OneVariantOnTwoLinesOfARequestIsTwoLines)
         line(source, QStringLiteral("SRC1"), 1, 5, QStringLiteral("01"), chain.byWay);
         line(source, QStringLiteral("SRC1"), 2, 5, QStringLiteral("02"), chain.byWay);
         header(successor, QStringLiteral("SUC1"), QStringLiteral("SRC1"));
-        line(successor, QStringLiteral("SUC1"), 1, 5, QStringLiteral("02"), chain.byWay);
+        line(successor, QStringLiteral("SUC1"), 1, 5, QStringLiteral("02"), chain.byWay, 2);
         ASSERT_TRUE(requestRecompute(chain, QStringLiteral("SRC1")));
-        const QStringList partly = chain.byWay ? QStringList{QStringLiteral("0"), QStringLiteral("5")}
-                                               : QStringList{QStringLiteral("5"), QStringLiteral("0")};
-        EXPECT_EQ(column(source, "SL1", QStringLiteral("SRC1")), partly);
+        EXPECT_EQ(column(source, "SL1", QStringLiteral("SRC1")),
+                  (QStringList{QStringLiteral("0"), QStringLiteral("5")}));
         EXPECT_EQ(flags(source, QStringLiteral("SRC1")), QStringLiteral("0|0|-"));
 
         header(successor, QStringLiteral("SUC2"), QStringLiteral("SRC1"));
-        line(successor, QStringLiteral("SUC2"), 1, 5, QStringLiteral("01"), chain.byWay);
+        line(successor, QStringLiteral("SUC2"), 1, 5, QStringLiteral("01"), chain.byWay, 1);
         ASSERT_TRUE(requestRecompute(chain, QStringLiteral("SRC1")));
         EXPECT_EQ(column(source, "SL1", QStringLiteral("SRC1")),
                   (QStringList{QStringLiteral("5"), QStringLiteral("5")}));
@@ -149,15 +152,14 @@ TEST_F(SourceAmounts, OneVariantOnTwoLinesOfANoticeIsTwoLines)
             line(table, table == request ? QStringLiteral("REQ1") : QStringLiteral("NOT1"), 2, 5, QStringLiteral("02"),
                  chain.byWay);
         }
-        line(delivery, QStringLiteral("DEL1"), 1, 5, QStringLiteral("02"), chain.byWay);
+        line(delivery, QStringLiteral("DEL1"), 1, 5, QStringLiteral("02"), chain.byWay, 2);
         ASSERT_TRUE(deliveryRecompute(chain, QStringLiteral("REQ1"), QStringLiteral("NOT1")));
-        const QStringList partly = chain.byWay ? QStringList{QStringLiteral("0"), QStringLiteral("5")}
-                                               : QStringList{QStringLiteral("5"), QStringLiteral("0")};
+        const QStringList partly{QStringLiteral("0"), QStringLiteral("5")};
         EXPECT_EQ(column(notice, "SL3", QStringLiteral("NOT1")), partly);
         EXPECT_EQ(column(request, "SL3", QStringLiteral("REQ1")), partly);
         EXPECT_EQ(flags(notice, QStringLiteral("NOT1")), QStringLiteral("0|0|-"));
 
-        line(delivery, QStringLiteral("DEL1"), 2, 5, QStringLiteral("01"), chain.byWay);
+        line(delivery, QStringLiteral("DEL1"), 2, 5, QStringLiteral("01"), chain.byWay, 1);
         ASSERT_TRUE(deliveryRecompute(chain, QStringLiteral("REQ1"), QStringLiteral("NOT1")));
         EXPECT_EQ(column(notice, "SL3", QStringLiteral("NOT1")),
                   (QStringList{QStringLiteral("5"), QStringLiteral("5")}));
@@ -205,4 +207,58 @@ TEST_F(SourceAmounts, AFinishedNoticeStaysFinishedWhenADeliveryIsSaved)
         EXPECT_EQ(column(notice, "SL3", QStringLiteral("NOT3")), QStringList{QStringLiteral("3")});
         EXPECT_EQ(flags(notice, QStringLiteral("NOT3")), QStringLiteral("0|0|-"));
     }
+}
+
+// A successor whose Stop is NULL is not stopped: it counts for its request and for its notice.
+TEST_F(SourceAmounts, ANullStopCountsAsNotStopped)
+{
+    for (const Chain& chain : kRequestChains) {
+        SCOPED_TRACE(chain.source);
+        const QString source = s(chain.source);
+        const QString successor = s(chain.successor);
+        header(source, QStringLiteral("SRC4"));
+        line(source, QStringLiteral("SRC4"), 1, 4, QStringLiteral("01"), chain.byWay);
+        header(successor, QStringLiteral("SUC4"), QStringLiteral("SRC4"), {}, QStringLiteral("NULL"));
+        line(successor, QStringLiteral("SUC4"), 1, 4, QStringLiteral("01"), chain.byWay);
+        ASSERT_TRUE(requestRecompute(chain, QStringLiteral("SRC4")));
+        EXPECT_EQ(column(source, "SL1", QStringLiteral("SRC4")), QStringList{QStringLiteral("4")});
+        EXPECT_EQ(flags(source, QStringLiteral("SRC4")), s("0|1|试用员"));
+    }
+    for (const DeliveryChain& chain : kDeliveryChains) {
+        SCOPED_TRACE(chain.notice);
+        const QString notice = s(chain.notice);
+        const QString request = s(chain.request);
+        const QString delivery = s(chain.delivery);
+        header(request, QStringLiteral("REQ5"));
+        header(notice, QStringLiteral("NOT5"), QStringLiteral("REQ5"));
+        line(request, QStringLiteral("REQ5"), 1, 4, QStringLiteral("01"), chain.byWay);
+        line(notice, QStringLiteral("NOT5"), 1, 4, QStringLiteral("01"), chain.byWay);
+        header(delivery, QStringLiteral("DEL5"), QStringLiteral("REQ5"), QStringLiteral("NOT5"),
+               QStringLiteral("NULL"));
+        line(delivery, QStringLiteral("DEL5"), 1, 4, QStringLiteral("01"), chain.byWay);
+        ASSERT_TRUE(deliveryRecompute(chain, QStringLiteral("REQ5"), QStringLiteral("NOT5")));
+        EXPECT_EQ(column(notice, "SL3", QStringLiteral("NOT5")), QStringList{QStringLiteral("4")});
+        EXPECT_EQ(column(request, "SL3", QStringLiteral("REQ5")), QStringList{QStringLiteral("4")});
+    }
+}
+
+// The wholesale completed quantities count a sent bill whose Stop is NULL for its notice and its order.
+TEST_F(SourceAmounts, ANullStopCountsForTheCompletedQuantities)
+{
+    header(s("WholeSalePeihuoAppList"), QStringLiteral("WSO6"));
+    header(s("WholeSalePeihuoNotList"), QStringLiteral("WSN6"), QStringLiteral("WSO6"));
+    line(s("WholeSalePeihuoAppList"), QStringLiteral("WSO6"), 1, 4, QString(), false);
+    line(s("WholeSalePeihuoNotList"), QStringLiteral("WSN6"), 1, 4, QString(), false);
+    header(s("WholeSalePeihuoList"), QStringLiteral("WSB6"), QStringLiteral("WSO6"), QStringLiteral("WSN6"),
+           QStringLiteral("NULL"));
+    line(s("WholeSalePeihuoList"), QStringLiteral("WSB6"), 1, 3, QString(), false);
+    sql(QStringLiteral("UPDATE WholeSalePeihuoList SET Send = '1' WHERE DJBH = 'WSB6'"));
+    ASSERT_TRUE(boolean(c, QStringLiteral("UpdateOrderNoticeAmount"),
+                        {QStringLiteral("vw_WholeSalePeihuoList"), QStringLiteral("WholeSalePeihuoNotListMX"),
+                         QStringLiteral("WholeSalePeihuoAppListMX"), QStringLiteral("OrderID='WSO6' and stop<>1"),
+                         QStringLiteral(" NoticeID='WSN6' and stop<>1 "),
+                         QStringLiteral(" and WholeSalePeihuoAppListMX.djbh='WSO6' "),
+                         QStringLiteral("and WholeSalePeihuoNotListMX.djbh='WSN6'"), QStringLiteral("6")}));
+    EXPECT_EQ(column(s("WholeSalePeihuoNotList"), "SL2", QStringLiteral("WSN6")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(column(s("WholeSalePeihuoAppList"), "SL2", QStringLiteral("WSO6")), QStringList{QStringLiteral("3")});
 }

@@ -86,6 +86,19 @@ inline constexpr int SizePositions = 25;
 // "SUM(CASE WHEN <position> = <at> THEN <quantity> ELSE 0 END)".
 QString sizePositionSum(const QString& position, const QString& quantity, int at);
 
+// A summed row's price, an aggregate: the summed amount over the summed quantity, rounded to 2 places;
+// where the quantity sums to 0, the average of the lines' price. Its discount is the summed amount over
+// the summed standard amount in the same way.
+QString summedPrice(const QString& amount, const QString& quantity, const QString& price);
+// The prices of a summed row of document lines (alias v): BZJ from BZJE and SL, DJ from JE and SL, ZK
+// from JE and BZJE.
+struct SummedPriceColumn {
+    QString name;
+    QString amount;
+    QString quantity;
+};
+std::vector<SummedPriceColumn> summedPrices();
+
 // The area names of each warehouse, QYMC1..QYMCn (n, set in deepest, the deepest level of VW_Area1):
 // the names of the codes along its area's upper-level path, as a query by StorageID; empty when no level.
 QString areaLevels(sqlite3* db, int& deepest);
