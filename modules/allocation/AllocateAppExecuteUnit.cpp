@@ -3,6 +3,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -51,9 +52,14 @@ TAllocateAppExecute::TAllocateAppExecute()
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setDataSet(dx_main);
+    dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Float);
+    // 未调数量: what the application asked for and no allocation has given yet.
+    dx_main->setOnCalcFields([](kv::DataSet& lines) {
+        lines.fieldByName(u"sl3").setFloat(lines.fieldByName(u"sl").asFloat() - lines.fieldByName(u"sl1").asFloat());
+    });
     for (const auto& [field, title, width] :
-         {std::tuple{"ProductID", "商品代码", 80}, std::tuple{"SpProperty1", "颜色代码", 60},
-          std::tuple{"SpProperty2", "尺码代码", 60}, std::tuple{"SL", "申请数", 60}}) {
+         {std::tuple{"ProductID", "商品代码", 80}, std::tuple{"ProductName", "商品名称", 100},
+          std::tuple{"GG1MC", "颜色名称", 60}, std::tuple{"GG2MC", "尺码名称", 60}, std::tuple{"sl", "申请数", 60}}) {
         kv::GridColumn c;
         c.fieldName = QString::fromLatin1(field);
         c.title = QString::fromUtf8(title);
@@ -143,6 +149,55 @@ bool TAllocateAppExecute::eventFilter(QObject* watched, QEvent* event)
             }
     }
     return kv::Form::eventFilter(watched, event);
+}
+
+void TAllocateAppExecute::TakeLines(kv::DataSet& lines)
+{
+    const struct {
+        const char* name;
+        kv::FieldType type;
+        const char* label;
+    } columns[] = {
+        {"ProductID", kv::FieldType::String, "商品代码"},
+        {"ProductName", kv::FieldType::String, "商品名称"},
+        {"sl", kv::FieldType::Float, "申请数量"},
+        {"sl1", kv::FieldType::Float, "调货数量"},
+        {"sl2", kv::FieldType::Float, "配货数量"},
+        {"SpProperty1", kv::FieldType::String, "颜色代码"},
+        {"SpProperty2", kv::FieldType::String, "尺码代码"},
+        {"GG1MC", kv::FieldType::String, "颜色名称"},
+        {"GG2MC", kv::FieldType::String, "尺码名称"},
+        {"Remark", kv::FieldType::String, "备注"},
+        {"SPXH", kv::FieldType::Int32, "商品序号"},
+        {"zk", kv::FieldType::Float, "折扣"},
+        {"dj", kv::FieldType::Float, "单价"},
+        {"bzj", kv::FieldType::Float, "标准价"},
+    };
+    std::vector<kv::ColumnInfo> infos;
+    for (const auto& c : columns) {
+        kv::ColumnInfo info;
+        info.name = QString::fromLatin1(c.name);
+        info.type = c.type;
+        info.displayLabel = QString::fromUtf8(c.label);
+        infos.push_back(info);
+    }
+    kv::RecordSet rows(infos);
+    // The application window's current line stays where it is.
+    const kv::Bookmark at = lines.bookmark();
+    lines.disableControls();
+    const auto back = qScopeGuard([&lines, at] {
+        if (lines.bookmarkValid(at))
+            lines.gotoBookmark(at);
+        lines.enableControls();
+    });
+    for (lines.first(); !lines.eof(); lines.next()) {
+        const int row = rows.appendRow();
+        for (int c = 0; c < static_cast<int>(infos.size()); ++c)
+            if (const kv::Field f = lines.findField(infos[static_cast<std::size_t>(c)].name); f.isValid())
+                rows.setValue(row, c, f.value());
+    }
+    dx_main->open(rows);
+    dx_main->setSort(QStringLiteral("SPXH ASC"));
 }
 
 void TAllocateAppExecute::RzBitBtn2Click()

@@ -33,6 +33,8 @@ public:
     QString CoordinatorCode;
     QString ApplicantCode;
 
+    // dx_main from the application's lines by column name (a column they lack stays empty), by SPXH.
+    void TakeLines(kv::DataSet& lines);
     void RzBitBtn2Click();
     void ASGDblClickCell(int col, int row);
     void RzBitBtn1Click();

@@ -409,8 +409,7 @@ void TAllocateApp::ToolButton3Click()
             return;
         }
         TAllocateAppExecute dialog;
-        dialog.dx_main->open(kv::RecordSet(*CDS_Delta->recordSet()));
-        dialog.dx_main->setSort(QStringLiteral("SPXH ASC"));
+        dialog.TakeLines(*CDS_Delta);
         dialog.DocumentNo = number();
         dialog.CoordinatorCode = text("DM1");
         dialog.ApplicantCode = text("DM2");

@@ -383,7 +383,7 @@ void TAllocate::btnDeleteClick()
             return refuse(QStringLiteral("该单据已被审核，操作被取消，请刷新此单据！！！"));
         if (CallCheckOperationState(current, QStringLiteral("Stop"), values().headerTable))
             return refuse(QStringLiteral("该单据已被终止，操作被取消，请涮洗此单据！！！"));
-        if (!confirmed(QStringLiteral("您将对此单据进行删除操作，如果确认需要删除请点'Yes',否则请点'No'！！！"))) {
+        if (!confirmed(QStringLiteral("您将对此单据进行删除操作，如果确认需要删除请点'Yes',否则点'No'！！！"))) {
             btnDelete->setEnabled(true);
             return;
         }

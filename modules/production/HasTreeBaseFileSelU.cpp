@@ -156,9 +156,8 @@ void THasTreeBaseFileSel::fillItems(const QString& path)
     if (Items->isActive()) {
         for (Items->first(); !Items->eof(); Items->next()) {
             const QString likeCode = Items->fieldByName(u"TlikeCode").asString().trimmed();
-            // A descendant's path code begins with its ancestor's; one that merely holds it elsewhere
-            // belongs to another branch.
-            if (!path.isEmpty() && !likeCode.startsWith(path, Qt::CaseInsensitive))
+            // TlikeCode like '%path%': the whole subtree, and any path code holding the path elsewhere.
+            if (!path.isEmpty() && !likeCode.contains(path, Qt::CaseInsensitive))
                 continue;
             Temp->append();
             Temp->fieldByName(u"sel").setString(QStringLiteral("0"));

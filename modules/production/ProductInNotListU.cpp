@@ -84,22 +84,33 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
         const char* title;
         const char* footer;
         bool editable;
+        bool visible = true;
     } lines[] = {
-        {"SPXH", "序号", nullptr, false},      {"ProductID", "商品代码", nullptr, false},
-        {"SPMC", "商品名称", nullptr, false},  {"SpProperty1", "颜色", nullptr, false},
-        {"GG1MC", "颜色名称", nullptr, false}, {"SpProperty2", "尺码", nullptr, false},
-        {"GG2MC", "尺码名称", nullptr, false}, {"SL", "数量", "0", true},
-        {"SL1", "执行数", "0", false},         {"BZJ", "参考成本价", nullptr, false},
-        {"BZJE", "参考金额", "0.00", false},   {"DJ", "批次成本价", nullptr, false},
-        {"JE", "批次金额", "0.00", false},     {"Remark", "备注", nullptr, true},
+        {"SPXH", "序号", nullptr, false},
+        {"ProductID", "商品代码", nullptr, false},
+        {"SPMC", "商品名称", nullptr, false},
+        {"SpProperty1", "颜色", nullptr, false},
+        {"GG1MC", "颜色名称", nullptr, false},
+        {"SpProperty2", "尺码", nullptr, false},
+        {"GG2MC", "尺码名称", nullptr, false},
+        {"SL", "数量", "0", true},
+        {"SL1", "执行数", "未执行数：0", false},
+        {"SL2", "入库数", "完成数：0", false, false},
+        {"SL3", "执行入库数", nullptr, false, false},
+        {"BZJ", "参考成本价", nullptr, false},
+        {"BZJE", "参考金额", "0.00", false},
+        {"DJ", "批次成本价", nullptr, false},
+        {"JE", "批次金额", "0.00", false},
+        {"Remark", "备注", nullptr, true},
     };
     for (const auto& l : lines) {
         kv::GridColumn c;
         c.fieldName = QString::fromLatin1(l.field);
         c.title = QString::fromUtf8(l.title);
         c.readOnly = !l.editable;
+        c.visible = l.visible;
         if (l.footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(l.footer), QString()}};
+            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromUtf8(l.footer), QString()}};
         cxGrid1DBTableView1->addColumn(c);
     }
     cxGrid1DBTableView1->setDataSet(CDS_delta);

@@ -340,9 +340,11 @@ void TBuyAndGetScheme::StorageButtonClick()
     picker.SelectMode = m_kind.cash ? QStringLiteral("促销方案一买满赠送") : QStringLiteral("促销方案一买满打折");
     if (picker.showModal() != kv::mrOk)
         return;
+    ShopCondition = picker.ResultCondition;
     if (!picker.ResultCaption.isEmpty())
         storageID->setText(picker.ResultCaption);
-    ShopCondition = picker.ResultCondition;
+    else if (ShopCondition.trimmed().isEmpty())
+        storageID->setText(QStringLiteral("全部")); // an empty choice expands to every shop: so says the text
 }
 
 void TBuyAndGetScheme::cxButton1Click()

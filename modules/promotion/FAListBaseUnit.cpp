@@ -440,7 +440,8 @@ void TListBaseFrm::btnCancelClick()
         != kv::mrYes)
         return;
     try {
-        if (CDS_main->state() == kv::DataSetState::Insert)
+        // A new bill the server has not taken (also one whose header save was refused) gives its number back.
+        if (CDS_main->state() == kv::DataSetState::Insert || CDS_main->rowStatus() == kv::RowStatus::Inserted)
             CallGetInNumber(m_bill.kind.numberPrefix, number());
         CDS_main->cancelChanges();
         if (CDS_delta->isActive())

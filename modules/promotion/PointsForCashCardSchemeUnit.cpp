@@ -360,6 +360,8 @@ void TPointsForCashCardScheme::btnSaveClick()
             edtCashCardJE->setFocus();
             return;
         }
+        if (beginDateMissing())
+            return;
         CDS_Delta->checkBrowseMode();
         CDS_Main->post();
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
@@ -380,6 +382,18 @@ void TPointsForCashCardScheme::btnSaveClick()
             errorBox(ConnectionError);
         }
     });
+}
+
+// The period's start is the server's check date: a scheme without one is refused before any call.
+bool TPointsForCashCardScheme::beginDateMissing()
+{
+    if (!CDS_Main->fieldByName(u"BeginDate").asDateTime().isValid()) {
+        errorBox(QStringLiteral("请选择开始日期！"));
+        if (auto* begin = findChild<QWidget*>(QStringLiteral("edtBeginDate")))
+            begin->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void TPointsForCashCardScheme::BtnCancelClick()
@@ -408,7 +422,7 @@ void TPointsForCashCardScheme::markLocally(const char* flag, const char* person,
 void TPointsForCashCardScheme::btnCheckClick()
 {
     busyRun(btnCheck, [this] {
-        if (!askYes(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
+        if (!askYes(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")) || beginDateMissing())
             return;
         kv::DataSet answer;
         OpenServerQuery(

@@ -73,6 +73,7 @@ private:
     void loadShops();
     // Marks the scheme as the server has it now: flag "1", person and today.
     void markLocally(const char* flag, const char* person, const char* time);
+    bool beginDateMissing();
     template <typename Body>
     void busyRun(QToolButton* button, Body body);
     kv::ToolbarTable m_toolbar;

@@ -936,9 +936,12 @@ void TSDTMSPList::ToolButton3Click()
         errorBox(QStringLiteral("该单据已终止，操作取消！"));
         return;
     }
-    const QString scheme = ADO_Main->fieldByName(u"SchemeID").asString().trimmed();
-    PriceAdjustType =
-        ADO_Scheme->lookup(QStringLiteral("SchemeID"), {scheme}, QStringLiteral("TJLX")).toString().trimmed();
+    // The type comes from the bill's own scheme: the scheme list may be narrowed by a search.
+    kv::DataSet scheme;
+    OpenServerQuery(QStringLiteral("select TJLX from SDTMScheme where SchemeID=")
+                        + quotedSql(ADO_Main->fieldByName(u"SchemeID").asString().trimmed()),
+                    QString(), scheme);
+    PriceAdjustType = scheme.isEmpty() ? QString() : scheme.fieldByName(u"TJLX").asString().trimmed();
     ApplyTypeLocks();
     ADO_Main->edit();
     SetRules();

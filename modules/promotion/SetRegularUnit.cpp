@@ -207,7 +207,17 @@ TSetRegular::TSetRegular() : m_kind(packageKind())
     DBGridEh2->addColumn(QStringLiteral("SL"), QStringLiteral("数量"), 60);
     DBGridEh2->addColumn(QStringLiteral("JE"), QStringLiteral("金额"), 70);
     DBGridEh2->setColumnCheckBox(DBGridEh2->addColumn(QStringLiteral("IsReq"), QStringLiteral("必选"), 40));
+    // Only the price and the quantity are typed into, while the package is edited.
+    for (int c = 0; c < DBGridEh2->columnCount(); ++c) {
+        const QString field = DBGridEh2->column(c).fieldName;
+        DBGridEh2->setColumnReadOnly(c, field != u"DJ" && field != u"SL");
+    }
+    DBGridEh2->setFooterRowCount(1);
+    DBGridEh2->setFooter(DBGridEh2->columnOfField(QStringLiteral("JE")), kv::FooterKind::Sum,
+                         QStringLiteral("合计金额:0"));
     DBGridEh2->setDataSet(CDS_Delta);
+    // A price or quantity typed into the grid changes the package's amount.
+    CDS_Delta->setAfterPost([this](kv::DataSet&) { sumAmount(); });
     detailLayout->addWidget(DBGridEh2, 1);
     pages->addTab(detail, QStringLiteral("促销套餐明细"));
     right->addWidget(pages, 1);
@@ -316,13 +326,14 @@ void TSetRegular::SetRules()
     const bool editing = CDS_Main->isEditing();
     edtDJMC->setReadOnly(!editing);
     DBGridEh1->setEnabled(!editing);
+    DBGridEh2->setReadOnly(!editing);
     for (QPushButton* b : {RzBitBtn15, RzBitBtn16, RzBitBtn14, RzBitBtn5, RzBitBtn6})
         b->setEnabled(editing);
 }
 
 void TSetRegular::sumAmount()
 {
-    if (CDS_Main->isEditing())
+    if (CDS_Main->isEditing() && CDS_Delta->isActive())
         CDS_Main->fieldByName(u"JE").setFloat(CDS_Delta->sum(u"JE"));
 }
 

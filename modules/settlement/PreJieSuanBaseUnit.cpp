@@ -1,10 +1,16 @@
 #include "PreJieSuanBaseUnit.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
 #include "kv/data/DataSet.h"
 #include "kv/framework/DataPersistentUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/report/Report.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
@@ -40,6 +46,7 @@ TSubBillKind preBill(const TPreJieSuanKind& pre)
     b.partyTyped = true;
     b.partyToPick = pre.partyToPick;
     b.pickCaption = QStringLiteral("选择单据明细");
+    b.dateTyped = true;
     b.columns = {{"DJMC", "单据名称", 100, false},
                  {"YWDH", "业务单号", 110, false},
                  {"DJRQ", "单据日期", 90, false},
@@ -53,7 +60,12 @@ TSubBillKind preBill(const TPreJieSuanKind& pre)
 
 } // namespace
 
-TPreJieSuanBase::TPreJieSuanBase(const TPreJieSuanKind& pre) : TSubBillBase(preBill(pre)), m_pre(pre) {}
+TPreJieSuanBase::TPreJieSuanBase(const TPreJieSuanKind& pre) : TSubBillBase(preBill(pre)), m_pre(pre)
+{
+    QAction* setup = RzMenuButton1->menu()->addAction(QStringLiteral("打印设置"));
+    setup->setObjectName(QStringLiteral("N3"));
+    kv::connect(setup, &QAction::triggered, this, [this] { N3Click(); });
+}
 
 void TPreJieSuanBase::loadListRows(const QString& dateCondition)
 {
@@ -117,13 +129,30 @@ void TPreJieSuanBase::print(bool toPrinter)
     if (!CDS_main->isActive() || CDS_main->isEmpty())
         return;
     kv::DataSet rows(QStringLiteral("Print"), this);
-    OpenServerQuery(QStringLiteral("SELECT * FROM vw_YewuJiesuanList_Pre WHERE djbh=") + quotedSql(number()), QString(),
-                    rows);
     kv::report::Report report;
-    report.loadTemplate(kv::programFile(QStringLiteral("report/") + m_pre.printTitle + QStringLiteral(".rtm")));
-    report.setDataSet(&rows);
+    loadReport(report, rows);
     if (toPrinter)
         report.print();
     else
         report.preview();
+}
+
+void TPreJieSuanBase::loadReport(kv::report::Report& report, kv::DataSet& rows)
+{
+    OpenServerQuery(QStringLiteral("SELECT * FROM vw_YewuJiesuanList_Pre WHERE djbh=") + quotedSql(number()), QString(),
+                    rows);
+    report.loadTemplate(kv::programFile(QStringLiteral("report/") + m_pre.printTitle + QStringLiteral(".rtm")));
+    report.setDataSet(&rows);
+}
+
+void TPreJieSuanBase::N3Click()
+{
+    if (CDS_main->isEditing()) {
+        kv::showMessage(QStringLiteral("新增、修改单据时，不能进行打印设置！"));
+        return;
+    }
+    kv::DataSet rows(QStringLiteral("Print"), this);
+    kv::report::Report report;
+    loadReport(report, rows);
+    report.design();
 }

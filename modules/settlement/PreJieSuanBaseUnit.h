@@ -2,6 +2,10 @@
 
 #include "SubBillBaseUnit.h"
 
+namespace kv::report {
+class Report;
+}
+
 // What tells the shops' pre-settlement bill from the agents'.
 struct TPreJieSuanKind {
     QString formName;
@@ -21,6 +25,9 @@ class TPreJieSuanBase : public TSubBillBase {
 public:
     explicit TPreJieSuanBase(const TPreJieSuanKind& pre);
 
+    // "打印设置": the report designer on the bill's print data; refused while the bill is edited.
+    void N3Click();
+
 protected:
     void loadListRows(const QString& dateCondition) override;
     void pickLines() override;
@@ -29,5 +36,7 @@ protected:
     void print(bool toPrinter) override;
 
 private:
+    void loadReport(kv::report::Report& report, kv::DataSet& rows);
+
     TPreJieSuanKind m_pre;
 };

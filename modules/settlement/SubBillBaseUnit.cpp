@@ -111,7 +111,15 @@ void TSubBillBase::buildLayout()
     auto* info = new QGroupBox(QStringLiteral("单据信息"), this);
     auto* infoForm = new QFormLayout(info);
     readOnlyEdit(info, infoForm, "RZ1", "单据编号", "DJBH");
-    readOnlyEdit(info, infoForm, "Rz2", "单据日期", "DJRQ");
+    if (m_bill.dateTyped) {
+        auto* date = new kv::DBDateEdit(QStringLiteral("Rz2"), info);
+        date->bind(CDS_main, QStringLiteral("DJRQ"));
+        infoForm->addRow(QStringLiteral("单据日期"), date);
+        Rz2 = date;
+    } else {
+        readOnlyEdit(info, infoForm, "Rz2", "单据日期", "DJRQ");
+        Rz2 = info->findChild<QWidget*>(QStringLiteral("Rz2"));
+    }
     header->addWidget(info);
     auto* parties = new QGroupBox(QStringLiteral("供需方"), this);
     auto* partyForm = new QFormLayout(parties);
@@ -206,6 +214,10 @@ void TSubBillBase::refreshControls()
     RZ12->setEnabled(editing);
     if (m_bill.partyTyped)
         RZ12->setReadOnly(!editing);
+    if (m_bill.dateTyped) {
+        Rz2->setEnabled(editing);
+        kv::setDataAwareReadOnly(Rz2, !editing);
+    }
 }
 
 void TSubBillBase::doShow() { loadList(); }

@@ -42,6 +42,7 @@ struct TSubBillKind {
     QString partyToPick;          // picking lines without a party
     QString pickCaption;          // the picking button
     bool pickWhileBrowsing = false;
+    bool dateTyped = false; // the bill date is a date edit, writable while the bill is edited
     QList<TSubBillColumn> columns;
 };
 
@@ -58,6 +59,7 @@ public:
     kv::DataSet* CustomerList;
     kv::DataSet* Information;
     kv::DataGrid* cxGrid1;
+    QWidget* Rz2; // the bill date
     kv::DBButtonEdit* RZ12;
     QLabel* lblParty;
     QToolButton* btnSel;

@@ -190,9 +190,9 @@ QString TPeiHuoSearch::searchConditions() const
     const QString start = text(cxButtonEdit4);
     const QString end = text(cxButtonEdit5);
     if (!start.isEmpty())
-        sql += QStringLiteral(" and djrq>=") + quotedSql(start) + QLatin1Char(' ');
+        sql += QStringLiteral(" and djrq>=") + quotedSql(ConditionDateText(start)) + QLatin1Char(' ');
     if (!end.isEmpty())
-        sql += QStringLiteral(" and djrq<=") + quotedSql(end) + QLatin1Char(' ');
+        sql += QStringLiteral(" and djrq<=") + quotedSql(ConditionDateText(end)) + QLatin1Char(' ');
     sql += stateConditions(cxRadioGroup2, cxRadioGroup1, cxRadioGroup3, cxRadioGroup4);
     if (!text(cxButtonEdit1).isEmpty())
         sql += ShopCondition;

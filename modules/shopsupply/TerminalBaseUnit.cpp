@@ -1184,9 +1184,9 @@ QString TTerminalBase::panelSearchSql() const
     const auto text = [](const QLineEdit* e) { return e->text().trimmed(); };
     QString conditions;
     if (!text(cxButtonEdit3).isEmpty())
-        conditions += QStringLiteral(" and A.djrq>=") + quotedSql(text(cxButtonEdit3));
+        conditions += QStringLiteral(" and A.djrq>=") + quotedSql(ConditionDateText(text(cxButtonEdit3)));
     if (!text(cxButtonEdit4).isEmpty())
-        conditions += QStringLiteral(" and A.djrq<=") + quotedSql(text(cxButtonEdit4));
+        conditions += QStringLiteral(" and A.djrq<=") + quotedSql(ConditionDateText(text(cxButtonEdit4)));
     if (!text(cxButtonEdit5).isEmpty())
         conditions += ShopCondition;
     if (!text(cxButtonEdit6).isEmpty())

@@ -125,8 +125,12 @@ bool TfrmCustAvePriceComp::checkInputs()
     Condition->orderDates(QString::fromLatin1(kBandStart), QString::fromLatin1(kBandEnd));
     Condition->orderDates(QString::fromLatin1(kStart2), QString::fromLatin1(kEnd2));
     for (const char* name : {kBandStart, kBandEnd, kStart2, kEnd2})
-        if (Condition->dateText(QString::fromLatin1(name)).isEmpty())
-            return refuse(Condition->date(QString::fromLatin1(name)), QStringLiteral("日期不能为空！"));
+        if (Condition->dateText(QString::fromLatin1(name)).isEmpty()) {
+            // A plain message box, not an error box.
+            kv::showMessage(QStringLiteral("日期不能为空！"));
+            Condition->date(QString::fromLatin1(name))->setFocus();
+            return false;
+        }
     return true;
 }
 

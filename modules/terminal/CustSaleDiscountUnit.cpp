@@ -40,6 +40,9 @@ StatWindowValues windowValues()
     v.waitText = QStringLiteral("系统正在检索数据，请稍等！");
     v.condition.boxes = {MallBox(kShop, QStringLiteral("商店"), QStringLiteral(" and DM1 ")),
                          ProductBox(kProduct, QStringLiteral("商品"))};
+    // Both boxes take typing: no key filter.
+    for (StatPickerBox& box : v.condition.boxes)
+        box.typed = true;
     return v;
 }
 

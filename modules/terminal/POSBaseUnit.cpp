@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PendingEditsUnit.h"
+#include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
@@ -446,6 +448,13 @@ void TPOSBase::buildLayout()
     kv::connect(DBGridEh2, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& at) { PopupMenu2->popup(DBGridEh2->viewport()->mapToGlobal(at)); });
     right->addWidget(DBGridEh2, 1);
+    ProductButton = new QToolButton(DBGridEh2->viewport());
+    ProductButton->setObjectName(QStringLiteral("ProductButton"));
+    ProductButton->setText(QStringLiteral("…"));
+    ProductButton->setFocusPolicy(Qt::NoFocus);
+    ProductButton->hide();
+    kv::connect(ProductButton, &QToolButton::clicked, this, [this] { kv::guard([this] { ProductButtonClick(); }); });
+    DBGridEh2->viewport()->installEventFilter(this);
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
@@ -646,6 +655,10 @@ void TPOSBase::keyPressEvent(QKeyEvent* event)
 
 bool TPOSBase::eventFilter(QObject* watched, QEvent* event)
 {
+    // The product button rides on the current line's first cell wherever the grid scrolls or sizes.
+    if (DBGridEh2 != nullptr && watched == DBGridEh2->viewport()
+        && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
+        placeProductButton();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         const struct {
@@ -708,6 +721,77 @@ void TPOSBase::SetEditState(kv::DataSet& header)
     const int barcode = RzPageControl1->indexOf(TBSBacodeInput);
     RzPageControl1->setTabVisible(barcode, editing);
     RzPageControl1->setCurrentWidget(editing ? TBSBacodeInput : TbsInfo);
+    for (QLineEdit* edit : {edttm, cxTextEdit8, static_cast<QLineEdit*>(cxButtonEdit3),
+                            static_cast<QLineEdit*>(cxButtonEdit4), static_cast<QLineEdit*>(cxButtonEdit5)})
+        edit->clear();
+    ProductButton->setVisible(editing);
+    placeProductButton();
+}
+
+void TPOSBase::placeProductButton()
+{
+    if (ProductButton->isHidden() || DBGridEh2->model() == nullptr || DBGridEh2->columnCount() == 0)
+        return;
+    const int column = DBGridEh2->viewColumnOf(0);
+    const int row = DBGridEh2->currentIndex().isValid() ? DBGridEh2->currentIndex().row() : -1;
+    const int top = row >= 0 ? DBGridEh2->rowViewportPosition(row) : 0;
+    const int height = row >= 0 ? DBGridEh2->rowHeight(row) : DBGridEh2->verticalHeader()->defaultSectionSize();
+    const QRect place(DBGridEh2->columnViewportPosition(column) + DBGridEh2->columnWidth(column) - height, top, height,
+                      height);
+    if (ProductButton->geometry() != place)
+        ProductButton->setGeometry(place);
+}
+
+void TPOSBase::ProductButtonClick()
+{
+    if (!CDS_main->isEditing() || !CDS_delta->isActive())
+        return;
+    TProductSel picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    const QString product = picker.Temp->fieldByName(u"ProductID").asString().trimmed().toUpper();
+    if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), product))
+        return;
+    const struct {
+        const char* table;
+        kv::DataSet* into;
+        const char* missing;
+    } properties[] = {
+        {"spguige1", CDS_GUIGE1, "此商品没有对应的颜色，商品不完成，请验证商品信息完整后，再进行业务处理！！！"},
+        {"spguige2", CDS_GUIGE2, "此商品没有对应的尺码，商品不完成，请验证商品信息完整后，再进行业务处理！！！"},
+    };
+    for (const auto& p : properties) {
+        OpenServerQuery(QStringLiteral("select top 1 spdm,ggdm from %1 where spdm=").arg(QLatin1String(p.table))
+                            + quotedSql(product) + QStringLiteral(" order by ggdm"),
+                        QString(), *p.into);
+        if (p.into->isEmpty()) {
+            kv::messageBox(QString::fromUtf8(p.missing), QString());
+            return;
+        }
+    }
+    kv::DataSet& l = *CDS_delta;
+    if (l.isEmpty())
+        l.append();
+    else if (!l.isEditing())
+        l.edit();
+    // A new line takes the next number; a line already numbered keeps its own.
+    if (l.state() == kv::DataSetState::Insert) {
+        ++LineCounter;
+        l.fieldByName(u"SL").setFloat(1);
+        l.fieldByName(u"SPXH").setInteger(LineCounter);
+    }
+    l.fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
+    l.fieldByName(u"ProductID").setString(product);
+    l.fieldByName(u"SpProperty1").setString(CDS_GUIGE1->fieldByName(u"ggdm").asString().trimmed());
+    l.fieldByName(u"SpProperty2").setString(CDS_GUIGE2->fieldByName(u"ggdm").asString().trimmed());
+    l.fieldByName(u"ZK").setFloat(1);
+    const QString column = CDS_main->fieldByName(u"Price").asString().trimmed();
+    if (!column.isEmpty() && SpList->findField(column).isValid()) {
+        const double price = SpList->fieldByName(column).asFloat();
+        l.fieldByName(u"BZJ").setFloat(price);
+        l.fieldByName(u"DJ").setFloat(price);
+    }
+    rememberLine();
 }
 
 void TPOSBase::toolbarRefresh()

@@ -111,8 +111,9 @@ public:
     kv::DataSet* CDS_Import = nullptr; // lines read from a front-end file
     kv::DBSumList* DBSumList1 = nullptr;
 
-    kv::DataGrid* DBGridEh1 = nullptr; // the bill list
-    kv::DataGrid* DBGridEh2 = nullptr; // the lines
+    kv::DataGrid* DBGridEh1 = nullptr;    // the bill list
+    kv::DataGrid* DBGridEh2 = nullptr;    // the lines
+    QToolButton* ProductButton = nullptr; // the product picker of the lines grid's first column, while editing
     kv::DBEdit* RZ1 = nullptr;
     kv::DBButtonEdit* Rz2 = nullptr;
     kv::DBEdit* RZ3 = nullptr;
@@ -176,6 +177,7 @@ public:
     void ControlBtnState(kv::DataSet& header, kv::ToolBar& toolBar);
     void SetEditState(kv::DataSet& header);
     void toolbarRefresh();
+    void placeProductButton();
     // The highest SPXH of the lines whatever their filter, -1 without lines.
     int MaxLineNumber(kv::DataSet& lines);
 
@@ -190,6 +192,8 @@ public:
     void btnLocateClick();
     virtual void RzBitBtn1Click(); // the descendants search after this
     void RzBitBtn2Click();
+    // The product picker of the current line: the product with its first colour and size and the shop's price.
+    void ProductButtonClick();
     void N8Click();
     void CheckBox3Click();
     void cbVoicesChange();

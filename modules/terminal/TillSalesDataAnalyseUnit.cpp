@@ -47,10 +47,11 @@ StatWindowValues windowValues()
     StatConditionValues& c = values.condition;
     c.dates = {{name(kFrom), QStringLiteral("日期"), QString(), true, true},
                {name(kTo), QStringLiteral("至"), QString(), false, true}};
+    // Both boxes take typing: no key filter.
     c.boxes = {{name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
-                QStringLiteral(" and  ProductID "), false, QString(), QString(), false, QString()},
+                QStringLiteral(" and  ProductID "), true, QString(), QString(), false, QString()},
                {name(kShop), QString(), StatPicker::Customer, QStringLiteral("经销商多选"), QStringLiteral(" and DM1 "),
-                false, QString(), QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()}};
+                true, QString(), QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()}};
     c.options = {{name(kMode), {QStringLiteral("总公司"), QStringLiteral("自营店")}}};
     return values;
 }

@@ -690,9 +690,11 @@ bool TFrmBatchPicking::saveOrder()
                                              QStringLiteral("djbh"), QString(), QString());
             },
             QStringLiteral("单据数据保存失败！"))
-        || !sendLog(*CDS_delta,
-                    mrp("WholeMixNotListMX", {"djbh", "ProductID", "InStoreCode", "SpProperty1", "SpProperty2"}),
-                    QStringLiteral("明细表保存失败！"))
+        || !sendLog(
+            *CDS_delta,
+            // A warehouse holds a line per fair order of a variant: the order names the line.
+            mrp("WholeMixNotListMX", {"djbh", "GLDH", "ProductID", "InStoreCode", "SpProperty1", "SpProperty2"}),
+            QStringLiteral("明细表保存失败！"))
         || !sendLog(*PeihuoProductlist,
                     mrp("PH_PeihuoProductlist", {"djbh", "ProductID", "SpProperty1", "SpProperty2"}),
                     QStringLiteral("配货商品保存失败！")))

@@ -311,9 +311,9 @@ void TPeihuoNoticeExecute::RzBitBtn3Click()
                   + managesDM1();
     const auto text = [](QLineEdit* e) { return e->text().trimmed(); };
     if (!text(cxButtonEdit3).isEmpty())
-        sql += QStringLiteral(" and A.djrq>=") + quotedSql(text(cxButtonEdit3));
+        sql += QStringLiteral(" and A.djrq>=") + quotedSql(ConditionDateText(text(cxButtonEdit3)));
     if (!text(cxButtonEdit4).isEmpty())
-        sql += QStringLiteral(" and A.djrq<=") + quotedSql(text(cxButtonEdit4));
+        sql += QStringLiteral(" and A.djrq<=") + quotedSql(ConditionDateText(text(cxButtonEdit4)));
     if (!text(cxButtonEdit6).isEmpty())
         sql += DM1Condition;
     if (!text(cxButtonEdit7).isEmpty())

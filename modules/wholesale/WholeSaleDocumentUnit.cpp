@@ -11,7 +11,6 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
-#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -32,6 +31,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "WholeSaleLineEntry.h"
+#include "WholeSaleSearchUnit.h"
 #include "WholeSaleToolbar.h"
 
 namespace {
@@ -926,15 +926,15 @@ void TWholeSaleDocument::DBGridEh1TitleClick(const QString& field)
 
 void TWholeSaleDocument::ToolButton6Click()
 {
-    OpenBDSearches(WholeSaleSearchVariant(), m_kind.caption,
-                   {QStringLiteral(" select * from ") + m_kind.headerTable + QStringLiteral(" WHERE 1=1 "), Cds_Main,
-                    m_kind.formName});
+    OpenWholeSaleSearch(m_kind.caption,
+                        {QStringLiteral(" select * from ") + m_kind.headerTable + QStringLiteral(" WHERE 1=1 "),
+                         Cds_Main, m_kind.formName});
 }
 
 void TWholeSaleDocument::doClose(kv::CloseAction& action)
 {
     TWholeSaleBase::doClose(action);
-    CloseBDSearchesFor(m_kind.formName);
+    CloseWholeSaleSearchFor(m_kind.formName);
 }
 
 void TWholeSaleDocument::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }

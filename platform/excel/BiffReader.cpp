@@ -1,6 +1,5 @@
 #include "kv/excel/BiffReader.h"
 
-#include <cmath>
 #include <cstring>
 
 #include <QDateTime>
@@ -12,6 +11,8 @@
 #include "kv/excel/XlsFile.h"
 #include "kv/rtlcore/Encoding.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "DateFormats_p.h"
 
 namespace kv::excel {
 
@@ -53,39 +54,6 @@ QByteArray codePageName(quint16 page)
     if (page == BiffUnicodeCodePage || !kv::isCodePageSupported(name))
         name = "GBK";
     return name;
-}
-
-// A number format shows a date when it is one of the built-in date formats or its code has a date or
-// time part outside quotes and brackets.
-bool isDateFormat(quint16 index, const QString& code)
-{
-    if ((index >= 14 && index <= 22) || (index >= 45 && index <= 47))
-        return true;
-    bool quoted = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i].toLower();
-        if (c == u'"')
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == u'\\')
-            ++i;
-        else if (c == u'[')
-            while (i < code.size() && code[i] != u']')
-                ++i;
-        else if (c == u'y' || c == u'd' || c == u'm' || c == u'h' || c == u's')
-            return true;
-    }
-    return false;
-}
-
-QDateTime serialDate(double day)
-{
-    static const QDate epoch(1899, 12, 30);
-    const double whole = std::floor(day);
-    const auto ms = static_cast<int>(std::llround((day - whole) * 86400000.0));
-    QDateTime out(epoch.addDays(static_cast<qint64>(whole)), QTime(0, 0));
-    return out.addMSecs(ms);
 }
 
 // Reads the texts of a record's data (and, for the shared strings, of the CONTINUE records after it).

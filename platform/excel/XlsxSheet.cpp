@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include <unzip.h>
 
@@ -13,6 +14,7 @@
 
 #include "kv/rtlcore/Exceptions.h"
 
+#include "DateFormats_p.h"
 #include "SheetCells_p.h"
 
 using namespace Qt::StringLiterals;
@@ -143,6 +145,41 @@ QStringList sharedStrings(Package& package, const QString& part)
     return strings;
 }
 
+// For each cell format (cellXfs, by index) whether its number format shows a date.
+std::vector<bool> dateStyles(Package& package, const QString& part)
+{
+    std::vector<bool> dated;
+    package.read(part, [&](QXmlStreamReader& xml) {
+        QHash<int, QString> codes;
+        bool inCellFormats = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == u"cellXfs")
+                inCellFormats = false;
+            if (!xml.isStartElement())
+                continue;
+            const auto attrs = xml.attributes();
+            if (xml.name() == u"numFmt")
+                codes.insert(attrs.value("numFmtId"_L1).toInt(), attrs.value("formatCode"_L1).toString());
+            else if (xml.name() == u"cellXfs")
+                inCellFormats = true;
+            else if (inCellFormats && xml.name() == u"xf") {
+                const int format = attrs.value("numFmtId"_L1).toInt();
+                dated.push_back(excel::isDateFormat(format, codes.value(format)));
+            }
+        }
+    });
+    return dated;
+}
+
+// A date cell's text as the .xls reader gives it: the day, with its time when it has one.
+QString dateText(double serial)
+{
+    const QDateTime moment = excel::serialDate(serial);
+    return moment.time().msecsSinceStartOfDay() == 0 ? moment.date().toString(Qt::ISODate)
+                                                     : moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 // "C12" -> column 2, row 11 (from 0); false for anything else.
 bool parseReference(QStringView ref, int* row, int* column)
 {
@@ -163,7 +200,7 @@ bool parseReference(QStringView ref, int* row, int* column)
     return true;
 }
 
-void readCells(QXmlStreamReader& xml, const QStringList& strings, SheetCells& cells)
+void readCells(QXmlStreamReader& xml, const QStringList& strings, const std::vector<bool>& dated, SheetCells& cells)
 {
     int row = -1;
     int column = -1;
@@ -218,6 +255,11 @@ void readCells(QXmlStreamReader& xml, const QStringList& strings, SheetCells& ce
             if (!ok)
                 damaged(QStringLiteral("number ") + value);
             cell.kind = SheetCell::Kind::Number;
+            const auto style = static_cast<std::size_t>(attrs.value("s"_L1).toInt());
+            if (type != u"b" && style < dated.size() && dated[style]) {
+                cell.kind = SheetCell::Kind::Text;
+                cell.text = dateText(cell.number);
+            }
         } else {
             cell.text = value; // inlineStr, str (a formula's text), e (an error), d (an ISO date)
         }
@@ -255,8 +297,10 @@ SheetCells readXlsxCells(const QString& path, const QString& sheetName)
         damaged(QStringLiteral("no part for the sheet ") + sheetName);
     const QStringList strings =
         sharedStrings(package, targetOfType(relations, u"/sharedStrings", QStringLiteral("xl/sharedStrings.xml")));
+    const std::vector<bool> dated =
+        dateStyles(package, targetOfType(relations, u"/styles", QStringLiteral("xl/styles.xml")));
     SheetCells cells;
-    if (!package.read(sheet->target, [&](QXmlStreamReader& xml) { readCells(xml, strings, cells); }))
+    if (!package.read(sheet->target, [&](QXmlStreamReader& xml) { readCells(xml, strings, dated, cells); }))
         damaged(QStringLiteral("no ") + sheet->target);
     return cells;
 }

@@ -69,6 +69,25 @@ INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL,
     ('WM90005', 'A26001', '01', 'M', 8, '0'),
     ('WM90005', 'A26001', '01', 'L', 5, '0');
 
+-- The completed order fair OG990200001: the agent A01 (CK03) holds two checked orders of the T-shirt in
+-- black M, so the picking of WM90006 gives CK03 one line per order.
+INSERT INTO OrderClass (LBDM, LBMC, GLLB, DJRQ, Init, Checked, Checker, CheckTime, Executed, Stop, Stoper, StopTime, NoticeEnd) VALUES
+    ('OG990200001', '批量配货补单订货会', '', '2025-07-01 00:00:00', '1', '1', '系统管理员', '2025-07-01 00:00:00', '1', '0', NULL, NULL, '1');
+
+INSERT INTO OrdersGoodList (DJBH, DJRQ, DJGL, OrderGMBillType, BusinessWayID, JGXZ, ZK, QDDM, DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop) VALUES
+    ('DH9900007', '2026-01-07 00:00:00', 'QDA0199002', 'OG990200001', '01', 'OutPrice1', 1, '0102', 'CK03', 'CK01', 'A01', 1, 2, 278, 278, '系统管理员', '2026-01-07 00:00:00', '1', '1', '0'),
+    ('DH9900008', '2026-01-08 00:00:00', 'QDA0199003', 'OG990200001', '01', 'OutPrice1', 1, '0102', 'CK03', 'CK01', 'A01', 1, 3, 417, 417, '系统管理员', '2026-01-08 00:00:00', '1', '1', '0');
+
+INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('DH9900007', 1, 1001, 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278),
+    ('DH9900008', 1, 1001, 'A26001', '01', 'M', 3, 139, 1, 417, 139, 417);
+
+INSERT INTO WholeMixNotList (DJBH, DJRQ, QDDM, OutStoreCode, ZDR, ZDRQ, Checked, Executed, Stop, SL, JE, BZJE, DHBH, CKXZ, Remark) VALUES
+    ('WM90006', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', 0, 0, 0, 'OG990200001', '0', '补单配货');
+
+INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL, ispick) VALUES
+    ('WM90006', 'A26001', '01', 'M', 5, '0');
+
 -- The batch picking window beside the order window, with its rights items (0046-001-001 to -009, -011).
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('0046-001', '批量配货新', '600', 'TransferModule.dll', 'FrmBatchPicking', 'TFrmBatchPicking', 8, '1');

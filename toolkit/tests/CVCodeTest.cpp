@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "kv/jytools/CVCode.h"
@@ -24,6 +26,28 @@ TEST(CVCode, GBToBig5Rows)
     };
     for (const Row& row : rows)
         EXPECT_EQ(GBtoBIG5(code(row.from)), code(row.to)) << row.what;
+}
+
+// The box-drawing symbols GB2312 and the code page share no code for: each group of heavy lines goes
+// to the double-line drawings of 0xF9DD to 0xF9F9; all 29 take their own code there, none comes back.
+TEST(CVCode, HeavyBoxDrawingsToTheDoubleLineExtension)
+{
+    const Row rows[] = {
+        {"━", 0xA9A5, 0xF9F9}, {"┃", 0xA9A7, 0xF9F8}, {"┏", 0xA9B3, 0xF9DD}, // heavy both ways
+        {"┍", 0xA9B1, 0xF9E6}, {"┿", 0xA9E3, 0xF9EA}, {"┙", 0xA9BD, 0xF9EE}, // light down, heavy across
+        {"┎", 0xA9B2, 0xF9EF}, {"╂", 0xA9E6, 0xF9F3}, {"┚", 0xA9BE, 0xF9F7}, // heavy down, light across
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(GBtoBIG5(code(row.from)), code(row.to)) << row.what;
+    std::set<std::string> extension;
+    for (unsigned gb = 0xA9A4; gb <= 0xA9EF; ++gb) {
+        const std::string big5 = GBtoBIG5(code(gb));
+        if (big5 >= code(0xF9DD) && big5 <= code(0xF9F9)) {
+            extension.insert(big5);
+            EXPECT_EQ(BIG5toGB(big5), code(0x2020));
+        }
+    }
+    EXPECT_EQ(extension.size(), 29U);
 }
 
 TEST(CVCode, Big5ToGBRows)

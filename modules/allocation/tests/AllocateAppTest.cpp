@@ -404,6 +404,35 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
     EXPECT_FALSE(button(form, u"ToolButton3")->isEnabled());
 }
 
+// The execution dialog's left grid: the applied lines' product, its name, colour and size names and
+// the applied quantity; the lines carry sl3, what no allocation has given yet.
+TEST(AllocateApp, TheExecutionDialogListsTheAppliedLines)
+{
+    auto session = startSession();
+    kv::Form* form = openAllocateApp(*session, QStringLiteral("TAS998200002"));
+    QStringList fields;
+    QString shown;
+    session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
+        auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+        for (int c = 0; c < grid->columnCount(); ++c)
+            fields << grid->column(c).fieldName;
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->cellText(0, c).trimmed();
+        kv::DataSet* lines = kvtest::FormSteps::dataSet(dlg, "dx_main");
+        lines->first();
+        shown = cells.join(u'|') + u'/' + QString::number(lines->fieldByName(u"sl3").asFloat());
+        kv::clickButton(dlg, u"RzBitBtn3");
+    });
+    button(form, u"ToolButton3")->click();
+    EXPECT_EQ(fields, (QStringList{QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("GG1MC"),
+                                   QStringLiteral("GG2MC"), QStringLiteral("sl")}));
+    const QString names = db(session->server(), QStringLiteral("select p.ProductName + '|' + c.GGMC + '|' + z.GGMC "
+                                                               "from SpList p, Guige1 c, Guige2 z where p.ProductID "
+                                                               "= 'H99801' and c.GGDM = '01' and z.GGDM = 'M'"));
+    EXPECT_EQ(shown, QStringLiteral("H99801|") + names + QStringLiteral("|4/4"));
+}
+
 // A server that refuses the execution: "执行失败！！！", the dialog stays open with its choices and
 // the application stays executable.
 TEST(AllocateApp, ARefusedExecutionKeepsTheChoices)

@@ -503,6 +503,8 @@ TEST(Allocate, DeleteSendsOneTextAndARefusalDeletesNothing)
         if (refused)
             session->dialogs().answer(kv::mrOk, s("删除失败！操作终止！可能链接服务器失败！"));
         button(form, u"btnDelete")->click();
+        EXPECT_EQ(session->dialogs().texts().value(0),
+                  s("您将对此单据进行删除操作，如果确认需要删除请点'Yes',否则点'No'！！！"));
         EXPECT_EQ(statements(server),
                   QStringList{QStringLiteral("Delete TransferManagementMX Where DJBH='THS998100001' Delete "
                                              "TransferManagement Where DJBH='THS998100001'")});

@@ -158,6 +158,25 @@ TEST_F(Notice, OpensWithTheListOfTheOperatorsWarehouses)
     EXPECT_EQ(grid->cellText(0, grid->columnOfField(QStringLiteral("SPMC"))).trimmed(), s("男式圆领T恤"));
 }
 
+// The line grid's footers sum SL1 as "未执行数" and SL2 as "完成数"; SL2 and SL3 are hidden columns.
+TEST_F(Notice, TheLineGridsHiddenColumnsAndFooters)
+{
+    open();
+    moveTo(kSaved);
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1");
+    const auto sum = [this](const char* field) {
+        return db(QStringLiteral("select cast(isnull(sum(%1), 0) as int) from P_ProduceStorNotListMX where DJBH = '%2'")
+                      .arg(QLatin1String(field), kSaved));
+    };
+    for (const char* field : {"SL2", "SL3"}) {
+        const int c = grid->columnOfField(QLatin1String(field));
+        ASSERT_GE(c, 0) << field;
+        EXPECT_FALSE(grid->column(c).visible) << field;
+    }
+    EXPECT_EQ(grid->footerText(grid->columnOfField(QStringLiteral("SL1"))), s("未执行数：") + sum("SL1"));
+    EXPECT_EQ(grid->footerText(grid->columnOfField(QStringLiteral("SL2"))), s("完成数：") + sum("SL2"));
+}
+
 // A missing cache file writes its line into error.log and the form opens without its names.
 TEST_F(Notice, AMissingCacheFileOpensTheForm)
 {
@@ -751,8 +770,9 @@ TEST_F(Notice, TheHeadersProcessorPicker)
         EXPECT_EQ(pickerCodes(picker), (QStringList{"JG01:0", "JG02:0", "JG03:0"}));
         chooseType(picker, "0101");
         EXPECT_EQ(pickerCodes(picker), (QStringList{"JG01:0", "JG03:0"}));
+        // A substring match: JG03's path 010102 holds 0102 too.
         chooseType(picker, "0102");
-        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG02:0"}));
+        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG02:0", "JG03:0"}));
         chooseType(picker, "01");
         type(static_cast<kv::Form*>(picker), u"Edit1", QStringLiteral("jg0"));
         kv::clickButton(picker, u"btnLocate");

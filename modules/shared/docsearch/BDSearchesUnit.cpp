@@ -188,8 +188,10 @@ const TBDSearchVariant& ModuleSearchVariant() { return moduleVariant(); }
 
 void SetModuleSearchVariant(const TBDSearchVariant& variant) { moduleVariant() = variant; }
 
-TBDSearches::TBDSearches(const TBDSearchVariant& variant)
-    : TDocSearchForm(QStringLiteral("BDSearches")), m_variant(variant)
+TBDSearches::TBDSearches(const TBDSearchVariant& variant) : TBDSearches(QStringLiteral("BDSearches"), variant) {}
+
+TBDSearches::TBDSearches(const QString& name, const TBDSearchVariant& variant)
+    : TDocSearchForm(name), m_variant(variant)
 {
     CDS_main = new kv::DataSet(QStringLiteral("CDS_main"), this);
     Route = new kv::DataSet(QStringLiteral("Route"), this);
@@ -552,7 +554,11 @@ void TBDSearches::cxButtonEdit2PropertiesButtonClick()
 
 void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName, const TDocSearchContext& context)
 {
-    TBDSearches& window = Instance.open(context, variant);
+    ShowBDSearches(Instance.open(context, variant), billKindName);
+}
+
+void ShowBDSearches(TBDSearches& window, const QString& billKindName)
+{
     window.BillKindName = billKindName;
     window.ApplyBillKind();
     window.show();

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "kv/data/DataSet.h"
@@ -102,6 +103,8 @@ TEST(CustAvePriceComp, TheDateChecksTheSwapAndTheCall)
         session->dialogs().answer(kv::mrOk, s("日期不能为空！"));
         w.run();
         EXPECT_EQ(focusName(), s(boxes[k]));
+        // a plain message box, not an error box
+        EXPECT_EQ(session->dialogs().shown().last().messageKind, kv::MessageKind::Plain);
         setDate(w.form, boxes[k], days[k]);
     }
     EXPECT_TRUE(w.queries("exec st_CustAvePriceComp").isEmpty());
@@ -287,6 +290,15 @@ TEST(CustSaleDiscount, ChecksCallsAndScope)
     EXPECT_EQ(w.sentCount("exec st_CustSaleDiscount"), 1);
     EXPECT_EQ(w.sent("exec st_CustSaleDiscount"),
               QStringLiteral("exec st_CustSaleDiscount '2024','3','2024','5','/','','','0'"));
+
+    // the shop and product boxes take typing
+    for (const char16_t* box : {u"cxButtonEdit3", u"cxButtonEdit1"}) {
+        auto* edit = kv::widgetByName<kv::ButtonEdit>(w.form, box);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("TK"));
+        EXPECT_EQ(edit->text(), QStringLiteral("TK"));
+        edit->clear();
+    }
 
     // the tick: flag 1 and both year clauses, the product box empty and disabled
     auto* products = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit1");

@@ -913,3 +913,33 @@ TEST(POSConsignment, LeavingTheLinesGrid)
         bill.lines->cancel();
     }
 }
+
+// The product button of the lines grid's first column: shown only while the bill is edited; it puts
+// the chosen product with its first colour and size, the next line number and the shop's price into
+// the current line. The state change clears the typed search and scan texts.
+TEST(POSConsignment, TheProductButtonFillsTheCurrentLine)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    auto* button = kv::widgetByName<QToolButton>(bill.form, u"ProductButton");
+    EXPECT_TRUE(button->isHidden());
+    type(bill.form, u"cxTextEdit8", QStringLiteral("ZXTK"));
+    bill.newBill(QStringLiteral("T01"));
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_TRUE(kv::editText(bill.form, u"cxTextEdit8").isEmpty());
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("ProductID"), QStringLiteral("ZS6601"));
+    });
+    button->click();
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    const QString first = bill.db(QStringLiteral("select min(ggdm) from spguige1 where spdm = 'ZS6601'")) + u':'
+                          + bill.db(QStringLiteral("select min(ggdm) from spguige2 where spdm = 'ZS6601'"));
+    EXPECT_EQ(bill.line(0, "SPXH;ProductID;SpProperty1;SpProperty2;SL;ZK;BZJ;DJ"),
+              QStringLiteral("1:ZS6601:") + first + QStringLiteral(":1:1:200:200"));
+    clickCaption(bill.form, s("保存"));
+    EXPECT_EQ(bill.db(QStringLiteral("select SPXH, ProductID, SpProperty1, SpProperty2 from "
+                                     "POSSellListMX where DJBH = '%1'")
+                          .arg(bill.number())),
+              QStringLiteral("1:ZS6601:") + first);
+    EXPECT_TRUE(button->isHidden());
+}

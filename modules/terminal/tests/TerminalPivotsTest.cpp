@@ -329,6 +329,11 @@ TEST(TillSalesDataAnalyse, TheCallTheModesAndTheLayouts)
     Pivot w(*session, "TTillSalesDataAnalyse");
     auto* shop = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit4");
     EXPECT_TRUE(shop->isHidden());
+    // the product box takes typing
+    auto* product = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit2");
+    QTest::keyClicks(product, QStringLiteral("A2"));
+    EXPECT_EQ(product->text(), QStringLiteral("A2"));
+    product->clear();
     EXPECT_FALSE(kv::widgetByName<QLabel>(w.form, u"lbl1")->isHidden());
     const QString from = day(80);
     const QString to = day(0);

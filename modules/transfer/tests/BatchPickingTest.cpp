@@ -322,3 +322,42 @@ TEST(BatchPicking, TheStockPanelShowsTheMainWarehousesStock)
     typeKeys(s.form, u"edtProduct", QStringLiteral("A26001"));
     pressKeyIn(s.form, u"edtProduct");
 }
+
+// One warehouse with two orders of a variant gets a line per order; the picking detail changes one
+// of them and the save stores each line under its order.
+TEST(BatchPicking, TwoOrdersOfOneWarehouseAreSavedLineByLine)
+{
+    PickingSession s;
+    s.select(QStringLiteral("WM90006"));
+    clickCaption(s.form, u8("修改"));
+    clickCaption(s.form, u8("订货分配"));
+    EXPECT_EQ(s.shownLines(), sorted({QStringLiteral("CK03:M:2:2:DH9900007"), QStringLiteral("CK03:M:3:3:DH9900008")}));
+    clickCaption(s.form, u8("修改"));
+    ASSERT_TRUE(s.variants().locate(QStringLiteral("SpProperty2"), QStringLiteral("M")));
+    ASSERT_TRUE(s.stores().locate(QStringLiteral("InStoreCode"), QStringLiteral("CK03")));
+    s.client.dialogs().onModal(QStringLiteral("FrmPickingEdit"), [](QWidget* dialog) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(dialog, u"StringGrid1");
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->cell(1, 2), QStringLiteral("DH9900008"));
+        typeAt(dialog, 2, 2, QStringLiteral("1"));
+        clickCaption(dialog, u8("确定"));
+    });
+    emit kv::widgetByName<kv::DataGrid>(s.form, u"cxGridStore")->dblClick();
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_FALSE(s.header().isEditing());
+    EXPECT_TRUE(s.client.dialogs().texts().isEmpty()) << s.client.dialogs().texts().join(u'\n').toStdString();
+    EXPECT_EQ(
+        column(s.client.server(), QStringLiteral("select GLDH, cast(SL as int) from WholeMixNotListMX where DJBH = "
+                                                 "'WM90006' order by GLDH")),
+        (QStringList{QStringLiteral("DH9900007:2"), QStringLiteral("DH9900008:1")}));
+    // Deleting the warehouse takes both lines out.
+    clickCaption(s.form, u8("修改"));
+    ASSERT_TRUE(s.variants().locate(QStringLiteral("SpProperty2"), QStringLiteral("M")));
+    ASSERT_TRUE(s.stores().locate(QStringLiteral("InStoreCode"), QStringLiteral("CK03")));
+    s.client.dialogs().answer(kv::mrYes, u8("当前选中仓库将被删除"));
+    clickCaption(s.form, u8("删除仓库"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_EQ(
+        column(s.client.server(), QStringLiteral("select count(*) from WholeMixNotListMX where DJBH = 'WM90006'")),
+        QStringList{QStringLiteral("0")});
+}

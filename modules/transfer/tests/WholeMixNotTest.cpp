@@ -664,7 +664,8 @@ TEST(WholeMixNotSearch, TheChosenOrdersGoBackToTheList)
     kv::widgetByName<QLineEdit>(window, u"cxTextEdit1")->clear();
     chooseState(window, u"cxRadioGroup1", u8("未审核"));
     clickCaption(window, u8("检索"));
-    const QStringList unchecked{QStringLiteral("WM90001"), QStringLiteral("WM90004"), QStringLiteral("WM90005")};
+    const QStringList unchecked{QStringLiteral("WM90001"), QStringLiteral("WM90004"), QStringLiteral("WM90005"),
+                                QStringLiteral("WM90006")};
     ASSERT_EQ(found(window), unchecked);
     s.client.dialogs().answer(kv::mrOk, u8("请选择需要检索的记录！"));
     kv::widgetByName<kv::DataGrid>(window, u"DBGridEh1")->clearSelection();
@@ -680,7 +681,7 @@ TEST(WholeMixNotSearch, TheChosenOrdersGoBackToTheList)
     for (const QString& n : unchecked)
         EXPECT_TRUE(handedBack.contains(QLatin1Char('\'') + n + QLatin1Char('\''))) << n.toStdString();
     QTest::qWait(0);
-    EXPECT_EQ(s.header().recordCount(), 3);
+    EXPECT_EQ(s.header().recordCount(), unchecked.size());
     EXPECT_TRUE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WM90004")));
     s.select(QStringLiteral("WM90001"));
     EXPECT_EQ(s.lines().recordCount(), 2);
@@ -725,16 +726,20 @@ TEST(WholeMixNot, TheListFiltersByCheckAndExecution)
         QStringList numbers;
     } cases[] = {
         {"审核", "审核", u"btnCheckFilter", {QStringLiteral("WM90002"), QStringLiteral("WM90003")}},
-        {"审核", "未审核", u"btnCheckFilter", {QStringLiteral("WM90001"), QStringLiteral("WM90005")}},
+        {"审核",
+         "未审核",
+         u"btnCheckFilter",
+         {QStringLiteral("WM90001"), QStringLiteral("WM90005"), QStringLiteral("WM90006")}},
         {"执行", "执行", u"btnExecuteFilter", {QStringLiteral("WM90003")}},
         {"执行",
          "未执行",
          u"btnExecuteFilter",
-         {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90005")}},
+         {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90005"), QStringLiteral("WM90006")}},
         {"执行",
          "全部",
          u"btnExecuteFilter",
-         {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90003"), QStringLiteral("WM90005")}},
+         {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90003"), QStringLiteral("WM90005"),
+          QStringLiteral("WM90006")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.group) + c.caption);

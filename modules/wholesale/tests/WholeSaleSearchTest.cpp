@@ -19,8 +19,10 @@ kv::Form* openSearch(kvtest::ClientSession& session, const char* formClass, kv::
         *document = form;
     clickCaption(form, s("查找"));
     for (kv::Form* f : kv::Form::forms())
-        if (f->objectName() == u"BDSearches" && !f->isHidden())
+        if (f->objectName() == u"WholeSaleSearch" && !f->isHidden()) {
+            EXPECT_STREQ(f->metaObject()->className(), "TWholeSaleSearch");
             return f;
+        }
     ADD_FAILURE() << "no search window";
     return nullptr;
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "kv/excel/BiffWriter.h"
 #include "kv/excel/SheetReader.h"
+#include "kv/excel/XlsFile.h"
 #include "kv/testsupport/Raised.h"
 
 namespace {
@@ -95,7 +98,8 @@ TEST(SheetReader, FailuresNameFileAndReason)
 }
 
 // A package of the parts an .xlsx needs, with the sheet's rows and shared strings given.
-QString writeXlsx(const QString& path, const QByteArray& sheetData, const QByteArray& strings)
+QString writeXlsx(const QString& path, const QByteArray& sheetData, const QByteArray& strings,
+                  const QByteArray& styles = {})
 {
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     EXPECT_NE(zip, nullptr);
@@ -126,12 +130,14 @@ QString writeXlsx(const QString& path, const QByteArray& sheetData, const QByteA
             + rel
             + "worksheet\" Target=\"/book/sheets/b.xml\"/>"
               "<Relationship Id=\"rId3\" Type=\""
-            + rel + "sharedStrings\" Target=\"text.xml\"/></Relationships>");
+            + rel + "sharedStrings\" Target=\"text.xml\"/><Relationship Id=\"rId4\" Type=\"" + rel
+            + "styles\" Target=\"look.xml\"/></Relationships>");
     add("book/sheets/a.xml", "<worksheet " + ns
                                  + "><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
                                    "</sheetData></worksheet>");
     add("book/sheets/b.xml", "<worksheet " + ns + "><sheetData>" + sheetData + "</sheetData></worksheet>");
     add("book/text.xml", "<sst " + ns + ">" + strings + "</sst>");
+    add("book/look.xml", "<styleSheet " + ns + ">" + styles + "</styleSheet>");
     EXPECT_EQ(zipClose(zip, nullptr), ZIP_OK);
     return path;
 }
@@ -159,6 +165,50 @@ TEST(SheetReader, XlsxCellKinds)
     EXPECT_EQ(cells(rs, 0), QStringLiteral("1.5| 红 |-|-|1|1.5x|#DIV/0!"));
     EXPECT_EQ(cells(rs, 1), QStringLiteral("-|-|-|-|-|-|-"));
     EXPECT_EQ(cells(rs, 2), QStringLiteral("-0.002|蓝|-|-|0|12|-"));
+}
+
+// A number in a date format (built-in or a code of its own) is read as its date, with its time when
+// it has one; the same number in a plain or a cell style format stays a number.
+TEST(SheetReader, XlsxDateCellsReadAsDates)
+{
+    QTemporaryDir dir;
+    const QByteArray styles = "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"yyyy/m/d\"/>"
+                              "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot;d&quot;\"/></numFmts>"
+                              "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
+                              "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
+                              "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"22\"/></cellXfs>";
+    const QByteArray data = "<row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c></row>"
+                            "<row r=\"2\"><c s=\"1\"><v>45366</v></c><c s=\"0\"><v>45366</v></c></row>"
+                            "<row r=\"3\"><c s=\"2\"><v>45367</v></c><c s=\"3\"><v>2</v></c></row>"
+                            "<row r=\"4\"><c s=\"4\"><v>45366.5</v></c><c><v>3</v></c></row>";
+    const RecordSet rs = kv::readSheetTable(
+        writeXlsx(dir.filePath(QStringLiteral("dates.xlsx")), data, "<si><t>日期</t></si><si><t>数量</t></si>", styles),
+        QStringLiteral("Sheet1"));
+    EXPECT_EQ(names(rs), QStringLiteral("日期|数量:n"));
+    ASSERT_EQ(rs.rowCount(), 3);
+    EXPECT_EQ(cells(rs, 0), QStringLiteral("2024-03-15|45366"));
+    EXPECT_EQ(cells(rs, 1), QStringLiteral("2024-03-16|2"));
+    EXPECT_EQ(cells(rs, 2), QStringLiteral("2024-03-15 12:00:00|3"));
+}
+
+// The same in an .xls: its date cells read as the dates they show.
+TEST(SheetReader, XlsDateCellsReadAsDates)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dates.xls"));
+    kv::excel::saveXlsWorkbook(path, QStringLiteral("Sheet1"), [](kv::excel::BiffWriter& w) {
+        w.writeLabelAt(0, 0, QStringLiteral("日期"));
+        w.writeLabelAt(0, 1, QStringLiteral("数量"));
+        kv::excel::writeDateAt(w, 1, 0, QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+        w.writeNumberAt(1, 1, 45366);
+        kv::excel::writeDateAt(w, 2, 0, QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
+        w.writeNumberAt(2, 1, 2);
+    });
+    const RecordSet rs = kv::readSheetTable(path, QStringLiteral("Sheet1"));
+    EXPECT_EQ(names(rs), QStringLiteral("日期|数量:n"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(cells(rs, 0), QStringLiteral("2024-03-15|45366"));
+    EXPECT_EQ(cells(rs, 1), QStringLiteral("2024-03-15 12:00:00|2"));
 }
 
 TEST(SheetReader, XlsxDamagedParts)

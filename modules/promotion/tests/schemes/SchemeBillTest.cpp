@@ -11,6 +11,7 @@
 #include "kv/excel/SheetReader.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/widgets/DataGrid.h"
@@ -83,6 +84,23 @@ TEST(SchemeBill, CancellingANewBillGivesItsNumberBackAndAnEditsNot)
     clickCaption(s.form, u8("取消"));
     EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("GetInNumber")).size(), 2);
     EXPECT_EQ(s.header("DJBH"), QStringLiteral("FA00001"));
+}
+
+// A new bill whose header the server refused is still new: its cancel gives the number back.
+TEST(SchemeBill, CancellingANewBillAfterARefusedSaveGivesItsNumberBack)
+{
+    SchemeSession s({QStringLiteral("CREATE TRIGGER refuse_bill BEFORE INSERT ON FA_ProList WHEN new.DJBH = 'FA00006' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    clickCaption(s.form, u8("新增"));
+    ASSERT_EQ(s.header("DJBH"), QStringLiteral("FA00006"));
+    type(s.form, u"edtProDescr", u8("国庆方案"));
+    s.client.dialogs().allowMessages(kv::mrOk);
+    clickCaption(s.form, u8("保存"));
+    ASSERT_EQ(s.server(QStringLiteral("select count(*) from FA_ProList where DJBH='FA00006'")), QStringLiteral("0"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前所有单据的未保存信息都将被取消"));
+    clickCaption(s.form, u8("取消"));
+    const QStringList given = kvtest::joinedCalls(s.client.server(), QStringLiteral("GetInNumber"));
+    EXPECT_TRUE(given.join(u'\n').contains(QStringLiteral("FA00006"))) << given.join(u'\n').toStdString();
 }
 
 TEST(SchemeBill, TheStateButtonsFollowTheFlagsAndNullCountsAsClear)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidgetItem>
+#include <QTest>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -93,6 +96,50 @@ TEST(Package, ARefusedDetailSaveSaysSoAndKeepsTheRowsPending)
     EXPECT_TRUE(s.packages()->isEditing());
     EXPECT_EQ(s.server(QStringLiteral("select count(*) from PromotionRegular where DJBH='PRS00003'")),
               QStringLiteral("1"));
+}
+
+// While the package is edited the detail grid takes a typed price and quantity, no other column;
+// its footer and the package's amount follow.
+TEST(Package, TheDetailGridEditsPriceAndQuantityAndSumsTheAmount)
+{
+    PackageSession s;
+    s.select("PRS00001");
+    auto* grid = kv::widgetByName<kv::DataGrid>(s.form, u"DBGridEh2");
+    EXPECT_TRUE(grid->isReadOnly());
+    const int je = grid->columnOfField(QStringLiteral("JE"));
+    EXPECT_EQ(grid->footerText(je), u8("合计金额:297"));
+    kv::clickButton(s.form, u"btnEdit");
+    EXPECT_FALSE(grid->isReadOnly());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString field = grid->column(c).fieldName;
+        EXPECT_EQ(grid->column(c).readOnly, field != u"DJ" && field != u"SL") << field.toStdString();
+    }
+    const auto typeAt = [grid, &s](int row, const char* field, const QString& text) {
+        const QModelIndex cell =
+            grid->model()->index(row, grid->viewColumnOf(grid->columnOfField(QString::fromLatin1(field))));
+        grid->setCurrentIndex(cell);
+        static_cast<QAbstractItemView*>(grid)->edit(cell);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
+        ASSERT_NE(editor, nullptr) << field;
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        s.rows()->checkBrowseMode();
+    };
+    s.rows()->first();
+    typeAt(0, "DJ", QStringLiteral("100"));
+    typeAt(0, "SL", QStringLiteral("3"));
+    s.rows()->checkBrowseMode();
+    EXPECT_EQ(grid->footerText(je), u8("合计金额:399"));
+    EXPECT_EQ(s.packages()->fieldByName(u"JE").asFloat(), 399);
+    kv::clickButton(s.form, u"btnSave");
+    EXPECT_EQ(s.server(QStringLiteral("select DJ, SL from PromotionRegularMx where DJBH='PRS00001' and XH=1")),
+              QStringLiteral("100:3"));
+    EXPECT_EQ(s.server(QStringLiteral("select JE from PromotionRegular where DJBH='PRS00001'")), QStringLiteral("399"));
 }
 
 TEST(Package, APackageWhoseCheckIsEmptyIsEditableButNeitherDeletedNorChecked)

@@ -7,6 +7,7 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -78,6 +79,13 @@ TEST(PointsCard, ANewSchemeDrawsItsDatedNumberAndWantsPositiveUnitsAndAShopOnce)
         EXPECT_TRUE(shop.endsWith(u":3") || shop.endsWith(u":7")) << shop.toStdString();
     s.addShops({QStringLiteral("CK02")});
     EXPECT_EQ(s.shops()->recordCount(), 1);
+    // Without its start the scheme is refused before anything goes to the server.
+    const qsizetype sent = kvtest::sentFirstArgs(s.client.server(), QStringLiteral("ApplyUpdateMaster")).size();
+    s.client.dialogs().answer(kv::mrOk, u8("请选择开始日期！"));
+    kv::clickButton(s.form, u"btnSave");
+    EXPECT_EQ(kvtest::sentFirstArgs(s.client.server(), QStringLiteral("ApplyUpdateMaster")).size(), sent);
+    EXPECT_TRUE(s.schemes()->isEditing());
+    s.pickDate(u"edtBeginDate", QDate(2026, 11, 1));
     kv::clickButton(s.form, u"btnSave");
     EXPECT_EQ(s.server(QStringLiteral("select SchemeName, PointsUnit, CashCardJE, Checked from PointsForCashCardScheme "
                                       "where SchemeID='%1'")

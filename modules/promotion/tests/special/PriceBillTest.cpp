@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -171,6 +172,21 @@ TEST(PriceBill, ANewBillTakesItsSchemeAndTypeAndKeepsItOnceItHasLines)
     EXPECT_EQ(s.server(QStringLiteral("select ProductID, BZJ, DJ, ZK, ZSZ, IFPointExChange from SDTMSPListMX where "
                                       "TMBH='SS00005'")),
               QStringLiteral("A26001:139:111.2:0.8:0:0"));
+}
+
+// A search that leaves the bill's scheme out of the scheme list still gives the edited bill its type.
+TEST(PriceBill, AnEditedBillTakesItsTypeFromItsOwnSchemeWhenTheListIsNarrowed)
+{
+    PriceBillSession s;
+    kv::clickButton(s.form, u"btnLocate");
+    chooseItem(s.form, u"cbFindType", u8("折扣调价"));
+    s.click(u"RzBitBtn3");
+    ASSERT_EQ(s.set("ADO_Scheme")->recordCount(), 1);
+    s.billPage();
+    s.selectBill(QStringLiteral("SS00001"));
+    s.click(u"ToolButton3");
+    EXPECT_TRUE(kv::widgetByName<QLineEdit>(s.form, u"cxTextEdit4")->isReadOnly());
+    EXPECT_FALSE(kv::widgetByName<QLineEdit>(s.form, u"cxTextEdit3")->isReadOnly());
 }
 
 TEST(PriceBill, AUnitPriceLineComputesItsDiscountAndAnUnchangedOneIsAskedFor)

@@ -107,7 +107,7 @@ TEST(SpendAndGet, ACashSchemeIsExpandedPerShopAndAgainReplacesItsRows)
 }
 
 // An empty OK of the discount twin clears the shop condition, which then means every shop the
-// picker offers.
+// picker offers: the shop text says so and the saved rows are every shop's.
 TEST(SpendAndGet, TheDiscountSchemesEmptyChoiceMeansEveryOfferedShop)
 {
     SchemeSession s("TSalesPromList");
@@ -118,13 +118,14 @@ TEST(SpendAndGet, TheDiscountSchemesEmptyChoiceMeansEveryOfferedShop)
         kv::clickButton(picker, u"RzShapeButton1");
     });
     s.pickShops("TZKSalesPromStorageTerm", [](QWidget*) {});
-    EXPECT_EQ(kv::editText(s.form, u"storageID"), u8("属性_渠道['0101']"));
+    EXPECT_EQ(kv::editText(s.form, u"storageID"), u8("全部"));
     type(s.form, u"JE", QStringLiteral("300"));
     type(s.form, u"ZK", QStringLiteral("0.9"));
     kv::clickButton(s.form, u"cxButton1");
     EXPECT_EQ(QString::number(s.rowsOf(QStringLiteral("CZ00002"))),
               s.server(QStringLiteral("select count(*) from StorageList where xzdm not in ('1','2')")));
     EXPECT_TRUE(s.list()->fieldByName(u"StorageStr1").asString().isEmpty());
+    EXPECT_EQ(s.list()->fieldByName(u"StorageStr").asString(), u8("全部"));
 }
 
 TEST(SpendAndGet, ACheckedSchemeRefusesEditDeleteAndCheck)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 
 #include "kv/data/DataSet.h"
@@ -113,6 +116,35 @@ TEST(PreSettlement, CancellingANewBillGivesItsNumberBack)
     EXPECT_EQ(unquoted(given.first()), QStringLiteral("PP"));
     clickCaption(s.form, u8("新增"));
     EXPECT_EQ(s.header("DJBH"), QStringLiteral("PP00001"));
+}
+
+// The bill date takes a date only while the bill is edited; the print setup is refused then and
+// opens the designer otherwise.
+TEST(PreSettlement, TheDateIsEditedWithTheBillAndThePrintSetupWaitsForTheSave)
+{
+    PreSession s("TfrmPosSalePreJieSuan");
+    auto* date = kv::widgetByName<QDateEdit>(s.form, u"Rz2");
+    EXPECT_TRUE(date->isReadOnly() || !date->isEnabled());
+    auto* setup = s.form->findChild<QAction*>(QStringLiteral("N3"));
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->text(), u8("打印设置"));
+    clickCaption(s.form, u8("新增"));
+    EXPECT_FALSE(date->isReadOnly());
+    EXPECT_TRUE(date->isEnabled());
+    date->setDate(QDate(2026, 1, 5));
+    EXPECT_TRUE(s.header("DJRQ").startsWith(QStringLiteral("2026-01-05"))) << s.header("DJRQ").toStdString();
+    s.client.dialogs().answer(kv::mrOk, u8("新增、修改单据时，不能进行打印设置！"));
+    setup->trigger();
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("新增、修改单据时，不能进行打印设置！"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前所有单据的未保存信息都将被取消"));
+    clickCaption(s.form, u8("取消"));
+    bool designed = false;
+    s.client.dialogs().onModal(QStringLiteral("ReportDesigner"), [&designed](QWidget* designer) {
+        designed = true;
+        kv::clickButton(designer, u"btnCancel");
+    });
+    setup->trigger();
+    EXPECT_TRUE(designed);
 }
 
 TEST(PreSettlement, TheAgentsBillPicksRechargesAndItsShopsPaidSalesByWay)

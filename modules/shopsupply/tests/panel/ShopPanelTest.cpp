@@ -283,4 +283,53 @@ TEST_F(ShopPanel, TheSearchWindowShowsTheInputsOfEachKind)
     EXPECT_EQ(numbers(dataSet(search, "CDS_main"), "DJBH"), QStringList{QStringLiteral("THCK997100004")});
 }
 
+// The shop panel and the document search read a typed date as "yyyy-mm-dd"; a text that is no date
+// is refused and nothing is sent.
+TEST_F(ShopPanel, TypedDatesAreReadOrRefused)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = session.openForm(QStringLiteral("TPeihuoStoNotList"));
+    ASSERT_NE(form, nullptr);
+    kv::clickButton(form, u"ToolButton6");
+    kv::Form* search = nullptr;
+    for (kv::Form* child : session.mdiChildren())
+        if (child->objectName() == u"PeiHuoSearch")
+            search = child;
+    ASSERT_NE(search, nullptr);
+    kv::clickButton(form, u"btnLocate");
+    const struct {
+        kv::Form* window;
+        const char16_t* from;
+        const char16_t* to;
+        const char16_t* run;
+        const char* column; // the date as it is sent
+    } windows[] = {
+        {form, u"cxButtonEdit3", u"cxButtonEdit4", u"RzBitBtn1", " and A.djrq>='2026-03-05' and A.djrq<='2026-03-09'"},
+        {search, u"cxButtonEdit4", u"cxButtonEdit5", u"RzBitBtn1", " and djrq>='2026-03-05'  and djrq<='2026-03-09' "},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window->objectName().toStdString());
+        const auto sent = [&session] {
+            return kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt"));
+        };
+        for (const auto& [from, to, refusal] :
+             {std::tuple{"abc", "", "'abc' is not a valid date"},
+              std::tuple{"2026-03-01", "2026-13-40", "'2026-13-40' is not a valid date"}}) {
+            kv::setEditText(w.window, w.from, s(from));
+            kv::setEditText(w.window, w.to, s(to));
+            const qsizetype before = sent().size();
+            session.dialogs().answer(kv::mrOk, s(refusal));
+            kv::clickButton(w.window, w.run);
+            EXPECT_EQ(sent().size(), before) << refusal;
+        }
+        kv::setEditText(w.window, w.from, QStringLiteral("2026-3-5"));
+        kv::setEditText(w.window, w.to, QStringLiteral("2026/3/9"));
+        kv::clickButton(w.window, w.run);
+        const QString query = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                                   QStringLiteral(" select Distinct"));
+        EXPECT_TRUE(query.contains(s(w.column))) << query.toStdString();
+    }
+}
+
 } // namespace

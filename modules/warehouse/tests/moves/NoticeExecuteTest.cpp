@@ -224,6 +224,40 @@ TEST(NoticeExecute, NothingChosenAndTheSearch)
     EXPECT_EQ(dataSet(form, "CDS_main")->recordCount(), 2);
 }
 
+// A typed search date enters the query as "yyyy-mm-dd"; a text that is no date is refused and sends
+// nothing.
+TEST(NoticeExecute, TypedSearchDatesAreReadOrRefused)
+{
+    Opened o = openWindow();
+    kv::Form* form = o.form;
+    const struct {
+        const char* start;
+        const char* end;
+        const char* sent; // empty: refused with that text
+        const char* refusal;
+    } cases[] = {
+        {"2026-3-5", "2026/3/9", " and A.djrq>='2026-03-05' and A.djrq<='2026-03-09'", ""},
+        {"abc", "", "", "'abc' is not a valid date"},
+        {"", "2026-13-40", "", "'2026-13-40' is not a valid date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end);
+        kv::setEditText(form, u"cxButtonEdit3", s(c.start));
+        kv::setEditText(form, u"cxButtonEdit4", s(c.end));
+        const int before = int(kvtest::sentFirstArgs(o.session->server(), QStringLiteral("GetDataFromSrvRdt")).size());
+        if (*c.sent == 0)
+            o.session->dialogs().answer(kv::mrOk, s(c.refusal));
+        kv::clickButton(form, u"RzBitBtn3");
+        const QStringList sent = kvtest::sentFirstArgs(o.session->server(), QStringLiteral("GetDataFromSrvRdt"));
+        if (*c.sent == 0) {
+            EXPECT_EQ(sent.size(), before);
+            EXPECT_TRUE(o.session->dialogs().lastText().contains(s(c.refusal)));
+        } else {
+            EXPECT_TRUE(sent.last().contains(s(c.sent))) << sent.last().toStdString();
+        }
+    }
+}
+
 // "打印" by its type, for a notice of each kind: the standard print reads its kind's template and
 // counts on its header table from NULL; a refused count says so and leaves the row; the preview
 // counts nothing; the standard format writes the lines under the kind's captions; the extended

@@ -527,3 +527,41 @@ TEST(TransferServer, TheAutomaticProposalMovesFromSurplusToNeed)
     EXPECT_EQ(rows(*c, QStringLiteral("select count(*) from WholeTransferManagent_Out where DJBH = 'WT90001'")),
               QStringList{QStringLiteral("0")});
 }
+
+// The demo fair OG990200001 gives CK03 one line of black M per order: the five keys of a variant's
+// warehouse match both lines and the packet is refused; with the order (GLDH) each line is its own.
+TEST(TransferServer, APickedLineIsFoundByItsOrderBesideTheVariantsKeys)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString number = QStringLiteral("WM90006");
+    ASSERT_TRUE(
+        run(c, batchPick(QStringLiteral("1"), {}, {}, QStringLiteral(" and OrderGMBilltype=''OG990200001''"), number)));
+    ASSERT_EQ(pickedLines(c, number),
+              sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|3|3|DH9900008")}));
+    const auto change = [&c, &number](bool byOrder) {
+        kv::RecordSet rs = kvtest::query(
+            c, QStringLiteral("select * from WholeMixNotListMX where DJBH = '%1' order by GLDH").arg(number));
+        rs.markModified(1); // DH9900008
+        rs.setText(1, column(rs, "SL"), QStringLiteral("1"));
+        QStringList keys{QStringLiteral("WholeMixNotListMX"), QStringLiteral("djbh")};
+        if (byOrder)
+            keys << QStringLiteral("GLDH");
+        keys << QStringLiteral("ProductID") << QStringLiteral("InStoreCode") << QStringLiteral("SpProperty1")
+             << QStringLiteral("SpProperty2");
+        while (keys.size() < 9)
+            keys << QString();
+        bool ok = false;
+        try {
+            return c.invoke(QStringLiteral("ApplyUpdateMrpData"), packet(rs, keys)).toBoolean(&ok) && ok;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    EXPECT_FALSE(change(false));
+    EXPECT_EQ(pickedLines(c, number),
+              sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|3|3|DH9900008")}));
+    EXPECT_TRUE(change(true));
+    EXPECT_EQ(pickedLines(c, number),
+              sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|1|3|DH9900008")}));
+}

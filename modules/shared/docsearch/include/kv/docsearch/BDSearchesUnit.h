@@ -95,6 +95,8 @@ class TBDSearches : public TDocSearchForm {
     Q_OBJECT
 public:
     explicit TBDSearches(const TBDSearchVariant& variant = ModuleSearchVariant());
+    // A module's own search window of that component name on this base.
+    TBDSearches(const QString& name, const TBDSearchVariant& variant);
     ~TBDSearches() override;
 
     QString BillKindName;
@@ -146,5 +148,7 @@ private:
 // The calling protocol of a document form's "查找": a window serving another form closes; the window
 // is created when there is none, takes the form's context, is prepared for the kind and shown maximised.
 void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName, const TDocSearchContext& context);
+// The window prepared for the kind and shown maximised (a module's own window opened the same way).
+void ShowBDSearches(TBDSearches& window, const QString& billKindName);
 // Closes the module's window when it serves the form of that name.
 void CloseBDSearchesFor(const QString& owner);
