@@ -169,8 +169,12 @@ TDocumentAnalyseWindow::TDocumentAnalyseWindow(const DocumentAnalyseValues& valu
                 } else {
                     DeleteListLayout(Frame->layoutQuery(), QString::fromUtf8(m_analyse.caption));
                 }
-                if (m_analyse.clear != AnalyseClear::DeleteOnly)
-                    loadLayout();
+                // the cube keeps its rows until the next run: the new layout is fed the result again
+                if (m_analyse.clear != AnalyseClear::DeleteOnly) {
+                    Frame->loadLayout(QStringLiteral("0"));
+                    if (Frame->result()->isActive())
+                        Frame->refresh();
+                }
             });
         }
     }
@@ -314,7 +318,7 @@ void TDocumentAnalyseWindow::RzBitBtn1Click()
             if (m_analyse.refreshAfterFailure)
                 Frame->refresh();
             if (m_analyse.reconnect)
-                ReconnectServer();
+                ReconnectAfterRun();
             throw;
         }
         result->enableControls();

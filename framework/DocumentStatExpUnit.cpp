@@ -72,6 +72,34 @@ QVector<StatSizeSet> sizeSets(const DocumentStatExpValues& v)
     return sets;
 }
 
+// The fixed fields' kinds: the dates are date-times, the others texts of 20 characters unless
+// their width is given.
+bool isDateTimeField(const QString& field)
+{
+    for (const char16_t* name : {u"DJRQ", u"SendTime", u"AccTime", u"ZDRQ", u"CheckTime"})
+        if (field.compare(QStringView(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int textWidth(const QString& field, bool detail)
+{
+    static const struct {
+        const char16_t* name;
+        int width;
+    } widths[] = {{u"DM1", 6},      {u"DM2", 6},    {u"SPLB", 6},   {u"SpProperty1", 6},
+                  {u"DM1MC", 30},   {u"DM2MC", 30}, {u"SX1MC", 30}, {u"Accepter", 10},
+                  {u"Checker", 10}, {u"ZDR", 10},   {u"Expr5", 200}};
+    for (const auto& w : widths)
+        if (field.compare(QStringView(w.name), Qt::CaseInsensitive) == 0)
+            return w.width;
+    // the summary sets' names
+    if (!detail
+        && (field.compare(u"SPMC", Qt::CaseInsensitive) == 0 || field.compare(u"LBMC", Qt::CaseInsensitive) == 0))
+        return 30;
+    return 20;
+}
+
 // The set's persistent fields in their order: the fixed ones, the size columns, then a detail
 // set's further fields.
 void declareFields(kv::DataSet& set, const QString& fields, bool detail)
@@ -83,7 +111,10 @@ void declareFields(kv::DataSet& set, const QString& fields, bool detail)
         }
         const qsizetype equals = entry.indexOf(QLatin1Char('='));
         const QString field = entry.left(equals);
-        set.addDataField(field, kv::FieldType::String, field == u"Expr5" ? 200 : 60, entry.mid(equals + 1));
+        if (isDateTimeField(field))
+            set.addDataField(field, kv::FieldType::DateTime, 0, entry.mid(equals + 1));
+        else
+            set.addDataField(field, kv::FieldType::String, textWidth(field, detail), entry.mid(equals + 1));
     }
 }
 
@@ -125,13 +156,8 @@ bool StartStatSizeRun(TStatCondition& condition, TStatSizeGrid& frame, const QSt
 
 void ReconnectAfterFailedRun(bool reconnects)
 {
-    if (!reconnects)
-        return;
-    try {
-        ReconnectServer();
-    } catch (...) {
-        // the run's own failure is the one reported
-    }
+    if (reconnects)
+        ReconnectAfterRun();
 }
 
 QStringList DocumentStatExpFields(const QString& detail, const QString& after, const QString& afterPlain,

@@ -54,7 +54,7 @@ QString displayText(const kv::Field& field, const kv::GridColumn& column)
 }
 
 void writeGridFile(const QString& path, kv::DataSet& set, kv::DataGrid& grid, const QList<int>& visible,
-                   kv::ProgressBar& progress, bool displayTexts)
+                   kv::ProgressBar& progress, bool displayTexts, bool zerosAsNumbers)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -71,11 +71,11 @@ void writeGridFile(const QString& path, kv::DataSet& set, kv::DataGrid& grid, co
                 xls.writeText(displayText(field, grid.column(index)));
             } else if (kv::isIntegerType(field.type())) {
                 const int v = field.asInteger();
-                v != 0 ? xls.writeInteger(v) : xls.writeText(QString());
+                (v != 0 || zerosAsNumbers) && !field.isNull() ? xls.writeInteger(v) : xls.writeText(QString());
             } else if (field.type() == kv::FieldType::Float || field.type() == kv::FieldType::Currency
                        || field.type() == kv::FieldType::Decimal) {
                 const double v = field.asFloat();
-                v != 0.0 ? xls.writeFloat(v) : xls.writeText(QString());
+                (v != 0.0 || zerosAsNumbers) && !field.isNull() ? xls.writeFloat(v) : xls.writeText(QString());
             } else {
                 xls.writeText(field.asString());
             }
@@ -204,7 +204,8 @@ QString chooseSheetFile(const QString& filter)
 }
 
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
-                         int headingRow, int firstColumn, const QStringList& lines, bool displayTexts)
+                         int headingRow, int firstColumn, const QStringList& lines, bool displayTexts,
+                         bool zerosAsNumbers)
 {
     if (dataSet.recordCount() <= 0)
         return;
@@ -235,7 +236,7 @@ void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString
     const int levels = int(depth);
 
     ControlsOff controls(dataSet);
-    writeGridFile(path, dataSet, grid, visible, *bar->ProgressBar1, displayTexts);
+    writeGridFile(path, dataSet, grid, visible, *bar->ProgressBar1, displayTexts, zerosAsNumbers);
 
     kv::excel::ExcelApplication excel;
     try {

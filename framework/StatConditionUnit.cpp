@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QValidator>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CustomerSelUnit.h"
@@ -25,6 +26,38 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
+
+namespace {
+
+// A box filled by its picker takes no typed text, however it comes (keys, an input method's
+// committed text, a paste): a user's change is kept only when it removes characters from what the
+// box held. Text set by the program (a pick, a clear) is not validated.
+class PickedTextValidator : public QValidator {
+public:
+    explicit PickedTextValidator(QLineEdit* edit) : QValidator(edit), m_last(edit->text())
+    {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input == m_last || isShortening(input) ? Acceptable : Invalid;
+    }
+
+private:
+    bool isShortening(const QString& input) const
+    {
+        const qsizetype removed = m_last.size() - input.size();
+        if (removed <= 0)
+            return false;
+        qsizetype head = 0;
+        while (head < input.size() && input.at(head) == m_last.at(head))
+            ++head;
+        return QStringView(input).mid(head) == QStringView(m_last).mid(head + removed);
+    }
+    QString m_last;
+};
+
+} // namespace
 
 struct TStatCondition::Private {
     StatConditionValues values;
@@ -99,6 +132,8 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         connect(e, &kv::ButtonEdit::buttonClicked, this, [this, name] { pick(name); });
         if (!v.typed || v.clearOnBackspace)
             e->installEventFilter(this);
+        if (!v.typed)
+            e->setValidator(new PickedTextValidator(e));
         d->boxes.append(e);
         d->fragments.append(QString());
         place(v.caption, e);

@@ -236,8 +236,9 @@ void TStatLevels::exportExcel(const QString& title, bool displayTexts)
     const QString group = grid->groupField();
     grid->setGroupField(QString()); // every row, none folded into a group
     try {
+        // native values, 0 too
         ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {},
-                            displayTexts);
+                            displayTexts, true);
     } catch (...) {
         grid->setGroupField(group);
         throw;

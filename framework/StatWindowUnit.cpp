@@ -7,12 +7,34 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/ProductPicturesUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtlcore/Exceptions.h"
+
+namespace {
+
+// A failed reconnection after a failed run: it carries the reconnection's own exception.
+class ReconnectFailed : public kv::Exception {
+public:
+    explicit ReconnectFailed(std::exception_ptr error) : kv::Exception(QString()), error(std::move(error)) {}
+    std::exception_ptr error;
+};
+
+} // namespace
+
+void ReconnectAfterRun()
+{
+    try {
+        ReconnectServer();
+    } catch (...) {
+        throw ReconnectFailed(std::current_exception());
+    }
+}
 
 TStatWindow::TStatWindow(const StatWindowValues& values) : m_values(values)
 {
@@ -50,7 +72,9 @@ TStatWindow::TStatWindow(const StatWindowValues& values) : m_values(values)
     EXCEL1 = addMenuItem("EXCEL1", "导出EXCEL", {});
     if (values.rightsAtCreation)
         EXCEL1->setVisible(HasRightsItem(values.exportRight)); // a failure is the caller's
+    // A run and the menu's steps pump messages: the window is not closed under them.
     kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] {
+        const Call call(this);
         if (!m_running)
             RzBitBtn1Click();
     });
@@ -77,7 +101,10 @@ QAction* TStatWindow::addMenuItem(const char* name, const char* caption, std::fu
     QAction* action = m_menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     if (handler)
-        kv::connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+        kv::connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+            const Call call(this);
+            handler();
+        });
     return action;
 }
 
@@ -101,11 +128,17 @@ void TStatWindow::RzBitBtn2Click() { close(); }
 
 void TStatWindow::runWaiting(const std::function<void()>& run)
 {
+    const Call call(this);
     m_running = true;
     try {
         ShowWaitMessage(m_values.waitText);
         run();
         ShowWaitMessage(QString());
+    } catch (const ReconnectFailed& failed) {
+        // the reconnection's exception ends the run in place of the run's message
+        ShowWaitMessage(QString());
+        m_running = false;
+        std::rethrow_exception(failed.error);
     } catch (...) {
         ShowWaitMessage(QString());
         QString message = QStringLiteral("远程数据连接错误！");

@@ -1,5 +1,7 @@
 #include "kv/framework/document/SaveHeaderThenLines.h"
 
+#include <optional>
+
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
@@ -7,6 +9,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Form.h"
 #include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
@@ -28,6 +31,15 @@ bool refuse(const QString& text, const SaveSteps& steps)
     return false;
 }
 
+// The form that holds the set.
+Form* formOf(QObject* set)
+{
+    for (QObject* o = set; o; o = o->parent())
+        if (auto* form = qobject_cast<Form*>(o))
+            return form;
+    return nullptr;
+}
+
 } // namespace
 
 bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps)
@@ -36,6 +48,10 @@ bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps
         lines.post();
     if (steps.postsHeader && header.isEditing())
         header.post();
+    // the form is not closed under its save
+    std::optional<Form::Call> call;
+    if (Form* form = formOf(&header))
+        call.emplace(form);
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     header.disableControls();
     lines.disableControls();

@@ -1,9 +1,11 @@
 #include "RouteOpenNotices.h"
 
+#include <QPointer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicUnit.h"
 
 #include "RouteBaseUnit.h"
@@ -52,12 +54,18 @@ void UpdateOpenNotices(kv::DataSet& cds, const QString& noticeId, SourceChange c
 
 void ReloadOpenNotices(const QString& noticeId, const QString& noticeForm)
 {
-    for (TRouteBase* form : TRouteBase::openForms(noticeForm)) {
-        if (form->currentNumber() != noticeId)
+    for (TRouteBase* found : TRouteBase::openForms(noticeForm)) {
+        if (found->currentNumber() != noticeId)
             continue;
-        form->DetachMainGrid();
-        form->CDS_main->locate(QStringLiteral("djbh"), noticeId);
-        form->CDS_mainAfterScroll();
-        form->AttachMainGrid();
+        // A notice window in edit keeps what was typed; it reloads once it has left edit.
+        const QPointer<TRouteBase> window(found);
+        FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta}, [window, noticeId] {
+            if (!window || window->currentNumber() != noticeId)
+                return;
+            window->DetachMainGrid();
+            window->CDS_main->locate(QStringLiteral("djbh"), noticeId);
+            window->CDS_mainAfterScroll();
+            window->AttachMainGrid();
+        });
     }
 }

@@ -1,10 +1,12 @@
 #include "RouteOpenRequests.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicUnit.h"
 
 #include "RouteBaseUnit.h"
@@ -21,30 +23,38 @@ void WriteLocally(kv::DataSet& header, const std::function<void()>& write)
     header.post();
 }
 
-void UpdateOpenForms(kv::DataSet& cds, const QString& formName, const QString& flagQuery, const QString& flagField,
+void UpdateOpenForms(kv::DataSet& /*cds*/, const QString& formName, const QString& flagQuery, const QString& flagField,
                      bool trimmed, const QString& expected, const QString& number,
                      const std::function<void(TRouteBase& form, kv::DataSet& header, bool current)>& apply)
 {
-    for (TRouteBase* form : TRouteBase::openForms(formName)) {
-        kv::DataSet& header = *form->CDS_main;
-        OpenServerQuery(flagQuery, QString(), cds);
-        QString flag = cds.isEmpty() ? QString() : cds.fieldByName(flagField).asString();
-        if (trimmed)
-            flag = flag.trimmed();
-        QString returnTo = number;
-        form->DetachMainGrid();
-        if (flag == expected && header.isActive()) {
-            if (form->currentNumber() == number) {
-                apply(*form, header, true);
-            } else {
-                returnTo = form->currentNumber();
-                if (header.locate(QStringLiteral("djbh"), number))
-                    apply(*form, header, false);
-            }
-        }
-        if (header.isActive())
-            header.locate(QStringLiteral("djbh"), returnTo);
-        form->AttachMainGrid();
+    for (TRouteBase* found : TRouteBase::openForms(formName)) {
+        const QPointer<TRouteBase> window(found);
+        FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta},
+                             [window, flagQuery, flagField, trimmed, expected, number, apply] {
+                                 if (!window)
+                                     return;
+                                 TRouteBase* form = window;
+                                 kv::DataSet& header = *form->CDS_main;
+                                 kv::DataSet cds;
+                                 OpenServerQuery(flagQuery, QString(), cds);
+                                 QString flag = cds.isEmpty() ? QString() : cds.fieldByName(flagField).asString();
+                                 if (trimmed)
+                                     flag = flag.trimmed();
+                                 QString returnTo = number;
+                                 form->DetachMainGrid();
+                                 if (flag == expected && header.isActive()) {
+                                     if (form->currentNumber() == number) {
+                                         apply(*form, header, true);
+                                     } else {
+                                         returnTo = form->currentNumber();
+                                         if (header.locate(QStringLiteral("djbh"), number))
+                                             apply(*form, header, false);
+                                     }
+                                 }
+                                 if (header.isActive())
+                                     header.locate(QStringLiteral("djbh"), returnTo);
+                                 form->AttachMainGrid();
+                             });
     }
 }
 

@@ -22,7 +22,8 @@ void UpdateOpenSources(kv::DataSet& cds, const QString& formName, const QString&
 // The frame of those updates: for every open form named formName, the server's flag (flagField of
 // flagQuery, read into cds, trimmed when trimmed) is compared with expected; when they agree, apply
 // writes the document's header (current: the form shows it; otherwise the list is moved to it first),
-// and the list returns to the document it showed.
+// and the list returns to the document it showed. A form in edit is updated once it has left edit (cds
+// is no longer used: each update reads the flag into a set of its own).
 void UpdateOpenForms(kv::DataSet& cds, const QString& formName, const QString& flagQuery, const QString& flagField,
                      bool trimmed, const QString& expected, const QString& number,
                      const std::function<void(TRouteBase& form, kv::DataSet& header, bool current)>& apply);

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -946,13 +948,23 @@ QString TProductInBase::noticeStateConditions(const QString& header, QComboBox* 
 
 void TProductInBase::refreshNoticeForm(const QString& formName, const QString& table, const QString& notice)
 {
-    TProductInBase* form = nullptr;
+    TProductInBase* found = nullptr;
     for (kv::Form* f : kv::Form::forms())
-        if (f->objectName() == formName && (form = qobject_cast<TProductInBase*>(f)) != nullptr)
+        if (f->objectName() == formName && (found = qobject_cast<TProductInBase*>(f)) != nullptr)
             break;
-    if (form == nullptr)
+    if (found == nullptr)
         return;
-    kv::DataSet& header = *form->CDS_main;
+    // A notice window in edit keeps what was typed: it is brought up to date once it has left edit.
+    const QPointer<TProductInBase> window(found);
+    FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta}, [window, table, notice] {
+        if (window)
+            IgnoringFailure([&] { window->followNotice(table, notice); });
+    });
+}
+
+void TProductInBase::followNotice(const QString& table, const QString& notice)
+{
+    kv::DataSet& header = *CDS_main;
     const auto update = [&] {
         kv::DataSet executed;
         OpenServerQuery(QStringLiteral("select Executed from ") + table + QStringLiteral(" where djbh=")
@@ -960,14 +972,14 @@ void TProductInBase::refreshNoticeForm(const QString& formName, const QString& t
                         QString(), executed);
         if (executed.isEmpty())
             return;
-        form->Execute->setEnabled(false);
+        Execute->setEnabled(false);
         header.edit();
         header.fieldByName(u"Executed")
             .setString(executed.fieldByName(u"Executed").asString().trimmed() == u"1" ? QStringLiteral("1")
                                                                                       : QStringLiteral("0"));
         header.post();
         header.acceptChanges();
-        form->btnrefreshClick();
+        btnrefreshClick();
     };
     const QString shown =
         header.isActive() && !header.isEmpty() ? header.fieldByName(u"DJBH").asString().trimmed() : QString();

@@ -183,8 +183,9 @@ protected:
     // header, the notice execution dialog opened on it from view's kind into targetLines.
     void executeNotice(const QString& table, const QString& view, const QString& targetLines);
     // The open document form named formName shows the Executed flag of the notice in table again,
-    // and stays on the document it showed.
+    // and stays on the document it showed; a form in edit does so once it has left edit.
     void refreshNoticeForm(const QString& formName, const QString& table, const QString& notice);
+    void followNotice(const QString& table, const QString& notice); // this form, now
     // Delete of a document not yet in its state: refused by state, asked, the lines and the header in
     // one text (a refusal deletes neither), then recompute.
     void deleteHeaderAndLines(const QString& question, const std::function<void()>& recompute);

@@ -3,10 +3,12 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -36,6 +38,39 @@ TPurchaseRetBase* openWindow(const QString& formName)
         if (form->objectName() == formName)
             return qobject_cast<TPurchaseRetBase*>(form);
     return nullptr;
+}
+
+// The notice window shows the notice's NoticeEnd as the server now has it and stays on what it showed.
+void mirrorNoticeEndInto(TPurchaseRetBase& window, const QString& noticeHeader, const QString& notice)
+{
+    kv::DataSet answer;
+    OpenServerQuery(QStringLiteral("select NoticeEnd from ") + noticeHeader + QStringLiteral(" where  djbh=")
+                        + quotedSql(notice),
+                    QString(), answer);
+    if (answer.isEmpty())
+        return;
+    const QString end = answer.fieldByName(u"NoticeEnd").asString().trimmed();
+    if (end != u"1" && end != u"0")
+        return;
+    kv::DataSet& header = *window.CDS_main;
+    const QString shown = header.fieldByName(u"DJBH").asString().trimmed();
+    const bool current = shown == notice;
+    if (!current && !header.locate(QStringLiteral("DJBH"), notice))
+        return;
+    if (current) {
+        window.Execute->setEnabled(end == u"0");
+        window.ToolButton2->setEnabled(end == u"0");
+    }
+    header.edit();
+    header.fieldByName(u"NoticeEnd").setString(end);
+    if (end == u"0")
+        header.fieldByName(u"Executed").setString(QStringLiteral("0"));
+    header.post();
+    header.locate(QStringLiteral("DJBH"), shown);
+    if (current) {
+        window.Execute->setEnabled(end == u"0");
+        window.ToolButton2->setEnabled(end == u"0");
+    }
 }
 
 // What the receipt and the return share beyond the base: no execution filter, a blank number given
@@ -239,44 +274,29 @@ void TPurchaseBillBase::OrdExeNumbAndOrdCapUpdate()
 
 void TPurchaseBillBase::mirrorNoticeEnd(const QString& notice)
 {
-    TPurchaseRetBase* window = openWindow(m_kind.noticeForm);
-    if (!window)
+    TPurchaseRetBase* found = openWindow(m_kind.noticeForm);
+    if (!found)
         return;
-    OpenServerQuery(QStringLiteral("select NoticeEnd from ") + m_kind.noticeHeader + QStringLiteral(" where  djbh=")
-                        + quotedSql(notice),
-                    QString(), *cds);
-    if (cds->isEmpty())
-        return;
-    const QString end = cds->fieldByName(u"NoticeEnd").asString().trimmed();
-    if (end != u"1" && end != u"0")
-        return;
-    kv::DataSet& header = *window->CDS_main;
-    const QString shown = header.fieldByName(u"DJBH").asString().trimmed();
-    const bool current = shown == notice;
-    if (!current && !header.locate(QStringLiteral("DJBH"), notice))
-        return;
-    if (current) {
-        window->Execute->setEnabled(end == u"0");
-        window->ToolButton2->setEnabled(end == u"0");
-    }
-    header.edit();
-    header.fieldByName(u"NoticeEnd").setString(end);
-    if (end == u"0")
-        header.fieldByName(u"Executed").setString(QStringLiteral("0"));
-    header.post();
-    header.locate(QStringLiteral("DJBH"), shown);
-    if (current) {
-        window->Execute->setEnabled(end == u"0");
-        window->ToolButton2->setEnabled(end == u"0");
-    }
+    // A notice window in edit keeps what was typed: it is brought up to date once it has left edit.
+    const QPointer<TPurchaseRetBase> window(found);
+    const QString noticeHeader = m_kind.noticeHeader;
+    FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta}, [window, notice, noticeHeader] {
+        if (window)
+            quietly([&] { mirrorNoticeEndInto(*window, noticeHeader, notice); });
+    });
 }
 
 void TPurchaseBillBase::refreshShowing(const QString& formName, const QString& number)
 {
-    TPurchaseRetBase* window = openWindow(formName);
-    if (window && window->CDS_main->isActive() && !window->CDS_main->isEmpty()
-        && window->CDS_main->fieldByName(u"DJBH").asString().trimmed() == number)
-        window->btnrefreshClick();
+    TPurchaseRetBase* found = openWindow(formName);
+    if (!found)
+        return;
+    const QPointer<TPurchaseRetBase> window(found);
+    FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta}, [window, number] {
+        if (window && window->CDS_main->isActive() && !window->CDS_main->isEmpty()
+            && window->CDS_main->fieldByName(u"DJBH").asString().trimmed() == number)
+            quietly([&] { window->btnrefreshClick(); });
+    });
 }
 
 void TPurchaseBillBase::CompleteNumbAndCompleteCapUpdate()

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QPointer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -84,35 +86,47 @@ void TPurchaseNoticeBase::OrdExeNumbAndOrdCapUpdate()
 
 void TPurchaseNoticeBase::mirrorIntoSource(const QString& orderId)
 {
-    TPurchaseRetBase* window = nullptr;
+    TPurchaseRetBase* found = nullptr;
     for (kv::Form* form : kv::Form::forms())
         if (form->objectName() == m_kind.sourceForm)
-            window = qobject_cast<TPurchaseRetBase*>(form);
-    if (!window)
+            found = qobject_cast<TPurchaseRetBase*>(form);
+    if (!found)
         return;
-    kv::DataSet& header = *window->CDS_main;
-    QString shown;
-    if (header.fieldByName(u"DJBH").asString().trimmed() != orderId) {
-        shown = header.fieldByName(u"DJBH").asString().trimmed();
-        if (!header.locate(QStringLiteral("DJBH"), orderId)) {
-            header.locate(QStringLiteral("DJBH"), shown);
+    // A source window in edit keeps what was typed: it is brought up to date once it has left edit.
+    const QPointer<TPurchaseRetBase> window(found);
+    const QString sourceHeader = m_kind.sourceHeader;
+    FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta}, [window, orderId, sourceHeader] {
+        if (!window)
             return;
+        try {
+            kv::DataSet& header = *window->CDS_main;
+            QString shown;
+            if (header.fieldByName(u"DJBH").asString().trimmed() != orderId) {
+                shown = header.fieldByName(u"DJBH").asString().trimmed();
+                if (!header.locate(QStringLiteral("DJBH"), orderId)) {
+                    header.locate(QStringLiteral("DJBH"), shown);
+                    return;
+                }
+            }
+            kv::DataSet answer;
+            OpenServerQuery(QStringLiteral("select Executed from ") + sourceHeader + QStringLiteral(" where djbh=")
+                                + quotedSql(orderId),
+                            QString(), answer);
+            if (!answer.isEmpty()) {
+                window->Execute->setEnabled(false);
+                header.edit();
+                header.fieldByName(u"Executed")
+                    .setString(answer.fieldByName(u"Executed").asString().trimmed() == u"1" ? QStringLiteral("1")
+                                                                                            : QStringLiteral("0"));
+                header.post();
+                window->btnrefreshClick();
+            }
+            if (!shown.isEmpty())
+                header.locate(QStringLiteral("DJBH"), shown);
+        } catch (const std::exception&) {
+            // the notice's own change stands
         }
-    }
-    OpenServerQuery(QStringLiteral("select Executed from ") + m_kind.sourceHeader + QStringLiteral(" where djbh=")
-                        + quotedSql(orderId),
-                    QString(), *cds);
-    if (!cds->isEmpty()) {
-        window->Execute->setEnabled(false);
-        header.edit();
-        header.fieldByName(u"Executed")
-            .setString(cds->fieldByName(u"Executed").asString().trimmed() == u"1" ? QStringLiteral("1")
-                                                                                  : QStringLiteral("0"));
-        header.post();
-        window->btnrefreshClick();
-    }
-    if (!shown.isEmpty())
-        header.locate(QStringLiteral("DJBH"), shown);
+    });
 }
 
 void TPurchaseNoticeBase::ToolButton2Click()

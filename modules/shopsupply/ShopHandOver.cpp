@@ -1,11 +1,13 @@
 #include "ShopHandOver.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/MdiHost.h"
@@ -56,40 +58,49 @@ void WriteTerminalLocally(kv::DataSet& header, const std::function<void()>& writ
 
 namespace {
 
-// For every open form named formName that is not being edited: the server's flag (flagField of
+// For every open form named formName, once it is not in edit: the server's flag (flagField of
 // flagQuery, into cds) is compared with expected; when they agree, apply writes the document's header
 // (current: the form showed it; otherwise the list moved to it first) and the list returns to the
 // document it showed, else it ends on the document. Failures are ignored.
-void updateOpenForms(kv::DataSet& cds, const QString& formName, const QString& flagQuery, const char16_t* flagField,
+void updateOpenForms(kv::DataSet& /*cds*/, const QString& formName, const QString& flagQuery, const char16_t* flagField,
                      const QString& expected, const QString& number,
                      const std::function<void(TTerminalBase& form, kv::DataSet& header, bool current)>& apply)
 {
-    for (TTerminalBase* form : OpenTerminalForms(formName)) {
-        try {
-            kv::DataSet& header = *form->CDS_main;
-            if (!header.isActive() || header.isEditing())
-                continue;
-            OpenServerQuery(flagQuery, QString(), cds);
-            const QString flag = cds.isEmpty() ? QString() : cds.fieldByName(flagField).asString().trimmed();
-            QString returnTo = number;
-            form->DetachMainGrid();
-            const auto reattach = qScopeGuard([&] {
-                header.locate(QStringLiteral("djbh"), returnTo);
-                form->ReattachMainGrid();
+    for (TTerminalBase* found : OpenTerminalForms(formName)) {
+        const QPointer<TTerminalBase> window(found);
+        FollowUpWhenBrowsing(
+            found, {found->CDS_main, found->CDS_delta}, [window, flagQuery, flagField, expected, number, apply] {
+                if (!window)
+                    return;
+                try {
+                    TTerminalBase* form = window;
+                    kv::DataSet& header = *form->CDS_main;
+                    if (!header.isActive())
+                        return;
+                    kv::DataSet cds;
+                    OpenServerQuery(flagQuery, QString(), cds);
+                    const QString flag = cds.isEmpty() ? QString() : cds.fieldByName(flagField).asString().trimmed();
+                    QString returnTo = number;
+                    form->DetachMainGrid();
+                    const auto reattach = qScopeGuard([&] {
+                        header.locate(QStringLiteral("djbh"), returnTo);
+                        form->ReattachMainGrid();
+                    });
+                    if (flag != expected)
+                        return;
+                    const QString shown =
+                        header.isEmpty() ? QString() : header.fieldByName(u"DJBH").asString().trimmed();
+                    const bool current = shown == number;
+                    if (!current) {
+                        returnTo = shown;
+                        if (!header.locate(QStringLiteral("djbh"), number))
+                            return;
+                    }
+                    WriteTerminalLocally(header, [&] { apply(*form, header, current); });
+                } catch (...) {
+                    // The successor's own step stands.
+                }
             });
-            if (flag != expected)
-                continue;
-            const QString shown = header.isEmpty() ? QString() : header.fieldByName(u"DJBH").asString().trimmed();
-            const bool current = shown == number;
-            if (!current) {
-                returnTo = shown;
-                if (!header.locate(QStringLiteral("djbh"), number))
-                    continue;
-            }
-            WriteTerminalLocally(header, [&] { apply(*form, header, current); });
-        } catch (...) {
-            // The successor's own step stands.
-        }
     }
 }
 
@@ -101,48 +112,51 @@ void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QStri
                            const QString& requestForm)
 {
     const bool set = expected == u"1";
-    updateOpenForms(cds, requestForm,
-                    QStringLiteral("select executed from ") + requestForm + QStringLiteral(" where  djbh=")
-                        + quotedSql(orderId),
-                    u"executed", expected, orderId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
-                        if (current)
-                            form.ToolButton3->setEnabled(!set);
-                        header.fieldByName(u"Executed").setString(expected);
-                        header.fieldByName(u"Executer").setString(set ? OperatorName : QString());
-                        header.fieldByName(u"ExecuteTime").setValue(set ? QVariant(today()) : QVariant());
-                    });
+    updateOpenForms(
+        cds, requestForm,
+        QStringLiteral("select executed from ") + requestForm + QStringLiteral(" where  djbh=") + quotedSql(orderId),
+        u"executed", expected, orderId, [set, expected](TTerminalBase& form, kv::DataSet& header, bool current) {
+            if (current)
+                form.ToolButton3->setEnabled(!set);
+            header.fieldByName(u"Executed").setString(expected);
+            header.fieldByName(u"Executer").setString(set ? OperatorName : QString());
+            header.fieldByName(u"ExecuteTime").setValue(set ? QVariant(today()) : QVariant());
+        });
 }
 
 void MirrorNoticeFinished(kv::DataSet& cds, const QString& noticeId, bool saved, const QString& noticeForm)
 {
     const QString expected = saved ? QStringLiteral("1") : QStringLiteral("0");
-    updateOpenForms(cds, noticeForm,
-                    QStringLiteral("select NoticeEnd from ") + noticeForm + QStringLiteral(" where  djbh=")
-                        + quotedSql(noticeId),
-                    u"NoticeEnd", expected, noticeId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
-                        if (current) {
-                            form.ToolButton3->setEnabled(!saved);
-                            form.ToolButton4->setEnabled(!saved);
-                        }
-                        header.fieldByName(u"NoticeEnd").setString(expected);
-                        if (!saved)
-                            header.fieldByName(u"Executed").setString(expected);
-                        header.fieldByName(u"Executer").setString(saved ? OperatorName : QString());
-                        header.fieldByName(u"executetime").setValue(saved ? QVariant(today()) : QVariant());
-                    });
+    updateOpenForms(
+        cds, noticeForm,
+        QStringLiteral("select NoticeEnd from ") + noticeForm + QStringLiteral(" where  djbh=") + quotedSql(noticeId),
+        u"NoticeEnd", expected, noticeId, [saved, expected](TTerminalBase& form, kv::DataSet& header, bool current) {
+            if (current) {
+                form.ToolButton3->setEnabled(!saved);
+                form.ToolButton4->setEnabled(!saved);
+            }
+            header.fieldByName(u"NoticeEnd").setString(expected);
+            if (!saved)
+                header.fieldByName(u"Executed").setString(expected);
+            header.fieldByName(u"Executer").setString(saved ? OperatorName : QString());
+            header.fieldByName(u"executetime").setValue(saved ? QVariant(today()) : QVariant());
+        });
 }
 
 void ReloadOpenForms(const QString& formName, const QString& number)
 {
-    for (TTerminalBase* form : OpenTerminalForms(formName)) {
-        try {
-            if (!form->CDS_main->isActive() || form->CDS_main->isEditing())
-                continue;
-            form->DetachMainGrid();
-            form->CDS_main->locate(QStringLiteral("djbh"), number);
-            form->ReattachMainGrid();
-        } catch (...) {
-            // The delivery's own step stands.
-        }
+    for (TTerminalBase* found : OpenTerminalForms(formName)) {
+        const QPointer<TTerminalBase> window(found);
+        FollowUpWhenBrowsing(found, {found->CDS_main, found->CDS_delta}, [window, number] {
+            try {
+                if (!window || !window->CDS_main->isActive())
+                    return;
+                window->DetachMainGrid();
+                window->CDS_main->locate(QStringLiteral("djbh"), number);
+                window->ReattachMainGrid();
+            } catch (...) {
+                // The delivery's own step stands.
+            }
+        });
     }
 }

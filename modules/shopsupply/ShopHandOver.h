@@ -42,6 +42,9 @@ extern bool NoticeFinishedChoice;
 // The open shop document forms named formName (the component name).
 QList<TTerminalBase*> OpenTerminalForms(const QString& formName);
 
+// The three follow-ups below leave a form in edit as it is and bring it up to date once it has left
+// edit (cds is no longer used: each reads the flag into a set of its own).
+
 // Runs write on header as a local change: posted, and marked saved unless the header already held
 // other pending changes, so it does not go back to the server with the form's next save.
 void WriteTerminalLocally(kv::DataSet& header, const std::function<void()>& write);

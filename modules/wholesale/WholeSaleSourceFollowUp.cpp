@@ -2,10 +2,12 @@
 // open windows brought up to date without a reload.
 #include "WholeSaleSourceFollowUp.h"
 
+#include <QPointer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
@@ -34,6 +36,73 @@ QString trimmedNumber(kv::DataSet& header)
     return header.isActive() && !header.isEmpty() ? header.fieldByName(u"DJBH").asString().trimmed() : QString();
 }
 
+// A notice window that is not in edit shows the notice's new flag and stays on what it showed.
+void followNoticeWindow(TWholeSaleDocument& form, const QString& formName, const QString& notice, NoticeFollow follow)
+{
+    const QString flag = follow == NoticeFollow::Executed ? QStringLiteral("executed") : QStringLiteral("NoticeEnd");
+    const QString x = follow == NoticeFollow::Reopened ? QStringLiteral("0") : QStringLiteral("1");
+    kv::DataSet& header = *form.Cds_Main;
+    kv::DataSet answer;
+    OpenServerQuery(QStringLiteral("select ") + flag + QStringLiteral(" from ") + formName
+                        + QStringLiteral(" where  djbh=") + quotedSql(notice),
+                    QString(), answer);
+    const QString value = answer.isEmpty() ? QString() : answer.fieldByName(flag).asString().trimmed();
+    QString returnTo = notice;
+    if (value == x && header.isActive()) {
+        const auto mark = [&header, &x, follow] {
+            header.edit();
+            if (follow != NoticeFollow::Finished)
+                header.fieldByName(u"Executed").setString(x);
+            if (follow != NoticeFollow::Executed)
+                header.fieldByName(u"NoticeEnd").setString(x);
+            header.post();
+            header.acceptChanges({header.bookmark()});
+        };
+        if (trimmedNumber(header) == notice) {
+            form.ToolButton3->setEnabled(x == u"0");
+            if (follow != NoticeFollow::Executed)
+                form.ToolButton5->setEnabled(x == u"0");
+            mark();
+        } else {
+            returnTo = trimmedNumber(header);
+            if (header.locate(QStringLiteral("djbh"), notice, kv::LocateOption::PartialKey))
+                mark();
+        }
+    }
+    if (header.isActive() && !returnTo.isEmpty())
+        header.locate(QStringLiteral("djbh"), returnTo, kv::LocateOption::PartialKey);
+}
+
+// A source window that is not in edit shows the source's new Executed flag and stays on what it showed.
+void followSourceWindow(TWholeSaleDocument& form, const QString& sourceHeader, const QString& source, const QString& x)
+{
+    kv::DataSet& header = *form.Cds_Main;
+    kv::DataSet answer;
+    OpenServerQuery(QStringLiteral("select executed from ") + sourceHeader + QStringLiteral(" where  djbh=")
+                        + quotedSql(source),
+                    QString(), answer);
+    const QString executed = answer.isEmpty() ? QString() : answer.fieldByName(u"executed").asString().trimmed();
+    QString returnTo = source;
+    if (executed == x && header.isActive()) {
+        const auto mark = [&header, &x] {
+            header.edit();
+            header.fieldByName(u"Executed").setString(x);
+            header.post();
+            header.acceptChanges({header.bookmark()});
+        };
+        if (trimmedNumber(header) == source) {
+            form.ToolButton3->setEnabled(x != u"1");
+            mark();
+        } else {
+            returnTo = trimmedNumber(header);
+            if (header.locate(QStringLiteral("djbh"), source, kv::LocateOption::PartialKey))
+                mark();
+        }
+    }
+    if (header.isActive() && !returnTo.isEmpty())
+        header.locate(QStringLiteral("djbh"), returnTo, kv::LocateOption::PartialKey);
+}
+
 } // namespace
 
 bool RecomputeWholeSaleSource(const QStringList& texts)
@@ -58,39 +127,12 @@ bool RecomputeWholeSaleSource(const QStringList& texts)
 
 void WholeSaleNoticeWindowsFollow(const QString& formName, const QString& notice, NoticeFollow follow)
 {
-    const QString flag = follow == NoticeFollow::Executed ? QStringLiteral("executed") : QStringLiteral("NoticeEnd");
-    const QString x = follow == NoticeFollow::Reopened ? QStringLiteral("0") : QStringLiteral("1");
-    for (TWholeSaleDocument* form : openForms(formName)) {
-        kv::DataSet& header = *form->Cds_Main;
-        kv::DataSet answer;
-        OpenServerQuery(QStringLiteral("select ") + flag + QStringLiteral(" from ") + formName
-                            + QStringLiteral(" where  djbh=") + quotedSql(notice),
-                        QString(), answer);
-        const QString value = answer.isEmpty() ? QString() : answer.fieldByName(flag).asString().trimmed();
-        QString returnTo = notice;
-        if (value == x && header.isActive()) {
-            const auto mark = [&header, &x, follow] {
-                header.edit();
-                if (follow != NoticeFollow::Finished)
-                    header.fieldByName(u"Executed").setString(x);
-                if (follow != NoticeFollow::Executed)
-                    header.fieldByName(u"NoticeEnd").setString(x);
-                header.post();
-                header.acceptChanges({header.bookmark()});
-            };
-            if (trimmedNumber(header) == notice) {
-                form->ToolButton3->setEnabled(x == u"0");
-                if (follow != NoticeFollow::Executed)
-                    form->ToolButton5->setEnabled(x == u"0");
-                mark();
-            } else {
-                returnTo = trimmedNumber(header);
-                if (header.locate(QStringLiteral("djbh"), notice, kv::LocateOption::PartialKey))
-                    mark();
-            }
-        }
-        if (header.isActive() && !returnTo.isEmpty())
-            header.locate(QStringLiteral("djbh"), returnTo, kv::LocateOption::PartialKey);
+    for (TWholeSaleDocument* found : openForms(formName)) {
+        const QPointer<TWholeSaleDocument> window(found);
+        FollowUpWhenBrowsing(found, {found->Cds_Main, found->Cds_Delta}, [window, formName, notice, follow] {
+            if (window)
+                followNoticeWindow(*window, formName, notice, follow);
+        });
     }
 }
 
@@ -108,30 +150,13 @@ void TWholeSaleDocument::followSource(const QString& orderId, const QString& x)
              QString(), QStringLiteral("1")}))
         return;
     const QString source = orderId.trimmed();
-    for (TWholeSaleDocument* form : openForms(f.sourceHeader)) {
-        kv::DataSet& header = *form->Cds_Main;
-        OpenServerQuery(QStringLiteral("select executed from ") + f.sourceHeader + QStringLiteral(" where  djbh=")
-                            + quotedSql(source),
-                        QString(), *Cds);
-        const QString executed = Cds->isEmpty() ? QString() : Cds->fieldByName(u"executed").asString().trimmed();
-        QString returnTo = source;
-        if (executed == x && header.isActive()) {
-            const auto mark = [&header, &x] {
-                header.edit();
-                header.fieldByName(u"Executed").setString(x);
-                header.post();
-                header.acceptChanges({header.bookmark()});
-            };
-            if (trimmedNumber(header) == source) {
-                form->ToolButton3->setEnabled(x != u"1");
-                mark();
-            } else {
-                returnTo = trimmedNumber(header);
-                if (header.locate(QStringLiteral("djbh"), source, kv::LocateOption::PartialKey))
-                    mark();
-            }
-        }
-        if (header.isActive() && !returnTo.isEmpty())
-            header.locate(QStringLiteral("djbh"), returnTo, kv::LocateOption::PartialKey);
+    const QString sourceHeader = f.sourceHeader;
+    // An order window in edit keeps what was typed: it is brought up to date once it has left edit.
+    for (TWholeSaleDocument* found : openForms(sourceHeader)) {
+        const QPointer<TWholeSaleDocument> window(found);
+        FollowUpWhenBrowsing(found, {found->Cds_Main, found->Cds_Delta}, [window, sourceHeader, source, x] {
+            if (window)
+                followSourceWindow(*window, sourceHeader, source, x);
+        });
     }
 }

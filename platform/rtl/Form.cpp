@@ -25,6 +25,9 @@ struct Form::Private {
     QEventLoop* loop = nullptr;
     bool embedded = false;
     bool showRun = false; // the show hook ran and the form has not hidden itself since
+    int calls = 0;
+    bool closeWaits = false;
+    bool freeWaits = false;
 };
 
 namespace {
@@ -82,6 +85,43 @@ bool Form::isEmbedded() const { return d->embedded; }
 void Form::release() { deleteLater(); }
 
 QList<Form*> Form::forms() { return liveForms(); }
+
+Form::Call::Call(Form* form) : m_form(form)
+{
+    if (form)
+        ++form->d->calls;
+}
+
+Form::Call::~Call()
+{
+    if (m_form) {
+        --m_form->d->calls;
+        m_form->callEnded();
+    }
+}
+
+bool Form::isCalling() const { return d->calls > 0; }
+
+void Form::callEnded()
+{
+    if (isCalling() || (!d->closeWaits && !d->freeWaits))
+        return;
+    // Once the handler that held the call has returned: a deferred delete is delivered only when the
+    // loop it was posted from has returned, never in a pump of that handler or a box it shows.
+    auto* later = new QObject;
+    QObject::connect(later, &QObject::destroyed, this, [this] {
+        if (isCalling() || (!d->closeWaits && !d->freeWaits))
+            return;
+        const bool frees = d->freeWaits;
+        d->freeWaits = false;
+        d->closeWaits = false;
+        if (frees)
+            deleteLater();
+        else
+            close();
+    });
+    later->deleteLater();
+}
 
 ModalResult Form::showModal()
 {
@@ -189,6 +229,10 @@ void Form::messageReceived(int, qintptr, qintptr) {}
 
 bool Form::event(QEvent* event)
 {
+    if (event->type() == QEvent::DeferredDelete && isCalling()) {
+        d->freeWaits = true;
+        return true;
+    }
     if (event->type() == FormMessageEvent::eventType()) {
         const auto* message = static_cast<FormMessageEvent*>(event);
         guard([&] { messageReceived(message->message(), message->wParam(), message->lParam()); });
@@ -249,6 +293,12 @@ void Form::hideEvent(QHideEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // A modal form's close only ends its loop once the running handler has returned.
+    if (isCalling() && !d->inModal) {
+        event->ignore();
+        d->closeWaits = true;
+        return;
+    }
     if (d->inModal) {
         // Closing a modal form is a Cancel; the modal loop runs the close query and the hook.
         event->ignore();

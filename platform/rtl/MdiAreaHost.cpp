@@ -105,8 +105,22 @@ void MdiAreaHost::activateMdiChild(Form* form)
 
 void MdiAreaHost::minimizeMdiChild(Form* form)
 {
-    if (QMdiSubWindow* sub = subWindowOf(form))
-        sub->showMinimized();
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (!sub || !d->area)
+        return;
+    // A minimised window becomes the active one, and the area maximises the active one when a
+    // maximised window was active before: the window minimised stays so, and the window activated
+    // last before it comes to the front.
+    QMdiSubWindow* next = nullptr;
+    for (QMdiSubWindow* other : d->area->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (other != sub && other->isVisible() && !other->isMinimized())
+            next = other;
+    const bool maximises = !d->area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    d->area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    sub->showMinimized();
+    if (next)
+        d->area->setActiveSubWindow(next);
+    d->area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !maximises);
 }
 
 bool MdiAreaHost::eventFilter(QObject* watched, QEvent* event)

@@ -140,4 +140,87 @@ TEST_F(ProductionFlow, ReturnNoticeExecutedIntoASentReturnBooksOutOfTheWarehouse
     EXPECT_EQ(change(before, stockShown(QStringLiteral("CK993"))), sent);
 }
 
+// A receipt saved while the notice window holds typed work: a new notice drawn from the plan SC001 and
+// not yet saved keeps its drawn number and its lines, and saves; a notice in "修改" keeps its typed
+// remark and saves it. Once the notice window has left edit it shows the received notice as executed.
+TEST_F(ProductionFlow, AReceiptSavedWhileTheNoticeWindowEditsKeepsWhatWasTyped)
+{
+    start();
+    kv::Form* notice = window("ProductionInModule", "ProductInNotList", "TProductInNotList");
+    kv::DataSet* header = dataSet(notice, "CDS_main");
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    const auto fromPlan = [this](const char* plan) {
+        const QString number = QString::fromLatin1(plan);
+        session->dialogs().onModal(QStringLiteral("FrmExe"), [number](QWidget* plans) {
+            dataSet(plans, "cds_Bill")->locate(QStringLiteral("djbh"), number);
+            QCoreApplication::processEvents();
+            press(plans, "全部");
+            press(plans, "确定");
+        });
+    };
+    fromPlan("SC002");
+    press(notice, "新增");
+    pick(notice, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
+    press(notice, "保存");
+    const QString received = shownNumber(notice);
+    pressAndConfirm(notice, "审核", "审核");
+    press(notice, "执行");
+    kv::Form* noticeExecute = openWindow("NoticeExecute");
+    ASSERT_TRUE(noticeExecute);
+    press(noticeExecute, "全部");
+    chooseItem(noticeExecute, u"cxComboBox1", s("未执行数"));
+    press(noticeExecute, "确定");
+    kv::Form* receipt = openWindow("P_ProduceInStorage");
+    ASSERT_TRUE(receipt);
+    const auto executedShown = [&] {
+        const QString shown = shownNumber(notice);
+        const bool found = header->locate(QStringLiteral("DJBH"), received);
+        const QString flag = found ? header->fieldByName(u"Executed").asString().trimmed() : QString();
+        header->locate(QStringLiteral("DJBH"), shown);
+        return flag;
+    };
+
+    // a new notice, unsaved, while the receipt is saved
+    fromPlan("SC001");
+    press(notice, "新增");
+    pick(notice, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
+    const QString drawn = shownNumber(notice);
+    ASSERT_TRUE(drawn.startsWith(u"PM")) << drawn.toStdString();
+    const int typedLines = dataSet(notice, "CDS_delta")->recordCount();
+    ASSERT_GT(typedLines, 0);
+    press(receipt, "保存");
+    settle();
+    ASSERT_TRUE(shownNumber(receipt).startsWith(u"PE"));
+    EXPECT_EQ(header->state(), kv::DataSetState::Insert);
+    EXPECT_EQ(shownNumber(notice), drawn);
+    EXPECT_EQ(dataSet(notice, "CDS_delta")->recordCount(), typedLines);
+    press(notice, "保存");
+    settle();
+    EXPECT_EQ(db(QStringLiteral("select count(*) from P_ProduceStorNotListMX where DJBH = '%1'").arg(drawn)),
+              QString::number(typedLines));
+    EXPECT_EQ(executedShown(), u"1");
+
+    // the new notice in "修改" with a typed remark while the receipt is saved again
+    ASSERT_TRUE(header->locate(QStringLiteral("DJBH"), drawn));
+    press(notice, "修改");
+    ASSERT_TRUE(header->isEditing());
+    header->fieldByName(u"Remark").setString(s("手输备注"));
+    press(receipt, "修改");
+    press(receipt, "保存");
+    settle();
+    EXPECT_TRUE(header->isEditing());
+    EXPECT_EQ(shownNumber(notice), drawn);
+    EXPECT_EQ(header->fieldByName(u"Remark").asString(), s("手输备注"));
+    press(notice, "保存");
+    settle();
+    EXPECT_EQ(db(QStringLiteral("select Remark from P_ProduceStorNotList where DJBH = '%1'").arg(drawn)),
+              s("手输备注"));
+    EXPECT_EQ(executedShown(), u"1");
+}
+
 } // namespace

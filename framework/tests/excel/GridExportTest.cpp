@@ -137,6 +137,27 @@ TEST(ExportGridEhToExcel, WritesOneCellPerVisibleColumnAndRecord)
     EXPECT_FALSE(g.set.controlsDisabled());
 }
 
+// The statistics levels' native values: zeros as numbers 0 (RK or NUMBER), nulls still empty labels.
+TEST(ExportGridEhToExcel, NativeValuesWriteZerosAsNumbers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("终端配货统计.xls"));
+    StatisticsGrid g;
+    HandOverRecorder handOver;
+    kv::DialogScript script;
+    script.answerFile(path);
+    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("终端配货统计"), 1, 1, {}, false, true);
+    const QList<RawRecord> records = rawRecords(fileBytes(path));
+    ASSERT_EQ(records.size(), 2 + 3 * 5 + 1);
+    // row 1: B26001, SL 0, JE 0.0, S1 0, S2 -1; row 2: the nulls
+    const QList<quint16> kinds{BiffLabel, BiffRk, BiffNumber, BiffRk,    BiffRk,    BiffLabel, BiffRk,   BiffNumber,
+                               BiffRk,    BiffRk, BiffLabel,  BiffLabel, BiffLabel, BiffLabel, BiffLabel};
+    for (int i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(records[2 + i].number, kinds[i]) << i;
+    EXPECT_EQ(records[8].data.mid(6), hexBytes("02000000")) << "0 as an RK";
+    EXPECT_EQ(records[9].data.mid(6), QByteArray(8, '\0')) << "0.0 as a NUMBER";
+}
+
 // With display texts every cell is a label: numbers in their column's display format, zeros too.
 TEST(ExportGridEhToExcel, DisplayTextsAreLabels)
 {

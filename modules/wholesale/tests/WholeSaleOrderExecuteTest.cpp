@@ -1,6 +1,8 @@
 // The order execution dialog on the demo company: the open lines of a checked order or return
 // application, marked, fetched with the warehouse's usable stock and carried by each method into a
 // new notice (return notice) of the form it brings up.
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -225,4 +227,82 @@ TEST_F(WholeSaleOrderExecute, TheNewNoticeAndTheOpenDialog)
     EXPECT_EQ(items, (QStringList{s("空白单"), s("数量零"), s("未通知数")}));
     EXPECT_FALSE(kv::widgetByName<QPushButton>(returns, u"RzBitBtn4")->isVisible());
     kv::clickButton(returns, u"RzBitBtn2");
+}
+
+// A notice of the order saved, then deleted, while the order window edits another order ("新建",
+// its first line's quantity typed): the window is neither moved nor posted, keeps its toolbar and
+// what was typed, and saves it; once it has left edit it shows the order's new Executed flag.
+TEST_F(WholeSaleOrderExecute, AnOrderWindowInEditKeepsWhatWasTyped)
+{
+    kv::Form* order = orders(*session);
+    kv::DataSet* main = dataSet(order, "Cds_Main");
+    kv::DataSet* lines = dataSet(order, "Cds_Delta");
+    const auto typeIntoOrder = [&](int quantity) {
+        ASSERT_TRUE(moveTo(order, s("新建")));
+        const QString edited = field(order, "Cds_Main", u"DJBH");
+        clickCaption(order, s("修改"));
+        ASSERT_TRUE(main->isEditing());
+        lines->first();
+        lines->edit();
+        lines->fieldByName(u"SL").setInteger(quantity);
+        lines->post();
+        ASSERT_EQ(field(order, "Cds_Main", u"DJBH"), edited);
+    };
+    const auto savedQuantity = [&] {
+        return column(session->server(), QStringLiteral("select CAST(SL AS INT) from WholeSalePeihuoAppListMX where "
+                                                        "DJBH='PFWS0100001' order by MXBH"))
+            .value(0);
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    kv::Form* dialog = executeOrder(order, kOrder);
+    ASSERT_TRUE(dialog);
+    kv::clickButton(dialog, u"cxCheckBox1"); // every line
+    chooseMethod(dialog, "未通知数");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* notice = notices(*session);
+    ASSERT_EQ(dataSet(notice, "Cds_Main")->state(), kv::DataSetState::Insert);
+
+    const struct {
+        const char* name;
+        int quantity;
+        std::function<void()> step; // the notice's step that recomputes the order
+        const char* executed;
+    } cases[] = {
+        {"notice saved", 9, [&] { clickCaption(notice, s("保存F2")); }, "1"},
+        {"notice deleted", 7,
+         [&] {
+             session->dialogs().answer(kv::mrYes, s("删除"));
+             clickCaption(notice, s("删除"));
+         },
+         "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeIntoOrder(c.quantity);
+        c.step();
+        settle();
+        EXPECT_TRUE(main->isEditing());
+        EXPECT_EQ(field(order, "Cds_Main", u"DJBH"), QStringLiteral("PFWS0100001"));
+        EXPECT_EQ(lines->fieldByName(u"SL").asInteger(), c.quantity);
+        bool saveEnabled = false;
+        for (QToolButton* b : order->findChildren<QToolButton*>())
+            saveEnabled = saveEnabled || (b->text() == s("保存F2") && b->isEnabled());
+        EXPECT_TRUE(saveEnabled);
+        clickCaption(order, s("保存F2"));
+        settle();
+        EXPECT_FALSE(main->isEditing());
+        EXPECT_EQ(savedQuantity(), QString::number(c.quantity));
+        ASSERT_TRUE(moveToNumber(order, kOrder));
+        EXPECT_EQ(column(session->server(),
+                         QStringLiteral("select Executed from WholeSalePeihuoAppList where DJBH='%1'").arg(kOrder))
+                      .value(0),
+                  QLatin1String(c.executed));
+        EXPECT_EQ(field(order, "Cds_Main", u"Executed"), QLatin1String(c.executed));
+    }
 }

@@ -243,6 +243,37 @@ TEST(RtlForm, AnMdiChildThatMaximisesItselfOpensMaximised)
     kv::application().setMdiHost(nullptr);
 }
 
+// A maximised child that opened another child and is then minimised stays minimised behind it: the
+// other one is in front, as "全部记录" leaves a statistics window and the documents it opened.
+TEST(RtlForm, AMinimisedChildLeavesTheFrontToTheOther)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.resize(800, 600);
+    area.show();
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        auto statistics = std::make_unique<TRtlHookForm>();
+        statistics->setFormStyle(kv::FormStyle::MdiChild);
+        if (maximised)
+            statistics->setWindowState(Qt::WindowMaximized);
+        statistics->show();
+        auto document = std::make_unique<TRtlHookForm>();
+        document->setFormStyle(kv::FormStyle::MdiChild);
+        document->show();
+        host.activateMdiChild(document.get());
+        host.minimizeMdiChild(statistics.get());
+        QCoreApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(statistics->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMinimized());
+        EXPECT_EQ(host.activeMdiChild(), document.get());
+        EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(document->parentWidget())->isMinimized());
+    }
+    kv::application().setMdiHost(nullptr);
+}
+
 // Minimising, restoring and maximising an MDI child's window, or opening another maximised child
 // over it, leaves the form shown: its show and hide hooks run only when the form itself shows and
 // hides.
@@ -338,6 +369,64 @@ TEST(RtlForm, FormsListsEveryFormInCreationOrder)
     third.reset();
     kv::application().setMdiHost(nullptr);
     EXPECT_EQ(kv::Form::forms(), before + QList<kv::Form*>({second.get()}));
+}
+
+// A form freed during its own call is the crash of a statistics run: the close waits for the call's
+// end, then runs as it would have, whichever way it was asked.
+TEST(RtlForm, ACloseDuringACallWaitsForTheCallsEnd)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.show();
+    enum class Ask { CloseBox, Close, Release };
+    const struct {
+        const char* name;
+        Ask ask;
+    } cases[] = {
+        {"close box", Ask::CloseBox},
+        {"close()", Ask::Close},
+        {"release()", Ask::Release},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* form = new TRtlHookForm;
+        QPointer<TRtlHookForm> guard(form);
+        form->setFormStyle(kv::FormStyle::MdiChild);
+        form->overrideAction = true;
+        form->action = kv::CloseAction::Free;
+        form->show();
+        QPointer<QMdiSubWindow> sub(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        ASSERT_FALSE(sub.isNull());
+        bool aliveAtEnd = false;
+        {
+            const kv::Form::Call call(form);
+            EXPECT_TRUE(form->isCalling());
+            // the user's request arrives in the call's message pump
+            QTimer::singleShot(0, form, [&] {
+                if (c.ask == Ask::CloseBox)
+                    sub->close();
+                else if (c.ask == Ask::Close)
+                    form->close();
+                else
+                    form->release();
+            });
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            aliveAtEnd = !guard.isNull() && guard->isVisible();
+        }
+        EXPECT_TRUE(aliveAtEnd);
+        EXPECT_EQ(guard ? guard->queries : -1, 0);
+        for (int i = 0; i < 3 && guard; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(guard.isNull());
+        EXPECT_TRUE(sub.isNull() || !host.mdiChildren().contains(guard.data()));
+        delete guard.data();
+    }
+    kv::application().setMdiHost(nullptr);
 }
 
 } // namespace

@@ -85,8 +85,8 @@ QAction* AddStatSizePictures(TStatSizeGrid& frame, QObject* owner, const std::fu
 // The start of a run: false where a required box is blank; else the dates in order and the four
 // sets closed.
 bool StartStatSizeRun(TStatCondition& condition, TStatSizeGrid& frame, const QString& fromDate, const QString& toDate);
-// After a failed run, where reconnects: the server reconnected; a failure of that is dropped, the
-// run's own being the one reported.
+// After a failed run, where reconnects: ReconnectAfterRun (a failed reconnection ends the run with
+// its own exception in place of the run's message).
 void ReconnectAfterFailedRun(bool reconnects);
 
 // The size-column statistics of one document flow: the filter into a condition, one statement

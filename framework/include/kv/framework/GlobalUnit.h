@@ -136,9 +136,11 @@ double RoundToDigits(int digits, double value);
 // from headingRow on (size columns "尺码|..." grouped under "尺码"), column widths and a yellow
 // totals row, saves it (as .xlsx) and shows it. Nothing happens without records or when the dialog
 // is cancelled. With displayTexts every cell is written as the text the grid shows (numbers in
-// their column's display format).
+// their column's display format); otherwise a number goes as its value, a zero as an empty cell
+// unless zerosAsNumbers (the statistics levels' native values, 0 too).
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
-                         int headingRow, int firstColumn, const QStringList& lines, bool displayTexts = false);
+                         int headingRow, int firstColumn, const QStringList& lines, bool displayTexts = false,
+                         bool zerosAsNumbers = false);
 // Writes a master-detail grid cell by cell into a new workbook chosen with the save dialog
 // (saveFilter): row 1 the master columns' captions (hidden ones too), then each master row as text
 // and, when it has child rows, the detail captions and the child rows from column 2 (withheld

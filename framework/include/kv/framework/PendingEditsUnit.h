@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <QString>
+
+class QObject;
 
 namespace kv {
 class DataSet;
@@ -17,3 +20,11 @@ extern const QString DiscardEditsQuestion;
 // the form open with what was typed (false). The sets are cancelled in the order given (lines before
 // their header).
 bool ConfirmDiscardEdits(std::initializer_list<kv::DataSet*> sets);
+
+// A follow-up of another window (its source or target document changed): runs now when none of the
+// window's sets is in edit or insert or holds unsent changes; otherwise it waits until the window has
+// left edit (its save or cancel), then runs once, after the handler that ended the edit. A window in
+// edit is never moved, reloaded or posted by another window. Dropped when the window goes.
+void FollowUpWhenBrowsing(QObject* window, std::initializer_list<kv::DataSet*> sets, std::function<void()> followUp);
+// True while one of the sets is in edit or insert or holds unsent changes.
+bool HoldsTypedWork(std::initializer_list<kv::DataSet*> sets);

@@ -32,6 +32,11 @@ struct StatWindowValues {
     QString waitText = QStringLiteral("系统正在检索数据，请稍等！"); // the wait window during a run
 };
 
+// After a failed run (inside TStatWindow::runWaiting): ReconnectServer; a failed reconnection ends
+// the run with its own exception ("远程服务器连接错误！"), which goes to the application's error display in
+// place of the run's message.
+void ReconnectAfterRun();
+
 // The statistics windows' scheme: the condition panel from a table of values, "统计", "退出" and
 // the menu; on show the export right and the panel's defaults. A run goes inside the wait window;
 // its failure shows "远程数据连接错误！". "统计" during a run does nothing. Frees itself when

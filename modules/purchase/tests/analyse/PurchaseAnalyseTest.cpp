@@ -77,7 +77,7 @@ TEST(PurchaseDataAnalyse, TheMoneyFieldsFollowTheMoneyRight)
 // The purchase analysis' source is the view, "/" and the first PriceList row's PriceName, PRICE and
 // CASEJE labelled by its Caption; the order analysis' states ("已审核" first), its views and the
 // warehouse; a failed run says "远程数据连接错误！" alone; "清除格式" clears the
-// list's rows and builds the default.
+// list's rows and builds the default, the cube keeping its rows.
 TEST(PurchaseDataAnalyse, TheStatementsThePriceAndClearing)
 {
     auto session = startSession();
@@ -107,6 +107,10 @@ TEST(PurchaseDataAnalyse, TheStatementsThePriceAndClearing)
     chooseMenuItem(w.form, s("操作"), s("清除格式"));
     EXPECT_EQ(docstat::layoutRows(s("商品采购数据分析")), 0);
     EXPECT_EQ(w.cube()->fieldByName(QStringLiteral("DJBH"))->orientation(), kv::CubeOrientation::Page);
+    // the cube keeps its rows until the next run
+    EXPECT_TRUE(w.result()->isActive());
+    EXPECT_EQ(w.cube()->recordCount(),
+              qsizetype(analyse::serverColumn(*session, QStringLiteral("SELECT COUNT(*)") + where).toInt()));
 
     Analysis order(*session, "TPurchaseOrderDataAnalyse");
     order.clearDates();

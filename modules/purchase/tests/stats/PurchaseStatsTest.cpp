@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMdiSubWindow>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/showitem.h"
@@ -189,6 +190,16 @@ TEST(PurchaseStoMx, TheDocumentsOfTheRows)
         if (f->metaObject()->className() == QByteArray("TPurchaseOrder"))
             opened = f;
     ASSERT_NE(opened, nullptr);
+    // the document form in front, the statistics form minimised
+    QCoreApplication::processEvents();
+    auto* statistics = qobject_cast<QMdiSubWindow*>(w.form->parentWidget());
+    auto* document = qobject_cast<QMdiSubWindow*>(opened->parentWidget());
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(statistics->isMinimized());
+    EXPECT_FALSE(document->isMinimized());
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(kv::application().mdiHost()->activeMdiChild(), opened);
     // one header per document, however many products its rows split it into
     numbers.removeDuplicates();
     EXPECT_EQ(dataSet(opened, "CDS_main")->recordCount(), numbers.size());

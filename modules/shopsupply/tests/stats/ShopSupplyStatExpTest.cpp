@@ -317,3 +317,58 @@ TEST(PeiHuoStatExp, LayoutSortFilterAndExport)
     EXPECT_EQ(sheets[0].text(3, 1), s("商品：全部"));
     EXPECT_EQ(sheets[0].text(5, 1), s("单据日期"));
 }
+
+// A failed run whose reconnection fails too (the server gone): the reconnection's own
+// "远程服务器连接错误！" ends the run through the application's error display, in place of the run's
+// "远程数据连接错误！", in the size-column form and in the analysis.
+TEST(PeiHuoStatExp, AFailedReconnectionEndsTheRunWithItsOwnError)
+{
+    for (const char* form : {"TPeiHuoStatExp", "TPeihuoDataAnalyse"}) {
+        SCOPED_TRACE(form);
+        auto session = startSession();
+        const QString shop = deliveredShop(*session);
+        docstat::StatWindow w(*session, form);
+        ASSERT_NE(w.form, nullptr);
+        w.pickCustomer(shop.toUtf8().constData());
+        session->server().stop();
+        session->dialogs().allowMessages(kv::mrOk);
+        w.run();
+        const QStringList texts = session->dialogs().texts();
+        EXPECT_TRUE(texts.contains(s("远程服务器连接错误！"))) << texts.join(u'|').toStdString();
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.startsWith(s("远程数据连接错误！"))) << text.toStdString();
+    }
+}
+
+// The fixed fields have their kinds and widths: the dates date-times, codes of 6, names of 30, the
+// acceptor of 10, the remark of 200, the others texts of 20.
+TEST(PeiHuoStatExp, TheFixedFieldsKindsAndWidths)
+{
+    auto session = startSession();
+    ExpWindow w(*session, "TPeiHuoStatExp");
+    kv::DataSet* detail = dataSet(w.form, "CDS_MXG1");
+    ASSERT_NE(detail, nullptr);
+    const struct {
+        const char16_t* field;
+        kv::FieldType type;
+        int size;
+    } cases[] = {
+        {u"DJRQ", kv::FieldType::DateTime, 0},    {u"SendTime", kv::FieldType::DateTime, 0},
+        {u"AccTime", kv::FieldType::DateTime, 0}, {u"ZDRQ", kv::FieldType::DateTime, 0},
+        {u"DM1", kv::FieldType::String, 6},       {u"DM1MC", kv::FieldType::String, 30},
+        {u"Accepter", kv::FieldType::String, 10}, {u"Expr5", kv::FieldType::String, 200},
+        {u"Sender", kv::FieldType::String, 20},
+    };
+    for (const auto& c : cases) {
+        const kv::Field f = detail->fieldByName(c.field);
+        ASSERT_TRUE(f.isValid()) << QString::fromUtf16(c.field).toStdString();
+        EXPECT_EQ(f.type(), c.type) << QString::fromUtf16(c.field).toStdString();
+        if (c.type == kv::FieldType::String) {
+            EXPECT_EQ(f.size(), c.size) << QString::fromUtf16(c.field).toStdString();
+        }
+    }
+    ExpWindow order(*session, "TPeiHuoStatOrderExp");
+    const kv::Field checked = dataSet(order.form, "CDS_MXG1")->fieldByName(u"CheckTime");
+    ASSERT_TRUE(checked.isValid());
+    EXPECT_EQ(checked.type(), kv::FieldType::DateTime);
+}

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -74,6 +78,49 @@ TEST(PeiHuoStat, TheDefaultsAndTheRequiredShop)
                                   "djrq<=''2026-12-21'' and Stop<>1  and  DM1 ")))
         << sent.toStdString();
     EXPECT_TRUE(sent.endsWith(s("','PeiHuoNull'"))) << sent.toStdString();
+}
+
+// The shop box takes no text but a pick and a shortening: an input method's committed text and a paste
+// are refused, so the run still asks for a shop and sends nothing; Backspace shortens a picked text,
+// committed text after it is refused again.
+TEST(PeiHuoStat, ThePickerBoxTakesNoTypedText)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TPeiHuoStat");
+    auto* box = kv::widgetByName<QLineEdit>(w.form, u"cxButtonEdit3");
+    ASSERT_NE(box, nullptr);
+    const auto commit = [box](const QString& text) {
+        box->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(box, &typed);
+    };
+    const QString before = box->text();
+    commit(s("华北"));
+    EXPECT_EQ(box->text(), before);
+    QGuiApplication::clipboard()->setText(s("随手粘贴"));
+    box->paste();
+    EXPECT_EQ(box->text(), before);
+    box->insert(s("插入"));
+    EXPECT_EQ(box->text(), before);
+    session->dialogs().answer(kv::mrOk, s("商店不能为空，请选择！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().lastText(), s("商店不能为空，请选择！"));
+    EXPECT_EQ(w.sentCount(kHead), 0);
+
+    const QString shop = deliveredShop(*session);
+    ASSERT_FALSE(shop.isEmpty());
+    w.pickCustomer(shop.toUtf8().constData());
+    const QString picked = box->text();
+    ASSERT_FALSE(picked.isEmpty());
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    const QString shortened = box->text();
+    EXPECT_LT(shortened.size(), picked.size());
+    EXPECT_TRUE(picked.startsWith(shortened));
+    commit(s("华北"));
+    EXPECT_EQ(box->text(), shortened);
 }
 
 // The switches to level, kind and layout name; each filter's piece in its place; every filter "全部"

@@ -39,7 +39,9 @@ struct SaveSteps {
 // text "请稍等系统正在提交数据！" shown; the controls of both sets held; the header's pending changes
 // sent, then the lines'; the afterLines hook run; the lines read back. A refusal shows its text in an error box and
 // raises kv::Exception with it; the refused changes stay pending, so the next save completes the document. The controls
-// are let go and the wait text cleared whatever happens. True when both sets were saved.
+// are let go and the wait text cleared whatever happens. The form that holds the header is not closed
+// under the save: a close asked meanwhile waits for its end (kv::Form::Call). True when both sets
+// were saved.
 bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps);
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,9 @@ enum class CloseAction { None, Hide, Free, Minimize };
 // Closing (the close button, close(), a modal result): the close query decides whether the form
 // may close; then the close hook may change the close action; the default is Hide, or Minimize
 // for an MDI child, as in the system's original run-time library.
+//
+// A form is not closed or freed under a running call: while a Call of the form lasts, a close or a
+// deferred delete waits and runs once the last call has ended and its handler has returned.
 //
 // An MDI-child form opens in the application's MDI host when shown (a top-level window when no
 // host is registered).
@@ -61,6 +65,19 @@ public:
 
     void release(); // frees the form once the current event is handled
 
+    // Marks a call of the form for its lifetime: a handler that pumps messages.
+    class Call {
+    public:
+        explicit Call(Form* form);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        QPointer<Form> m_form;
+    };
+    bool isCalling() const; // a call of the form runs
+
     // Every form that exists (hidden and MDI children too), in creation order: the screen's form
     // list. Main thread only.
     static QList<Form*> forms();
@@ -95,6 +112,7 @@ private:
     bool runCloseQuery();
     CloseAction runClose(CloseAction action);
     void endModalLoop(ModalResult result, bool forced);
+    void callEnded(); // a close or free that waited runs once no call is left
     struct Private;
     std::unique_ptr<Private> d;
 };
