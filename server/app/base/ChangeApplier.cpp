@@ -57,6 +57,13 @@ QString holds(const QString& column, kv::FieldType type, int index)
     return QStringLiteral("%1 IS %2").arg(column, mark);
 }
 
+// "the flag column is set as the bound value is": '1' set, anything else (NULL, '', '0') not.
+QString flagHolds(const QString& column, int index)
+{
+    return QStringLiteral("((TRIM(COALESCE(%1, '')) = '1') = (TRIM(COALESCE(?%2, '')) = '1'))")
+        .arg(column, QString::number(index));
+}
+
 // Binds the current or the original value of one cell.
 void bindCell(Statement& st, int index, const kv::RecordSet& rs, int row, int col, bool original)
 {
@@ -258,6 +265,7 @@ private:
     struct Guard {
         const BoundColumn* column;
         bool alsoNew; // the new value is as good: the change is made already
+        bool flag;    // a state flag: set ('1') or not, whatever else it holds
     };
 
     std::vector<Guard> guards(int row, bool deleting) const
@@ -271,8 +279,10 @@ private:
             if (key)
                 continue;
             const bool changed = !deleting && m_rs.cellChanged(row, b.rsColumn);
-            if (changed || isStateFlag(b.dbColumn))
-                out.push_back({&b, changed});
+            const bool flag = isStateFlag(b.dbColumn);
+            // A value never read (NULL, as a new row left it to the table's default) is not compared.
+            if (flag || (changed && !m_rs.originalIsNull(row, b.rsColumn)))
+                out.push_back({&b, changed, flag});
         }
         return out;
     }
@@ -285,9 +295,10 @@ private:
         for (const auto& g : gs) {
             const QString column = quoteName(g.column->dbColumn);
             const auto type = m_rs.column(g.column->rsColumn).type;
-            QString part = holds(column, type, index++);
+            const auto test = [&](int i) { return g.flag ? flagHolds(column, i) : holds(column, type, i); };
+            QString part = test(index++);
             if (g.alsoNew)
-                part = QStringLiteral("(%1 OR %2)").arg(part, holds(column, type, index++));
+                part = QStringLiteral("(%1 OR %2)").arg(part, test(index++));
             parts << part;
         }
         return parts.isEmpty() ? QString() : QStringLiteral(" AND ") + parts.join(QLatin1String(" AND "));

@@ -287,6 +287,8 @@ TEST(Server3ChangeApplier, RowChangedSinceItWasReadIsRefused)
              rs.setDateTime(r, DJRQ, QDateTime(QDate(2026, 5, 14), QTime(0, 0)));
          },
          true, "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND date(DJRQ) = '2026-05-14'"},
+        {"a flag not set either way (NULL, '0')", "UPDATE POSSellList SET Checked = NULL WHERE DJBH = 'T1'", setSl(5),
+         true, "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 5"},
         {"changed column", "UPDATE POSSellList SET SL = 4 WHERE DJBH = 'T1'", setSl(5), false,
          "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 4"},
         {"changed state flag", "UPDATE POSSellList SET Checked = '1' WHERE DJBH = 'T1'",
