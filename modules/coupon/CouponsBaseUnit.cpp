@@ -688,6 +688,30 @@ bool TCoupnsBase::acceptNow(const std::function<void()>& scan)
            == kv::mrYes;
 }
 
+bool TCoupnsBase::saveScannedLines()
+{
+    bool saved = false;
+    try {
+        saved = SaveADODataSet(*CDS_delta);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        saved = false;
+    }
+    if (saved)
+        return true;
+    const QString number = currentNumber();
+    const bool reloaded = kv::ReloadWhenChangedElsewhere(*CDS_delta, number, m_kind.numberKey, [this, &number] {
+        CDS_main->cancelChanges();
+        kv::ReadRowAgain(*CDS_main, number, m_kind.numberKey);
+        CDS_mainAfterScroll();
+    });
+    if (!reloaded)
+        kv::messageBox(QStringLiteral("明细表保存错误，操作取消！"), QStringLiteral("警告"), kv::MessageButtons::Ok,
+                       kv::MessageKind::Error);
+    return false;
+}
+
 void TCoupnsBase::btnCancelClick()
 {
     const auto end = qScopeGuard([this] { refreshState(); });
