@@ -8,6 +8,7 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/ChangedElsewhere.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -15,6 +16,14 @@
 namespace kv {
 
 namespace {
+
+QString documentNumber(DataSet& header, const SaveSteps& steps)
+{
+    if (!steps.number.trimmed().isEmpty())
+        return steps.number.trimmed();
+    const Field f = header.findField(u"DJBH");
+    return f.isValid() && header.isActive() && !header.isEmpty() ? f.asString().trimmed() : QString();
+}
 
 // Shows the refusal's text (none when empty); raises when the steps say so.
 bool refuse(const QString& text, const SaveSteps& steps)
@@ -29,6 +38,45 @@ bool refuse(const QString& text, const SaveSteps& steps)
     if (steps.raises)
         throw Exception(text);
     return false;
+}
+
+// The document as the server holds it now: the window's pending changes dropped, the header's row
+// takes the server's values, the lines are read again.
+void reloadDocument(DataSet& header, DataSet& lines, const SaveSteps& steps, const QString& number)
+{
+    if (lines.isActive())
+        lines.cancelChanges();
+    header.cancelChanges();
+    if (header.isActive() && !header.isEmpty())
+        ReadRowAgain(header, number);
+    if (steps.reload) {
+        steps.reload();
+    } else if (!steps.reloadTable.isEmpty() && lines.isActive()) {
+        DataSet rows;
+        OpenServerQuery(QStringLiteral("select * from ") + steps.reloadTable + QStringLiteral(" where DJBH=")
+                            + quotedSql(number),
+                        QString(), rows);
+        lines.close();
+        lines.open(rows.recordSet());
+    }
+}
+
+// A refusal because another workstation changed the document: its text, with the document read
+// again; empty when the refusal has another cause (the changes stay pending then).
+QString refusedAsChanged(DataSet& header, DataSet& lines, DataSet& refused, const SaveSteps& steps)
+{
+    const QString number = documentNumber(header, steps);
+    bool changed = false;
+    try {
+        changed =
+            ChangedElsewhere(refused, number) || (&refused == &lines && CurrentRowChangedElsewhere(header, number));
+    } catch (const Exception&) {
+        return {};
+    }
+    if (!changed)
+        return {};
+    reloadDocument(header, lines, steps, number);
+    return ChangedElsewhereText(number);
 }
 
 // The form that holds the set.
@@ -63,12 +111,16 @@ bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps
     });
     if (steps.beforeHeader)
         steps.beforeHeader();
-    if (!SaveADODataSet(header))
-        return refuse(steps.headerRefused, steps);
+    if (!SaveADODataSet(header)) {
+        const QString changed = refusedAsChanged(header, lines, header, steps);
+        return refuse(changed.isEmpty() ? steps.headerRefused : changed, steps);
+    }
     if (steps.afterHeader)
         steps.afterHeader();
-    if (!(steps.linesOptional && !lines.isActive()) && !SaveADODataSet(lines))
-        return refuse(steps.linesRefused, steps);
+    if (!(steps.linesOptional && !lines.isActive()) && !SaveADODataSet(lines)) {
+        const QString changed = refusedAsChanged(header, lines, lines, steps);
+        return refuse(changed.isEmpty() ? steps.linesRefused : changed, steps);
+    }
     if (steps.afterLines)
         steps.afterLines();
     if (steps.reloadTable.isEmpty())

@@ -26,6 +26,7 @@
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
+#include "kv/framework/document/ChangedElsewhere.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -567,8 +568,20 @@ bool TCoupnsBase::saveDocument(const std::vector<TCouponSavePart>& parts)
     CDS_main->checkBrowseMode();
     for (const TCouponSavePart& part : parts)
         part.set->checkBrowseMode();
+    const QString key = m_kind.numberKey.isEmpty() ? QStringLiteral("DJBH") : m_kind.numberKey;
+    const QString number = CDS_main->isEmpty() ? QString() : CDS_main->fieldByName(key).asString().trimmed();
+    // A document another workstation changed since it was read is shown as it is now.
+    const auto readAgain = [&] {
+        for (const TCouponSavePart& part : parts) {
+            part.set->cancelChanges();
+            OpenServerQuery(part.reload, QString(), *part.set);
+        }
+        CDS_main->cancelChanges();
+        kv::ReadRowAgain(*CDS_main, number, key);
+    };
     if (!SaveADODataSet(*CDS_main)) {
-        kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+        if (!kv::ReloadWhenChangedElsewhere(*CDS_main, number, key, readAgain))
+            kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
         return false;
     }
     bool saved = true;
@@ -577,6 +590,8 @@ bool TCoupnsBase::saveDocument(const std::vector<TCouponSavePart>& parts)
             OpenServerQuery(part.reload, QString(), *part.set);
             continue;
         }
+        if (kv::ReloadWhenChangedElsewhere(*CDS_main, number, key, readAgain))
+            return false;
         saved = false;
         kv::messageDlg(part.refused, kv::MessageKind::Error);
     }
@@ -671,6 +686,30 @@ bool TCoupnsBase::acceptNow(const std::function<void()>& scan)
     return kv::messageBox(QStringLiteral("明细中存在没有券号的明细，确认执行验收操作？"), QStringLiteral("警告"),
                           kv::MessageButtons::YesNo, kv::MessageKind::Warning)
            == kv::mrYes;
+}
+
+bool TCoupnsBase::saveScannedLines()
+{
+    bool saved = false;
+    try {
+        saved = SaveADODataSet(*CDS_delta);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        saved = false;
+    }
+    if (saved)
+        return true;
+    const QString number = currentNumber();
+    const bool reloaded = kv::ReloadWhenChangedElsewhere(*CDS_delta, number, m_kind.numberKey, [this, &number] {
+        CDS_main->cancelChanges();
+        kv::ReadRowAgain(*CDS_main, number, m_kind.numberKey);
+        CDS_mainAfterScroll();
+    });
+    if (!reloaded)
+        kv::messageBox(QStringLiteral("明细表保存错误，操作取消！"), QStringLiteral("警告"), kv::MessageButtons::Ok,
+                       kv::MessageKind::Error);
+    return false;
 }
 
 void TCoupnsBase::btnCancelClick()

@@ -231,6 +231,9 @@ protected:
     // The acceptance's questions: with blank lines "验收动作..." (yes: scan() shows the scan and the
     // acceptance waits) and then "明细中存在没有券号的明细..."; without, "确定执行验收操作？". True: accept now.
     bool acceptNow(const std::function<void()>& scan);
+    // The scanned lines saved before an acceptance; when refused, a document another workstation changed
+    // since it was read is shown as it is now, else "明细表保存错误，操作取消！". False when refused.
+    bool saveScannedLines();
     // The button "标准打印" clicks.
     virtual QToolButton* printButton() const { return BtnPrint; }
     const TCouponStateStep& step(const QString& button) const;

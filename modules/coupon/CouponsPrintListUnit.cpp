@@ -475,19 +475,8 @@ void TCouponsPrintListFrm::ExecuteClick()
                 edttm->setFocus();
             }))
             return;
-        bool saved = false;
-        try {
-            saved = SaveADODataSet(*CDS_delta);
-        } catch (const kv::EAbort&) {
-            throw;
-        } catch (...) {
-            saved = false;
-        }
-        if (!saved) {
-            kv::messageBox(QStringLiteral("明细表保存错误，操作取消！"), QStringLiteral("警告"), kv::MessageButtons::Ok,
-                           kv::MessageKind::Error);
+        if (!saveScannedLines())
             return;
-        }
         const QString today = GetServerDate().toString(Qt::ISODate);
         const QString register_ =
             QStringLiteral(" UPDATE CouponsCreateListMX SET UseState = '1',UseStateName='已打印金额',BeginDate='")

@@ -854,19 +854,8 @@ void TCouponsSalesFrm::StopClick()
                 edttm1->setFocus();
             }))
             return;
-        bool saved = false;
-        try {
-            saved = SaveADODataSet(*CDS_delta);
-        } catch (const kv::EAbort&) {
-            throw;
-        } catch (...) {
-            saved = false;
-        }
-        if (!saved) {
-            kv::messageBox(QStringLiteral("明细表保存错误，操作取消！"), QStringLiteral("警告"), kv::MessageButtons::Ok,
-                           kv::MessageKind::Error);
+        if (!saveScannedLines())
             return;
-        }
         // One text: the state, the password flag, the limit flags and the sold coupons.
         const QString scanned =
             QStringLiteral(" WHERE CouponsID IN (SELECT CouponsID FROM CouponsSalesListMx WHERE UseState='1' AND DJBH=")

@@ -23,6 +23,7 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/ChangedElsewhere.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -416,8 +417,17 @@ void TBuyAndGetScheme::btnSaveClick()
         return;
     m_busy = true;
     const auto done = qScopeGuard([this] { m_busy = false; });
-    if (!applyChanges())
-        return; // the changes stay pending, to be saved again or cancelled
+    const QString scheme = number();
+    if (!applyChanges()) {
+        // A scheme another workstation changed since it was read is shown as it is now; other
+        // refusals leave the changes pending, to be saved again or cancelled.
+        kv::ReloadWhenChangedElsewhere(*Cds_Main, scheme, QStringLiteral("BuyandGetBH"), [this, &scheme] {
+            FormShow();
+            Cds_Main->locate(QStringLiteral("BuyandGetBH"), scheme);
+            btnSave->setEnabled(false);
+        });
+        return;
+    }
     clearEdits();
     EditMode = 0;
     SetStates();

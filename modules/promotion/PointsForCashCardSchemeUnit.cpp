@@ -16,6 +16,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/ChangedElsewhere.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -376,9 +377,18 @@ void TPointsForCashCardScheme::btnSaveClick()
                 CDS_Delta->acceptChanges();
         }
         if (!saved) {
+            ShowWaitMessage(QString());
+            // A scheme another workstation changed since it was read is shown as it is now.
+            const QString scheme = CDS_Main->fieldByName(u"SchemeID").asString().trimmed();
+            if (kv::ReloadWhenChangedElsewhere(*CDS_Main, scheme, id, [this, &scheme, &id] {
+                    if (CDS_Delta->pendingChanges())
+                        CDS_Delta->cancelChanges();
+                    kv::ReadRowAgain(*CDS_Main, scheme, id);
+                    loadShops();
+                }))
+                return;
             // What the server refused stays pending, the scheme in edit to be saved again.
             CDS_Main->edit();
-            ShowWaitMessage(QString());
             errorBox(ConnectionError);
         }
     });

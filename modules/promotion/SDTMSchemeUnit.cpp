@@ -13,6 +13,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/ChangedElsewhere.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -188,12 +189,21 @@ void TSDTMScheme::btnSaveClick()
         cds_Main->post();
     }
     btnSave->setEnabled(false);
+    const QString scheme = cds_Main->fieldByName(u"SchemeID").asString().trimmed();
     const bool saved = applyChanges();
     ShowWaitMessage(QString());
     if (!saved) {
-        // The row stays in edit with its changes pending, to be saved again or cancelled.
-        cds_Main->edit();
-        errorBox(ConnectionError);
+        // A scheme another workstation changed since it was read is shown as it is now; other refusals
+        // leave the row in edit with its changes pending, to be saved again or cancelled.
+        const bool reloaded =
+            kv::ReloadWhenChangedElsewhere(*cds_Main, scheme, QStringLiteral("SchemeID"), [this, &scheme] {
+                FormShow();
+                cds_Main->locate(QStringLiteral("SchemeID"), scheme);
+            });
+        if (!reloaded) {
+            cds_Main->edit();
+            errorBox(ConnectionError);
+        }
     }
     SetControls();
     SetToolbar();

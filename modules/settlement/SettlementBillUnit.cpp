@@ -175,6 +175,8 @@ void TSettlementBill::saveHeaderThenLines()
     try {
         kv::SaveHeaderThenLines(*CDS_main, *CDS_Delta, steps);
     } catch (const kv::EAbort&) {
+        // A bill another workstation changed was read again.
+        m_lineLoad.forget();
         save->setEnabled(true);
         throw;
     } catch (const std::exception&) {

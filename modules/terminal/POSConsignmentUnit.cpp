@@ -460,6 +460,11 @@ void TPOSConsignment::btnSaveClick()
     serverStep(btnSave, [this, &number] {
         kv::SaveSteps steps;
         steps.raises = false;
+        steps.reload = [this] {
+            m_lines.forget();
+            loadLines();
+            toolbarRefresh();
+        };
         const bool saved = kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
         if (!saved) {
             btnSave->setEnabled(true);

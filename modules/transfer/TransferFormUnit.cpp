@@ -18,6 +18,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/ChangedElsewhere.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -332,6 +333,18 @@ bool TTransferForm::sendLog(kv::DataSet& set, const std::function<bool(const QBy
         return true;
     }
     ShowWaitMessage(QString());
+    // A document another workstation changed since it was read is shown as it is now: the header's
+    // row read again, the refused set's changes dropped.
+    const QString bill = number();
+    if (kv::ReloadWhenChangedElsewhere(set, bill, QStringLiteral("DJBH"), [this, &set, &bill] {
+            if (&set != CDS_main) {
+                CDS_main->cancelChanges();
+                kv::ReadRowAgain(*CDS_main, bill);
+            }
+        })) {
+        ControlBtnState();
+        return false;
+    }
     if (!editing())
         CDS_main->edit();
     kv::messageDlg(refusal, kv::MessageKind::Error, kv::MessageButtons::Ok);

@@ -582,6 +582,7 @@ void TWholeSaleDocument::btnSaveClick()
                     kv::SaveSteps steps;
                     steps.headerRefused = QString(); // a refused header sends no lines and says nothing
                     steps.raises = false;
+                    steps.reload = [this] { CDS_mainAfterScroll(); };
                     const QString orderId = Cds_Main->fieldByName(u"OrderID").asString();
                     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
                     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });

@@ -321,6 +321,61 @@ TEST(POSConsignment, AcceptBooksStockOnce)
     }
 }
 
+// Edited here while another workstation accepts the bill: the save is refused whole (header, lines
+// and journal as the acceptance left them) and the window shows the accepted bill.
+TEST(POSConsignment, ASaveAfterAnotherWorkstationAcceptedTheBillIsRefused)
+{
+    const struct {
+        const char* name;
+        double sl;
+        double dj;
+    } cases[] = {{"quantity", 4, 180}, {"price", 2, 120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+        Bill bill(*session);
+        bill.choose(QStringLiteral("ZXTK0100001"));
+        clickCaption(bill.form, s("修改"));
+        bill.lines->first();
+        bill.lines->edit();
+        bill.lines->fieldByName(u"SL").setFloat(c.sl);
+        bill.lines->fieldByName(u"DJ").setFloat(c.dj);
+        bill.lines->fieldByName(u"JE").setFloat(c.sl * c.dj);
+        bill.lines->post();
+        bool ok = false;
+        const bool accepted =
+            session->server()
+                .connect()
+                ->invoke(QStringLiteral("UpDateTableSTR"),
+                         {kv::RemoteValue::fromText(QStringLiteral(
+                              "UPdate POSSellList SET Acception='1',Accepter='other', AccTime=CONVERT(VARCHAR(10),"
+                              "GETDATE(),120) where DJBH='ZXTK0100001'")),
+                          kv::RemoteValue::fromText(QStringLiteral("0"))})
+                .toBoolean(&ok);
+        ASSERT_TRUE(ok && accepted);
+        const QString changed = s("单据ZXTK0100001已被其他用户修改，本次保存被取消，已重新读取该单据！");
+        session->dialogs().answer(kv::mrOk, changed);
+        clickCaption(bill.form, s("保存"));
+        EXPECT_EQ(session->dialogs().lastText(), changed);
+        EXPECT_EQ(bill.db(QStringLiteral("select CAST(SL AS INT), CAST(JE AS INT), Acception from POSSellList where "
+                                         "DJBH = 'ZXTK0100001'")),
+                  QStringLiteral("3:540:1"));
+        EXPECT_EQ(column(session->server(), QStringLiteral("select CAST(SL AS INT), CAST(DJ AS INT), CAST(JE AS INT) "
+                                                           "from POSSellListMX where DJBH = 'ZXTK0100001' order by "
+                                                           "MXBH")),
+                  (QStringList{QStringLiteral("2:180:360"), QStringLiteral("1:180:180")}));
+        EXPECT_EQ(bill.db(QStringLiteral("select CAST(SUM(SL) AS INT) from vw_ckjxcmx where DJBH = 'ZXTK0100001'")),
+                  QStringLiteral("-3"));
+        // The window shows the bill as the server holds it, nothing pending.
+        EXPECT_EQ(bill.number(), QStringLiteral("ZXTK0100001"));
+        EXPECT_EQ(bill.main->fieldByName(u"Acception").asString(), QStringLiteral("1"));
+        EXPECT_EQ(bill.main->fieldByName(u"JE").asInteger(), 540);
+        EXPECT_EQ(bill.line(0, "SL;DJ"), QStringLiteral("2:180"));
+        EXPECT_FALSE(bill.main->pendingChanges());
+        EXPECT_FALSE(bill.lines->pendingChanges());
+    }
+}
+
 // Delete sends the one statement and gives the number back; stop books nothing.
 TEST(POSConsignment, DeleteAndStop)
 {

@@ -727,6 +727,47 @@ TEST(WholeSaleDemoBills, TheFormsListThemInTheirStatesBookedOnce)
               QStringLiteral("CK994:6"));
 }
 
+// Edited here while another workstation sends the bill: the save is refused whole (header, lines and
+// journal as the send left them) and the window shows the sent bill.
+TEST(WholeSaleDemoBills, ASaveAfterAnotherWorkstationSentTheBillIsRefused)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* sales = bills(*session);
+    const QString number = QStringLiteral("PHWS0100001");
+    ASSERT_TRUE(moveToNumber(sales, number));
+    clickCaption(sales, s("修改"));
+    kv::DataSet* lines = dataSet(sales, "Cds_Delta");
+    ASSERT_EQ(lines->recordCount(), 1);
+    lines->first();
+    lines->edit();
+    lines->fieldByName(u"SL").setFloat(1);
+    lines->fieldByName(u"JE").setFloat(89.1);
+    lines->fieldByName(u"BZJE").setFloat(99);
+    lines->post();
+    auto other = session->server().connect();
+    ASSERT_TRUE(runs(*other, QStringLiteral("Update WholeSalePeihuoList set Send=1,Sender='other',SendTime='%1' where "
+                                            "rtrim(djbh)='%2'")
+                                 .arg(QDate::currentDate().toString(Qt::ISODate), number)));
+    const QString changed = s("单据PHWS0100001已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    session->dialogs().answer(kv::mrOk, changed);
+    clickCaption(sales, s("保存F2"));
+    EXPECT_EQ(session->dialogs().lastText(), changed);
+    EXPECT_EQ(onServer(*session, QStringLiteral("select CAST(SL AS INT), JE, Send from WholeSalePeihuoList where "
+                                                "DJBH='%1'")
+                                     .arg(number)),
+              QStringLiteral("2:178.2:1"));
+    EXPECT_EQ(onServer(*session,
+                       QStringLiteral("select CAST(SL AS INT) from WholeSalePeihuoListMX where DJBH='%1'").arg(number)),
+              QStringLiteral("2"));
+    EXPECT_EQ(booked(*session, number), QStringLiteral("CK01:-2"));
+    // The window shows the bill as the server holds it, nothing pending.
+    EXPECT_EQ(field(sales, "Cds_Main", u"DJBH"), number);
+    EXPECT_EQ(field(sales, "Cds_Main", u"Send"), QStringLiteral("1"));
+    EXPECT_EQ(rowsOf(lines, QStringLiteral("SL")), QStringList{QStringLiteral("2")});
+    EXPECT_FALSE(dataSet(sales, "Cds_Main")->pendingChanges());
+    EXPECT_FALSE(lines->pendingChanges());
+}
+
 // "刷新" of the bills: the refresh and close buttons are off while the list reloads, on again after.
 TEST(WholeSaleDemoBills, RefreshLocksRefreshAndCloseWhileItReloads)
 {

@@ -25,6 +25,45 @@ QString baseColumnName(const kv::ColumnInfo& c) { return c.baseColumn.isEmpty() 
 
 QString dateTimeText(qint64 ms) { return kv::formatDateTimeText(ms, kv::DateTextForm::Full); }
 
+// The state flags of a document's row: a change read before another workstation set or cleared one
+// of them is refused.
+bool isStateFlag(const QString& column)
+{
+    static const QStringList flags = {
+        QStringLiteral("Checked"), QStringLiteral("ReChecked"), QStringLiteral("Executed"), QStringLiteral("Stop"),
+        QStringLiteral("Stoped"),  QStringLiteral("Acception"), QStringLiteral("Send"),     QStringLiteral("NoticeEnd"),
+        QStringLiteral("RKEnd"),   QStringLiteral("JiZhang")};
+    return flags.contains(column, Qt::CaseInsensitive);
+}
+
+// "column still holds the bound value": numbers within rounding, date-times by their instant, texts
+// with NULL as empty.
+QString holds(const QString& column, kv::FieldType type, int index)
+{
+    const QString mark = QStringLiteral("?") + QString::number(index);
+    switch (type) {
+    case kv::FieldType::Float:
+    case kv::FieldType::Decimal:
+    case kv::FieldType::Currency: return QStringLiteral("(%1 IS %2 OR abs(%1 - %2) < 0.000001)").arg(column, mark);
+    case kv::FieldType::DateTime:
+        return QStringLiteral("(%1 IS %2 OR julianday(%1) IS julianday(%2))").arg(column, mark);
+    case kv::FieldType::String:
+    case kv::FieldType::WideString:
+    case kv::FieldType::Memo:
+        // An empty text and NULL read alike.
+        return QStringLiteral("(%1 IS %2 OR (COALESCE(%1, '') = '' AND COALESCE(%2, '') = ''))").arg(column, mark);
+    default: break;
+    }
+    return QStringLiteral("%1 IS %2").arg(column, mark);
+}
+
+// "the flag column is set as the bound value is": '1' set, anything else (NULL, '', '0') not.
+QString flagHolds(const QString& column, int index)
+{
+    return QStringLiteral("((TRIM(COALESCE(%1, '')) = '1') = (TRIM(COALESCE(?%2, '')) = '1'))")
+        .arg(column, QString::number(index));
+}
+
 // Binds the current or the original value of one cell.
 void bindCell(Statement& st, int index, const kv::RecordSet& rs, int row, int col, bool original)
 {
@@ -221,13 +260,104 @@ private:
                     .arg(QString::fromLatin1(what), QString::number(row + 1), m_table, QString::number(n)));
     }
 
+    // The columns a change of the row must find as the window read them: the changed ones (or
+    // already holding the new value) and the state flags. Keys are matched by the key condition.
+    struct Guard {
+        const BoundColumn* column;
+        bool alsoNew; // the new value is as good: the change is made already
+        bool flag;    // a state flag: set ('1') or not, whatever else it holds
+    };
+
+    std::vector<Guard> guards(int row, bool deleting) const
+    {
+        std::vector<Guard> out;
+        if (!m_rs.hasOriginals(row))
+            return out;
+        for (const auto& b : m_columns) {
+            const bool key = std::any_of(m_keys.begin(), m_keys.end(),
+                                         [&](const BoundColumn& k) { return k.dbColumn == b.dbColumn; });
+            if (key)
+                continue;
+            const bool changed = !deleting && m_rs.cellChanged(row, b.rsColumn);
+            const bool flag = isStateFlag(b.dbColumn);
+            // A value never read (NULL, as a new row left it to the table's default) is not compared.
+            if (flag || (changed && !m_rs.originalIsNull(row, b.rsColumn)))
+                out.push_back({&b, changed, flag});
+        }
+        return out;
+    }
+
+    // The guards' condition from firstIndex on, and its binding.
+    QString guardCondition(const std::vector<Guard>& gs, int firstIndex) const
+    {
+        QStringList parts;
+        int index = firstIndex;
+        for (const auto& g : gs) {
+            const QString column = quoteName(g.column->dbColumn);
+            const auto type = m_rs.column(g.column->rsColumn).type;
+            const auto test = [&](int i) { return g.flag ? flagHolds(column, i) : holds(column, type, i); };
+            QString part = test(index++);
+            if (g.alsoNew)
+                part = QStringLiteral("(%1 OR %2)").arg(part, test(index++));
+            parts << part;
+        }
+        return parts.isEmpty() ? QString() : QStringLiteral(" AND ") + parts.join(QLatin1String(" AND "));
+    }
+
+    void bindGuards(Statement& st, int row, const std::vector<Guard>& gs, int firstIndex)
+    {
+        int index = firstIndex;
+        for (const auto& g : gs) {
+            bindCell(st, index++, m_rs, row, g.column->rsColumn, true);
+            if (g.alsoNew)
+                bindCell(st, index++, m_rs, row, g.column->rsColumn, false);
+        }
+    }
+
+    // A guarded change that hit no row: the row is gone or another workstation changed it since it
+    // was read. The whole change log is refused, naming the document.
+    void expectUnchanged(int row, const char* what)
+    {
+        const int n = sqlite3_changes(m_db);
+        if (n == 1)
+            return;
+        if (n > 1)
+            expectOneRow(row, what);
+        QStringList key;
+        const BoundColumn* number = nullptr;
+        for (const auto& b : m_columns) {
+            if (b.dbColumn.compare(QLatin1String("DJBH"), Qt::CaseInsensitive) == 0)
+                number = &b;
+        }
+        if (number)
+            key << originalText(row, number->rsColumn);
+        for (const auto& k : m_keys) {
+            if (!number || k.dbColumn != number->dbColumn)
+                key << originalText(row, k.rsColumn);
+        }
+        throw kv::Exception(QStringLiteral("%1 %2 of %3: the row was changed or deleted by another workstation since "
+                                           "it was read; nothing of this change log is saved")
+                                .arg(QString::fromLatin1(what), key.join(QLatin1Char('/')), m_table));
+    }
+
+    QString originalText(int row, int col) const
+    {
+        if (!m_rs.hasOriginals(row))
+            return m_rs.textAt(row, col).trimmed();
+        return m_rs.originalValue(row, col).toString().trimmed();
+    }
+
     void deleteRow(int row)
     {
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteName(m_table), keyCondition(1));
+        const auto gs = guards(row, true);
+        const int guardStart = int(m_keys.size()) + 1;
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2%3")
+                                .arg(quoteName(m_table), keyCondition(1), guardCondition(gs, guardStart));
         Statement& st = prepared(sql);
         bindKeys(st, row, 1, true);
+        bindGuards(st, row, gs, guardStart);
         st.execute();
-        expectOneRow(row, "delete");
+        expectUnchanged(row, "delete");
     }
 
     // False when nothing of this table changed in the row.
@@ -244,14 +374,18 @@ private:
         for (size_t i = 0; i < changed.size(); ++i)
             sets << QStringLiteral("%1 = ?%2").arg(quoteName(changed[i]->dbColumn), QString::number(i + 1));
         const int keyStart = int(changed.size()) + 1;
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                .arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart));
+        const auto gs = guards(row, false);
+        const int guardStart = keyStart + int(m_keys.size());
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
+                                .arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart),
+                                     guardCondition(gs, guardStart));
         Statement& st = prepared(sql);
         for (size_t i = 0; i < changed.size(); ++i)
             bindCell(st, int(i) + 1, m_rs, row, changed[i]->rsColumn, false);
         bindKeys(st, row, keyStart, true);
+        bindGuards(st, row, gs, guardStart);
         st.execute();
-        expectOneRow(row, "update");
+        expectUnchanged(row, "update");
         return true;
     }
 

@@ -519,6 +519,69 @@ QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
     return sql;
 }
 
+bool tableExists(sqlite3* db, const char* table) { return !appbase::tableName(db, name(table)).isEmpty(); }
+
+// What a booked or settled document keeps: its header's quantities, amounts, prices, discounts and
+// parties (those of the named columns the header has) while the flag stays set.
+struct KeptDocument {
+    const char* kind; // names the triggers
+    const char* header;
+    const char* flag;
+    const char* lines = nullptr; // lines whose kept columns stay too (none: the stock rules' own guards)
+};
+
+const char* const kKeptHeaderColumns[] = {"SL",        "JE",     "BZJE",      "SJJE", "ZK",  "JGXZ", "Price",
+                                          "SHOULDAMT", "PREAMT", "ACTUALAMT", "QDDM", "DM1", "DM2"};
+const char* const kKeptLineColumns[] = {"YWDH", "DM1", "JE", "EXEJE", "SL", "ZK"};
+
+// Settled bills: what the settlement took is fixed while it stands.
+const KeptDocument kSettledDocuments[] = {
+    {"YewuJiesuan", "YewuJiesuanList", "JiZhang", "YewuJiesuanListMX"},
+    {"JinhuoJiesuan", "JinhuoJiesuanList", "JiZhang", "JinhuoJiesuanListMX"},
+};
+
+// "NEW.c IS NOT OLD.c OR ..." over those of the columns the table has; empty when it has none.
+QString changedOf(sqlite3* db, const char* table, const char* const* columns, size_t count)
+{
+    const auto schema = appbase::tableColumns(db, name(table));
+    QStringList parts;
+    for (size_t i = 0; i < count; ++i) {
+        const QString c = appbase::findColumn(schema, name(columns[i]));
+        if (!c.isEmpty())
+            parts << QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(c);
+    }
+    return parts.join(QStringLiteral(" OR "));
+}
+
+QString keptObjects(sqlite3* db, const KeptDocument& d)
+{
+    const QString h = name(d.header);
+    const QString f = name(d.flag);
+    QString sql;
+    const QString header =
+        changedOf(db, d.header, kKeptHeaderColumns, sizeof kKeptHeaderColumns / sizeof *kKeptHeaderColumns);
+    if (!header.isEmpty())
+        sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"keep_%1_header\" BEFORE UPDATE ON %2 WHEN OLD.%3 = '1' "
+                              "AND NEW.%3 = '1' AND (%4)\nBEGIN\n%5END;\n")
+                   .arg(name(d.kind), h, f, header,
+                        refusal("The amounts and parties of a booked or settled document cannot be changed"));
+    if (!d.lines || !tableExists(db, d.lines))
+        return sql;
+    const QString l = name(d.lines);
+    const QString settled = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE DJBH = %3.DJBH AND %2 = '1')").arg(h, f);
+    const QString line = changedOf(db, d.lines, kKeptLineColumns, sizeof kKeptLineColumns / sizeof *kKeptLineColumns);
+    if (!line.isEmpty())
+        sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"keep_%1_line\" BEFORE UPDATE ON %2 WHEN (%3) AND %4\n"
+                              "BEGIN\n%5END;\n")
+                   .arg(name(d.kind), l, line, settled.arg(QStringLiteral("OLD")),
+                        refusal("A line of a settled document cannot be changed"));
+    sql +=
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"keep_%1_lineOut\" BEFORE DELETE ON %2 WHEN %3\nBEGIN\n%4END;\n")
+            .arg(name(d.kind), l, settled.arg(QStringLiteral("OLD")),
+                 refusal("A line of a settled document cannot be deleted"));
+    return sql;
+}
+
 // Journal rows dated on or before the latest closing stay as they are. The guards run after the row is
 // written: the refusal still undoes the whole statement, and an insert does not pay for the copy of
 // the row a BEFORE trigger needs (booking writes thousands per check).
@@ -533,8 +596,6 @@ CREATE TRIGGER IF NOT EXISTS stk_closedUpdate AFTER UPDATE ON CKJXCMX
 WHEN OLD.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing) OR NEW.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
 BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
 )";
-
-bool tableExists(sqlite3* db, const char* table) { return !appbase::tableName(db, name(table)).isEmpty(); }
 
 bool ruleTablesExist(sqlite3* db, const StockRule& r) { return tableExists(db, r.header) && tableExists(db, r.lines); }
 
@@ -779,8 +840,14 @@ void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)
         return;
     QString sql = QString::fromUtf8(kClosingGuards);
     for (const StockRule& r : rules) {
-        if (ruleTablesExist(db, r))
+        if (ruleTablesExist(db, r)) {
             sql += ruleObjects(rules, r);
+            sql += keptObjects(db, KeptDocument{r.kind, r.header, r.flag});
+        }
+    }
+    for (const KeptDocument& d : kSettledDocuments) {
+        if (tableExists(db, d.header))
+            sql += keptObjects(db, d);
     }
     sql += pendingView(db, rules);
     sql += usableView("VW_RouteUsableCount", noticeReserveRows(db));

@@ -177,6 +177,41 @@ TEST_F(CouponsPrint, PrintScanAndAccept)
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsPrintList where DJBH='CPF00002'")), QStringLiteral("1"));
 }
 
+// Scanned here while another workstation takes a sheet off the document: the acceptance's line save is
+// refused, nothing is accepted, and the window shows the lines as the server holds them.
+TEST_F(CouponsPrint, AnAcceptanceAfterAnotherWorkstationChangedTheLinesIsRefused)
+{
+    start();
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, QStringLiteral("update CouponsPrintList set JEPrinted='1' where DJBH='CPF00002'"));
+    }
+    clickCaption(form, s("刷新"));
+    moveTo(QStringLiteral("CPF00002"));
+    clickTab(form, s("条码验收"));
+    scan(QStringLiteral("TQ0001"));
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, QStringLiteral("delete from CouponsPrintListMX where DJBH='CPF00002' and MXBH=1"));
+    }
+    const QString changed = s("单据CPF00002已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    session->dialogs().answer(kv::mrYes, s("扫描完成，是否进行验收操作？"));
+    session->dialogs().answer(kv::mrYes, s("确定执行验收操作？"));
+    session->dialogs().answer(kv::mrOk, changed);
+    scan(QStringLiteral("TQ0002"));
+    EXPECT_EQ(session->dialogs().lastText(), changed);
+    EXPECT_EQ(column(session->server(), QStringLiteral("select MXBH, CouponsID, UseState from CouponsPrintListMX "
+                                                       "where DJBH='CPF00002' order by MXBH")),
+              QStringList{QStringLiteral("0:-:0")});
+    EXPECT_EQ(db(QStringLiteral("select Executed from CouponsPrintList where DJBH='CPF00002'")), QStringLiteral("0"));
+    EXPECT_EQ(column(session->server(), QStringLiteral("select UseState from CouponsCreateListMX where CouponsID in "
+                                                       "('TQ0001','TQ0002') order by CouponsID")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_FALSE(lines()->pendingChanges());
+    EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID|UseState")), QStringList{QStringLiteral("0||0")});
+    EXPECT_EQ(header()->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("CPF00002"));
+}
+
 // A second press of a state button while its call runs does nothing: one question, one statement.
 TEST_F(CouponsPrint, ASecondPressWhileTheCallRunsDoesNothing)
 {

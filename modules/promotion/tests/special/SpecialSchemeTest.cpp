@@ -5,6 +5,8 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/remote/RemoteValue.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -125,6 +127,38 @@ TEST(SpecialSchemes, ARefusedChangeLogIsReportedAndNotMerged)
     clickCaption(s.form, u8("删除"));
     EXPECT_FALSE(s.list()->pendingChanges());
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"cxGrid1")->rowCount(), 3);
+}
+
+// Edited here while another workstation renames the scheme: the save is refused, the other's name stays,
+// and the window shows the scheme as the server holds it.
+TEST(SpecialSchemes, ASaveAfterAnotherWorkstationChangedTheSchemeIsRefused)
+{
+    SettingsSession s;
+    clickRow(s.form, u"cxGrid1", QStringLiteral("SchemeID"), QStringLiteral("TS00001"));
+    clickCaption(s.form, u8("修改"));
+    type(s.form, u"cxDBTextEdit1", u8("本机改名"));
+    bool ok = false;
+    const bool renamed =
+        s.client.server()
+            .connect()
+            ->invoke(
+                QStringLiteral("UpDateTableSTR"),
+                {kv::RemoteValue::fromText(u8("update SDTMScheme set SchemeName='他处改名' where SchemeID='TS00001'")),
+                 kv::RemoteValue::fromText(QStringLiteral("0"))})
+            .toBoolean(&ok);
+    ASSERT_TRUE(ok && renamed);
+    const QString changed = u8("单据TS00001已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    s.client.dialogs().answer(kv::mrOk, changed);
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_EQ(s.client.dialogs().lastText(), changed);
+    EXPECT_EQ(s.server(QStringLiteral("select SchemeName from SDTMScheme where SchemeID='TS00001'")),
+              QStringList{u8("他处改名")});
+    EXPECT_FALSE(s.list()->pendingChanges());
+    EXPECT_FALSE(s.list()->isEditing());
+    EXPECT_EQ(s.list()->fieldByName(u"SchemeID").asString().trimmed(), QStringLiteral("TS00001"));
+    EXPECT_EQ(s.list()->fieldByName(u"SchemeName").asString().trimmed(), u8("他处改名"));
+    EXPECT_FALSE(enabled(s.form, u"btnSave"));
+    EXPECT_TRUE(kv::widgetByName<kv::DataGrid>(s.form, u"cxGrid1")->isEnabled());
 }
 
 TEST(SpecialSchemes, ThePickerRefusesOkOnAnEmptyTableAndHandsBackTheChosenScheme)

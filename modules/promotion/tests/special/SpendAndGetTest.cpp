@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/remote/RemoteValue.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -189,6 +191,46 @@ TEST(SpendAndGet, TheCheckMarksEveryShopsRowAndARefusalUndoesTheMarks)
     kv::clickButton(s.form, u"confirm");
     EXPECT_FALSE(s.list()->pendingChanges());
     EXPECT_EQ(s.list()->fieldByName(u"Checked").asString(), QStringLiteral("0"));
+}
+
+// Edited here ("确定" replaces the scheme's rows) while another workstation checks the scheme: the save
+// is refused whole, the scheme stays checked with its amounts, and the window shows it so.
+TEST(SpendAndGet, ASaveAfterAnotherWorkstationCheckedTheSchemeIsRefused)
+{
+    SchemeSession s("TSalPrtSet");
+    clickRow(s.form, u"DBGridEh1", QStringLiteral("BuyandGetBH"), QStringLiteral("CJ00001"));
+    const QString before = s.server(QStringLiteral("select StorageID, JE from PromotionsBuyAndGetrmb where "
+                                                   "BuyandGetBH='CJ00001' order by StorageID"));
+    kv::clickButton(s.form, u"btnEdit");
+    type(s.form, u"JE", QStringLiteral("900"));
+    kv::clickButton(s.form, u"cxButton1");
+    ASSERT_TRUE(s.list()->pendingChanges());
+    bool ok = false;
+    const bool checked =
+        s.client.server()
+            .connect()
+            ->invoke(QStringLiteral("UpDateTableSTR"),
+                     {kv::RemoteValue::fromText(QStringLiteral("update PromotionsBuyAndGetrmb set Checked='1', "
+                                                               "Checker='other' where BuyandGetBH='CJ00001'")),
+                      kv::RemoteValue::fromText(QStringLiteral("0"))})
+            .toBoolean(&ok);
+    ASSERT_TRUE(ok && checked);
+    const QString changed = u8("单据CJ00001已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    s.client.dialogs().answer(kv::mrOk, changed);
+    kv::clickButton(s.form, u"btnSave");
+    EXPECT_EQ(s.client.dialogs().lastText(), changed);
+    EXPECT_EQ(s.server(QStringLiteral("select StorageID, JE from PromotionsBuyAndGetrmb where BuyandGetBH='CJ00001' "
+                                      "order by StorageID")),
+              before);
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from PromotionsBuyAndGetrmb where BuyandGetBH='CJ00001' and "
+                                      "Checked='1'")),
+              QStringLiteral("2"));
+    // The list shows the scheme as the server holds it, nothing pending, out of edit.
+    EXPECT_FALSE(s.list()->pendingChanges());
+    EXPECT_EQ(s.rowsOf(QStringLiteral("CJ00001")), 2);
+    EXPECT_EQ(s.list()->fieldByName(u"BuyandGetBH").asString().trimmed(), QStringLiteral("CJ00001"));
+    EXPECT_EQ(s.list()->fieldByName(u"Checked").asString().trimmed(), QStringLiteral("1"));
+    EXPECT_FALSE(enabled(s.form, u"btnSave"));
 }
 
 } // namespace

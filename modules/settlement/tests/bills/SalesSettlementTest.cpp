@@ -356,6 +356,39 @@ TEST(SalesSettlement, TheProceduresRefusalsShowTheirTexts)
     EXPECT_EQ(s.client.dialogs().lastText(), u8("此单据未结算，请刷新后重试！"));
 }
 
+// Edited here while another workstation checks and settles the bill: the save is refused whole, the
+// bill and the source's open amount stay as the other left them, and the window shows them.
+TEST(SalesSettlement, ASaveAfterAnotherWorkstationSettledTheBillIsRefused)
+{
+    SalesSession s;
+    s.select(QStringLiteral("JS00003"));
+    clickCaption(s.form, u8("修改"));
+    s.typeLine(QStringLiteral("QSJS00001"), QStringLiteral("900"));
+    s.typeAmount(u"edtSHOULDAMT", QStringLiteral("900"));
+    ASSERT_TRUE(s.update(QStringLiteral("UPDATE YewuJiesuanList SET Checked = '1', Checker = 'other' WHERE DJBH = "
+                                        "'JS00003'")));
+    ASSERT_EQ(s.server(QStringLiteral("Exec ST_BILLJIESUAN 'JS00003','YEWUJIESUANLIST',1,'other','0'")),
+              QStringLiteral("0"));
+    const QString changed = u8("单据JS00003已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    s.client.dialogs().answer(kv::mrOk, changed);
+    clickCaption(s.form, u8("保存"));
+    EXPECT_EQ(s.client.dialogs().lastText(), changed);
+    EXPECT_EQ(s.server(QStringLiteral("select SHOULDAMT, Checked, JiZhang from YewuJiesuanList where DJBH='JS00003'")),
+              QStringLiteral("300:1:1"));
+    EXPECT_EQ(s.server(QStringLiteral("select EXEJE from YewuJiesuanListMX where DJBH='JS00003'")),
+              QStringLiteral("300"));
+    EXPECT_EQ(s.open("QSJS00001"), QStringLiteral("700"));
+    // The window shows the bill as the server holds it.
+    EXPECT_EQ(s.header("DJBH"), QStringLiteral("JS00003"));
+    EXPECT_EQ(s.header("JiZhang"), QStringLiteral("1"));
+    EXPECT_EQ(s.header("SHOULDAMT"), QStringLiteral("300"));
+    kv::DataSet* lines = dataSet(s.form, "CDS_Delta");
+    ASSERT_EQ(lines->recordCount(), 1);
+    EXPECT_EQ(lines->fieldByName(u"EXEJE").asString(), QStringLiteral("300"));
+    EXPECT_FALSE(dataSet(s.form, "CDS_main")->pendingChanges());
+    EXPECT_FALSE(lines->pendingChanges());
+}
+
 TEST(SalesSettlement, ASecondPressWhileTheSettlementRunsSendsNothing)
 {
     SalesSession s;

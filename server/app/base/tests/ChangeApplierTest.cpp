@@ -256,3 +256,101 @@ TEST(Server3ChangeApplier, ColumnSelectedTwiceIsWrittenOnce)
     EXPECT_EQ(colourName(t, "07"), QStringLiteral("灰色"));
     EXPECT_EQ(colourName(t, "01"), QStringLiteral("纯黑"));
 }
+
+// A window reads a document's row, another workstation changes it, the window's change log comes:
+// refused (whole, naming the document) when the row no longer holds what the change was made from.
+TEST(Server3ChangeApplier, RowChangedSinceItWasReadIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere; // what the other workstation did first
+        std::function<void(kv::RecordSet&, int)> change;
+        bool saved;
+        const char* check; // counts 1 afterwards
+    };
+    enum { DJBH, Remark, Checked, SL, DJRQ, Manager };
+    const auto setSl = [](double v) {
+        return [v](kv::RecordSet& rs, int r) {
+            rs.markModified(r);
+            rs.setDouble(r, SL, v);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"untouched row saved", "", setSl(5), true, "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 5"},
+        {"another column changed elsewhere", "UPDATE POSSellList SET Manager = 'M2' WHERE DJBH = 'T1'", setSl(5), true,
+         "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 5 AND Manager = 'M2'"},
+        {"the same change made elsewhere", "UPDATE POSSellList SET SL = 5 WHERE DJBH = 'T1'", setSl(5), true,
+         "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 5"},
+        {"date changed on a date stored without time", "",
+         [](kv::RecordSet& rs, int r) {
+             rs.markModified(r);
+             rs.setDateTime(r, DJRQ, QDateTime(QDate(2026, 5, 14), QTime(0, 0)));
+         },
+         true, "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND date(DJRQ) = '2026-05-14'"},
+        {"a flag not set either way (NULL, '0')", "UPDATE POSSellList SET Checked = NULL WHERE DJBH = 'T1'", setSl(5),
+         true, "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 5"},
+        {"changed column", "UPDATE POSSellList SET SL = 4 WHERE DJBH = 'T1'", setSl(5), false,
+         "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND SL = 4"},
+        {"changed state flag", "UPDATE POSSellList SET Checked = '1' WHERE DJBH = 'T1'",
+         [](kv::RecordSet& rs, int r) {
+             rs.markModified(r);
+             rs.setText(r, Remark, QStringLiteral("edited"));
+         },
+         false, "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND Remark = 'read' AND Checked = '1'"},
+        {"deleted row", "DELETE FROM POSSellList WHERE DJBH = 'T1'", setSl(5), false,
+         "SELECT count(*) = 0 FROM POSSellList WHERE DJBH = 'T1'"},
+        {"delete after a state change", "UPDATE POSSellList SET Checked = '1' WHERE DJBH = 'T1'",
+         [](kv::RecordSet& rs, int r) { rs.markDeleted(r); }, false,
+         "SELECT count(*) FROM POSSellList WHERE DJBH = 'T1' AND Checked = '1'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t(kvtest::DatabaseContent::schema());
+        t.exec("INSERT INTO POSSellList (DJBH, Remark, Checked, SL, DJRQ, Manager) VALUES "
+               "('T1', 'read', '0', 3, '2026-05-13', 'M1'), ('T2', 'read', '0', 1, '2026-05-13', 'M1')");
+        std::vector<kv::ColumnInfo> infos(6);
+        const char* names[] = {"DJBH", "Remark", "Checked", "SL", "DJRQ", "Manager"};
+        const kv::FieldType types[] = {kv::FieldType::String,  kv::FieldType::String,   kv::FieldType::String,
+                                       kv::FieldType::Decimal, kv::FieldType::DateTime, kv::FieldType::String};
+        for (int i = 0; i < 6; ++i) {
+            infos[i].name = QString::fromLatin1(names[i]);
+            infos[i].type = types[i];
+            infos[i].size = 30;
+            infos[i].baseTable = QStringLiteral("POSSellList");
+            infos[i].baseColumn = infos[i].name;
+            infos[i].key = i == DJBH;
+        }
+        kv::RecordSet rs(infos);
+        int rows[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const int r = rs.appendRow();
+            rs.setText(r, DJBH, i == 0 ? QStringLiteral("T1") : QStringLiteral("T2"));
+            rs.setText(r, Remark, QStringLiteral("read"));
+            rs.setText(r, Checked, QStringLiteral("0"));
+            rs.setDouble(r, SL, i == 0 ? 3 : 1);
+            rs.setDateTime(r, DJRQ, QDateTime(QDate(2026, 5, 13), QTime(0, 0)));
+            rs.setText(r, Manager, QStringLiteral("M1"));
+            rows[i] = r;
+        }
+        if (*c.elsewhere)
+            t.exec(c.elsewhere);
+        // The other row of the same log is saved with it or not at all.
+        rs.markModified(rows[1]);
+        rs.setText(rows[1], Remark, QStringLiteral("second"));
+        c.change(rs, rows[0]);
+        if (c.saved) {
+            EXPECT_NO_THROW(applyChanges(t.db(), rs));
+        } else {
+            try {
+                applyChanges(t.db(), rs);
+                ADD_FAILURE() << "not refused";
+            } catch (const kv::Exception& e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("T1"))) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QStringLiteral("another workstation"))) << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(t.count(c.check), 1);
+        EXPECT_EQ(t.count("SELECT count(*) FROM POSSellList WHERE DJBH = 'T2' AND Remark = 'second'"), c.saved ? 1 : 0);
+        EXPECT_TRUE(sqlite3_get_autocommit(t.db())) << "transaction left open";
+    }
+}

@@ -142,6 +142,40 @@ TEST(StockBooking, AStopWritesReversalsOnTheStopDateAndItsRevocationTakesThemBac
     EXPECT_TRUE(journal(*c, QStringLiteral("SA0004")).isEmpty());
 }
 
+// A booked or settled document's header keeps its quantities, amounts and parties whoever updates
+// it; its other columns and the headers of documents not booked still change.
+TEST(StockBooking, ABookedOrSettledHeaderKeepsItsAmountsAndParties)
+{
+    DemoServer fixture;
+    auto& c = fixture.connection;
+    const struct {
+        const char* update;
+        bool taken;
+        const char* check; // what the header holds afterwards
+    } cases[] = {
+        {"update POSSellList set SL=5, JE=900 where DJBH='ZXTK0100003'", false,
+         "select count(*) from POSSellList where DJBH='ZXTK0100003' and SL<>5"},
+        {"update POSSellList set DM1='TK07' where DJBH='ZXTK0100003'", false,
+         "select count(*) from POSSellList where DJBH='ZXTK0100003' and DM1='TK01'"},
+        {"update POSSellList set Remark='备注' where DJBH='ZXTK0100003'", true,
+         "select count(*) from POSSellList where DJBH='ZXTK0100003' and Remark='备注'"},
+        {"update POSSellList set SL=5, JE=900 where DJBH='ZXTK0100001'", true,
+         "select count(*) from POSSellList where DJBH='ZXTK0100001' and SL=5"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(run(*c, QString::fromUtf8(k.update)), k.taken) << k.update;
+        EXPECT_EQ(rows(*c, QString::fromUtf8(k.check)), QStringList{QStringLiteral("1")}) << k.update;
+    }
+    // Settled: the bill's amounts and its lines' settled amounts stay.
+    ASSERT_EQ(rows(*c, QStringLiteral("Exec ST_BILLJIESUAN 'JS00004','YEWUJIESUANLIST',1,'other','0'")),
+              QStringList{QStringLiteral("0")});
+    for (const char* text : {"update YewuJiesuanList set SHOULDAMT=100 where DJBH='JS00004'",
+                             "update YewuJiesuanListMX set EXEJE=100 where DJBH='JS00004'",
+                             "delete from YewuJiesuanListMX where DJBH='JS00004'"})
+        EXPECT_FALSE(run(*c, QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(run(*c, QStringLiteral("update YewuJiesuanList set Remark='已结算' where DJBH='JS00004'")));
+}
+
 TEST(StockBooking, ABookedDocumentKeepsItsLinesAndQuantities)
 {
     DemoServer fixture;

@@ -33,15 +33,20 @@ struct SaveSteps {
     // DJBH=<number>"); empty: not read back.
     QString reloadTable;
     QString number;
+    // After a refusal because another workstation changed the document: the window's own reading of
+    // its lines again (empty: by reloadTable, else the lines' pending changes are only dropped).
+    std::function<void()> reload = {};
 };
 
 // The save sequence of a document: pending edits of the lines, then of the header, posted; the wait
 // text "请稍等系统正在提交数据！" shown; the controls of both sets held; the header's pending changes
 // sent, then the lines'; the afterLines hook run; the lines read back. A refusal shows its text in an error box and
-// raises kv::Exception with it; the refused changes stay pending, so the next save completes the document. The controls
-// are let go and the wait text cleared whatever happens. The form that holds the header is not closed
-// under the save: a close asked meanwhile waits for its end (kv::Form::Call). True when both sets
-// were saved.
+// raises kv::Exception with it; the refused changes stay pending, so the next save completes the document. A
+// refusal because another workstation changed the document since it was read (its rows on the server no longer
+// hold what the window read) says so instead, naming the document, and reads it again: the window's changes are
+// dropped, the header's row takes the server's values and the lines are read again (SaveSteps::reload). The controls
+// are let go and the wait text cleared whatever happens. The form that holds the header is not closed under the
+// save: a close asked meanwhile waits for its end (kv::Form::Call). True when both sets were saved.
 bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps);
 
 } // namespace kv

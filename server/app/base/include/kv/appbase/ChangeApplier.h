@@ -30,8 +30,12 @@ struct ApplyCounts {
 };
 
 // Applies the pending rows of rs to their table in one write transaction: deletes, then updates
-// (the changed columns, where the key equals the original values), then inserts. A row that does
-// not hit exactly one row, or any constraint failure, throws kv::Exception and changes nothing.
+// (the changed columns, where the key equals the original values), then inserts. An update or a
+// delete finds its row only while the row still holds the original values of the changed columns
+// (or already their new ones; a NULL original is not compared) and the state flags the set carries
+// (Checked, Executed, Stop, Send, Acception, JiZhang, NoticeEnd and the like) still set or not set
+// as read: a row another workstation changed since it was read is refused. A row that does not hit exactly one row, or
+// any constraint failure, throws kv::Exception naming the document and changes nothing.
 ApplyCounts applyChanges(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target = {});
 
 } // namespace appbase
