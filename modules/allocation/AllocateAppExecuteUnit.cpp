@@ -328,11 +328,20 @@ void TAllocateAppExecute::RzBitBtn1Click()
     }
 }
 
+namespace {
+// A variant's quantities over the chosen shops; a type of this unit's own, so the map's code stays
+// inside the module.
+struct VariantAmounts {
+    double taken = 0;
+    double applied = 0;
+};
+} // namespace
+
 QString TAllocateAppExecute::refusalReason()
 {
     // A variant taken from the shops above its applied quantity.
     QStringList order;
-    std::map<QString, std::pair<double, double>> variants; // taken, applied
+    std::map<QString, VariantAmounts> variants;
     for (int row = 1; row < ASG->rowCount(); ++row) {
         if (ASG->cell(row, Chosen).isEmpty())
             continue;
@@ -341,8 +350,8 @@ QString TAllocateAppExecute::refusalReason()
                 QLatin1Char(' '));
         if (!variants.count(key))
             order << key;
-        variants[key].first += ASG->cell(row, Taken).toDouble();
-        variants[key].second = ASG->cell(row, Applied).toDouble();
+        variants[key].taken += ASG->cell(row, Taken).toDouble();
+        variants[key].applied = ASG->cell(row, Applied).toDouble();
     }
     for (const QString& key : order) {
         const auto& [taken, applied] = variants.at(key);

@@ -539,6 +539,9 @@ TEST(TransferServer, APickedLineIsFoundByItsOrderBesideTheVariantsKeys)
         run(c, batchPick(QStringLiteral("1"), {}, {}, QStringLiteral(" and OrderGMBilltype=''OG990200001''"), number)));
     ASSERT_EQ(pickedLines(c, number),
               sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|3|3|DH9900008")}));
+    // both lines at one quantity, so the change's original values do not tell them apart either
+    ASSERT_TRUE(
+        run(c, QStringLiteral("update WholeMixNotListMX set SL = 2 where DJBH = 'WM90006' and GLDH = 'DH9900008'")));
     const auto change = [&c, &number](bool byOrder) {
         kv::RecordSet rs = kvtest::query(
             c, QStringLiteral("select * from WholeMixNotListMX where DJBH = '%1' order by GLDH").arg(number));
@@ -560,7 +563,7 @@ TEST(TransferServer, APickedLineIsFoundByItsOrderBesideTheVariantsKeys)
     };
     EXPECT_FALSE(change(false));
     EXPECT_EQ(pickedLines(c, number),
-              sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|3|3|DH9900008")}));
+              sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|2|3|DH9900008")}));
     EXPECT_TRUE(change(true));
     EXPECT_EQ(pickedLines(c, number),
               sorted({QStringLiteral("CK03|01|M|2|2|DH9900007"), QStringLiteral("CK03|01|M|1|3|DH9900008")}));
