@@ -15,6 +15,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/frmSelectDate.h"
 #include "kv/report/Report.h"
@@ -167,6 +168,14 @@ void TProduceBill::btnNewClick()
 
 void TProduceBill::btnSaveClick()
 {
+    // A bill from a notice takes at most the notice's open quantity of each line.
+    if (!CDS_main->fieldByName(u"NoticeID").asString().trimmed().isEmpty())
+        if (const QString refusal = kv::LineQuantityRefusal(*CDS_delta, QStringLiteral("SL"), QStringLiteral("SL1"),
+                                                            QStringLiteral("通知单未完成数量"));
+            !refusal.isEmpty()) {
+            kv::messageDlg(refusal, kv::MessageKind::Error);
+            return;
+        }
     saveHeaderThenLines(true, QStringLiteral("单据保存时出现异常！"), [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 

@@ -20,6 +20,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
@@ -455,6 +456,11 @@ void TPOSConsignment::btnSaveClick()
             btnSave->setEnabled(true);
             throw kv::EAbort();
         }
+    }
+    if (const QString refusal = kv::LineQuantityRefusal(*CDS_delta); !refusal.isEmpty()) {
+        errorBox(refusal);
+        btnSave->setEnabled(true);
+        return;
     }
     const QString number = currentNumber();
     serverStep(btnSave, [this, &number] {

@@ -332,6 +332,34 @@ TEST_F(Receipt, TheSaveRecomputesTheNotice)
               QStringLiteral("0:0"));
 }
 
+// A line above the notice's open quantity, or not a whole number above zero, refuses the save by the
+// line and its limit; nothing is saved and the receipt stays in edit.
+TEST_F(Receipt, TheSaveRefusesQuantitiesTheNoticeDoesNotHold)
+{
+    open();
+    kv::Form* notices = noticeForm();
+    moveTo(notices, QStringLiteral("PM90001"));
+    form = receiptForm();
+    newReceipt(kNotice, 2);
+    const struct {
+        double quantity;
+        const char* message;
+    } cases[] = {{20, "第1行（C26001 03 40）的数量20超过通知单未完成数量12，不能保存！"},
+                 {-3, "第1行（C26001 03 40）的数量“-3”不是大于零的整数，不能保存！"},
+                 {1.5, "第1行（C26001 03 40）的数量“1.5”不是大于零的整数，不能保存！"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        lines()->first();
+        lines()->edit();
+        lines()->fieldByName(u"SL").setFloat(c.quantity);
+        lines()->post();
+        session->dialogs().answer(kv::mrOk, s(c.message));
+        clickCaption(form, s("保存"));
+        EXPECT_TRUE(main()->isEditing());
+        EXPECT_EQ(db("select count(*) from P_ProduceInStorage where NoticeID = 'PM90002'"), QStringLiteral("0"));
+    }
+}
+
 // A date in a closed month is refused before anything is sent.
 TEST_F(Receipt, TheSaveRefusesAClosedMonth)
 {
