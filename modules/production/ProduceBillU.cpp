@@ -148,7 +148,8 @@ void TProduceBill::btnNewClick()
         window.NewNumber = CallGetOutNumber(productKind().numberPrefix);
         if (!window.openSources(QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from ")
                                 + m_bill.sourceView
-                                + QStringLiteral(" where sl>isnull(sl1,0) and (checked=1)  group by "
+                                + QStringLiteral(" where sl>isnull(sl1,0) and (checked=1) and "
+                                                 "isnull(NoticeEnd,'0')<>'1' group by "
                                                  "djbh,djrq,dm1,DM2,djgl,qddm"))) {
             kv::showMessage(m_bill.noSources);
             return;

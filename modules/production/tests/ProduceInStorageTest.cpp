@@ -238,7 +238,8 @@ TEST_F(Receipt, NewFromANoticeByGenerationMode)
         EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
                                QStringLiteral("select djbh,djrq,DM1")),
                   QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceStorNotlist where "
-                                 "sl>isnull(sl1,0) and (checked=1)  group by djbh,djrq,dm1,DM2,djgl,qddm"));
+                                 "sl>isnull(sl1,0) and (checked=1) and isnull(NoticeEnd,'0')<>'1' group by "
+                                 "djbh,djrq,dm1,DM2,djgl,qddm"));
         ASSERT_EQ(main()->state(), kv::DataSetState::Insert);
         EXPECT_TRUE(main()->fieldByName(u"DJBH").asString().startsWith(u"PE"));
         EXPECT_EQ(current(main(), "NoticeID|DJGL|DM1|DM2|QDDM|Acception|Stop"), "PM90003|SC001|JG01|CK01|01|0|0");
@@ -358,6 +359,21 @@ TEST_F(Receipt, TheSaveRefusesQuantitiesTheNoticeDoesNotHold)
         EXPECT_TRUE(main()->isEditing());
         EXPECT_EQ(db("select count(*) from P_ProduceInStorage where NoticeID = 'PM90002'"), QStringLiteral("0"));
     }
+}
+
+// A notice finished by hand is offered to no new receipt.
+TEST_F(Receipt, ANoticeFinishedByHandIsNotOffered)
+{
+    open(QStringLiteral("P041"), {QStringLiteral("update P_ProduceStorNotList set NoticeEnd='1', Executed='1' where "
+                                                 "DJBH='PM90002'")});
+    QStringList offered;
+    session->dialogs().onModal(QStringLiteral("FrmExeIn"), [&offered](QWidget* dlg) {
+        offered = rowsOf(dataSet(dlg, "cds_Bill"), "djbh");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    clickCaption(form, s("新增"));
+    EXPECT_FALSE(offered.isEmpty());
+    EXPECT_FALSE(offered.contains(kNotice)) << offered.join(u' ').toStdString();
 }
 
 // A date in a closed month is refused before anything is sent.
