@@ -197,6 +197,24 @@ TEST(POSConsignment, SaveRefusesQuantitiesThatAreNotWholeAboveZero)
     }
 }
 
+// A line changed to -2 at another workstation after the save: the server refuses the acceptance, and
+// nothing is booked.
+TEST(POSConsignment, TheServerAcceptsNoLineBelowOne)
+{
+    auto session = startSession(QStringLiteral("T002"));
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, QStringLiteral("update POSSellListMX set SL = -2 where DJBH = 'ZXTK0100001'"));
+    }
+    session->dialogs().allowMessages(kv::mrOk);
+    bill.accept(GetServerDate());
+    EXPECT_EQ(bill.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100001'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100001'")), QStringLiteral("0"));
+}
+
 // The scan's refusals, each in the scanning box with the error voice; nothing is appended.
 TEST(POSConsignment, ScanRefusals)
 {
