@@ -33,9 +33,8 @@ QString lineName(DataSet& lines, int row)
            + (variant.isEmpty() ? QString() : QStringLiteral("（%1）").arg(variant.join(u' ')));
 }
 
-} // namespace
-
-QString LineQuantityRefusal(DataSet& lines, const QString& quantity, const QString& limit, const QString& limitName)
+QString refusal(DataSet& lines, const QString& quantity, const QString& limit, const QString& limitName,
+                const QString& step, bool zeroTaken)
 {
     if (!lines.isActive())
         return {};
@@ -46,18 +45,33 @@ QString LineQuantityRefusal(DataSet& lines, const QString& quantity, const QStri
         const QVariant value = lines.valueAt(row, q.index());
         bool number = false;
         const double sl = value.toString().trimmed().toDouble(&number);
-        if (!number || sl <= 0 || sl != std::floor(sl))
+        if (!number || sl < 0 || (sl == 0 && !zeroTaken) || sl != std::floor(sl))
             return lineName(lines, row)
-                   + QStringLiteral("的数量“%1”不是大于零的整数，不能保存！").arg(value.toString().trimmed());
+                   + (zeroTaken ? QStringLiteral("的数量“%1”不是非负整数，不能%2！")
+                                : QStringLiteral("的数量“%1”不是大于零的整数，不能%2！"))
+                         .arg(value.toString().trimmed(), step);
         if (!l.isValid())
             continue;
         const QVariant most = lines.valueAt(row, l.index());
         if (!most.isNull() && sl > most.toDouble())
             return lineName(lines, row)
-                   + QStringLiteral("的数量%1超过%2%3，不能保存！")
-                         .arg(QString::number(sl), limitName, QString::number(most.toDouble()));
+                   + QStringLiteral("的数量%1超过%2%3，不能%4！")
+                         .arg(QString::number(sl), limitName, QString::number(most.toDouble()), step);
     }
     return {};
+}
+
+} // namespace
+
+QString LineQuantityRefusal(DataSet& lines, const QString& quantity, const QString& limit, const QString& limitName,
+                            const QString& step)
+{
+    return refusal(lines, quantity, limit, limitName, step, false);
+}
+
+QString LineQuantityRefusalZeroTaken(DataSet& lines, const QString& quantity)
+{
+    return refusal(lines, quantity, {}, {}, QStringLiteral("保存"), true);
 }
 
 } // namespace kv

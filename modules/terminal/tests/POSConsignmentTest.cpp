@@ -197,8 +197,8 @@ TEST(POSConsignment, SaveRefusesQuantitiesThatAreNotWholeAboveZero)
     }
 }
 
-// A line changed to -2 at another workstation after the save: the server refuses the acceptance, and
-// nothing is booked.
+// A line changed to -2 at another workstation after the save: the server refuses the acceptance, the
+// window names the line as the server holds it, and nothing is booked.
 TEST(POSConsignment, TheServerAcceptsNoLineBelowOne)
 {
     auto session = startSession(QStringLiteral("T002"));
@@ -208,7 +208,7 @@ TEST(POSConsignment, TheServerAcceptsNoLineBelowOne)
         auto connection = session->server().connect();
         kvtest::query(*connection, QStringLiteral("update POSSellListMX set SL = -2 where DJBH = 'ZXTK0100001'"));
     }
-    session->dialogs().allowMessages(kv::mrOk);
+    session->dialogs().answer(kv::mrOk, s("第1行（ZS6601 01 M）的数量“-2”不是大于零的整数，不能验收！"));
     bill.accept(GetServerDate());
     EXPECT_EQ(bill.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100001'")),
               QStringLiteral("0"));
