@@ -15,6 +15,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -217,6 +218,10 @@ void TRouteFamily::btnSaveClick()
             refuse(btnSave, message);
             return;
         }
+    }
+    if (const QString refusal = kv::LineQuantityRefusalZeroTaken(*CDS_delta); !refusal.isEmpty()) {
+        refuse(btnSave, refusal);
+        return;
     }
     if (!baseFirst)
         TRouteBase::btnSaveClick();

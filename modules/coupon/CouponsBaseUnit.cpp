@@ -60,6 +60,12 @@ TCouponStateStep CouponStateStep(const char* button, const char* action, const c
     return s;
 }
 
+TCouponStateStep CouponsMovingStep(TCouponStateStep step)
+{
+    step.movesCoupons = true;
+    return step;
+}
+
 TCoupnsBase::TCoupnsBase(TCouponKind kind) : m_kind(std::move(kind))
 {
     setObjectName(m_kind.formName);
@@ -540,8 +546,12 @@ bool TCoupnsBase::sendState(const TCouponStateStep& s, const QString& more)
     const QDate today = GetServerDate();
     const QString sql =
         s.statement.arg(quotedSql(name), quotedSql(today.toString(Qt::ISODate)), quotedSql(currentNumber())) + more;
+    if (s.movesCoupons && refusedCoupons(s.action))
+        return false;
+    // The server checks the coupons again inside the step's transaction.
     if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-        refused(s.failure);
+        if (!s.movesCoupons || !refusedCoupons(s.action))
+            refused(s.failure);
         return false;
     }
     CDS_main->edit();
@@ -593,12 +603,59 @@ bool TCoupnsBase::saveDocument(const std::vector<TCouponSavePart>& parts)
         if (kv::ReloadWhenChangedElsewhere(*CDS_main, number, key, readAgain))
             return false;
         saved = false;
-        kv::messageDlg(part.refused, kv::MessageKind::Error);
+        if (!couponsOnOtherDocuments(*part.set))
+            kv::messageDlg(part.refused, kv::MessageKind::Error);
     }
     // What was refused stays pending on a document still open for the next save.
     if (!saved)
         CDS_main->edit();
     return saved;
+}
+
+bool TCoupnsBase::refusedCoupons(const QString& action) const
+{
+    kv::DataSet rows;
+    OpenServerQuery(QStringLiteral("SELECT CouponsID FROM VW_CouponsRefused WHERE DJBH=") + quotedSql(currentNumber())
+                        + QStringLiteral(" ORDER BY CouponsID"),
+                    QString(), rows);
+    if (rows.isEmpty())
+        return false;
+    QStringList coupons;
+    for (rows.first(); !rows.eof(); rows.next())
+        coupons << rows.fieldByName(u"CouponsID").asString().trimmed();
+    kv::messageDlg(QStringLiteral("以下券号的状态不能") + action + QStringLiteral("，操作取消：")
+                       + coupons.join(QStringLiteral("，")),
+                   kv::MessageKind::Error);
+    return true;
+}
+
+bool TCoupnsBase::couponsOnOtherDocuments(kv::DataSet& lines) const
+{
+    const kv::Field field = lines.findField(u"CouponsID");
+    if (!field.isValid())
+        return false;
+    QStringList quoted;
+    for (int row = 0; row < lines.recordCount(); ++row) {
+        const QString coupon = lines.valueAt(row, field.index()).toString().trimmed();
+        if (!coupon.isEmpty())
+            quoted << quotedSql(coupon);
+    }
+    if (quoted.isEmpty())
+        return false;
+    kv::DataSet rows;
+    OpenServerQuery(QStringLiteral("SELECT DISTINCT CouponsID, DJBH FROM VW_CouponsOnOpen WHERE DJBH<>")
+                        + quotedSql(currentNumber()) + QStringLiteral(" AND CouponsID IN (")
+                        + quoted.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY CouponsID"),
+                    QString(), rows);
+    if (rows.isEmpty())
+        return false;
+    QStringList coupons;
+    for (rows.first(); !rows.eof(); rows.next())
+        coupons << rows.fieldByName(u"CouponsID").asString().trimmed() + u'('
+                       + rows.fieldByName(u"DJBH").asString().trimmed() + u')';
+    kv::messageDlg(QStringLiteral("以下券号已在其他未完成的单据中，保存失败：") + coupons.join(QStringLiteral("，")),
+                   kv::MessageKind::Error);
+    return true;
 }
 
 void TCoupnsBase::eachChosen(kv::DataSet& chosen, const std::function<void()>& row)

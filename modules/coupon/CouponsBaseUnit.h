@@ -39,19 +39,24 @@ class ToolBar;
 // A state change of a coupon document: the button, the action word of the confirmation, the state
 // column asked of the server and its refusal, the statement and the failure text.
 struct TCouponStateStep {
-    QString button;    // object name: "confirm"
-    QString action;    // "审核"
-    QString refusal;   // "该单据已审核，操作取消！"
-    QString flag;      // "Checked": asked of the server and set locally
-    QString person;    // "Checker"
-    QString date;      // "CheckTime"
-    QString statement; // %1 the quoted user, %2 the quoted date "yyyy-mm-dd", %3 the quoted number
-    QString failure;   // "审核失败！"
+    QString button;            // object name: "confirm"
+    QString action;            // "审核"
+    QString refusal;           // "该单据已审核，操作取消！"
+    QString flag;              // "Checked": asked of the server and set locally
+    QString person;            // "Checker"
+    QString date;              // "CheckTime"
+    QString statement;         // %1 the quoted user, %2 the quoted date "yyyy-mm-dd", %3 the quoted number
+    QString failure;           // "审核失败！"
+    bool movesCoupons = false; // the step that carries the document into its coupons
 };
 
 // A state step: the refusal "该单据已<action>，操作取消！" and the failure "<action>失败！" unless given.
 TCouponStateStep CouponStateStep(const char* button, const char* action, const char* flag, const char* person,
                                  const char* date, const char* statement, const QString& failure = {});
+
+// The step that carries the document into its coupons: refused while any line coupon is not in the
+// state the step expects, or stands on another open document.
+TCouponStateStep CouponsMovingStep(TCouponStateStep step);
 
 // A column of the document list or the line grid: field, title, a check box for a "1"/"0" flag.
 struct TCouponColumn {
@@ -218,6 +223,10 @@ protected:
     // The header, then each part even when one before it was refused (a refused part stays pending),
     // under the wait text; nothing after a refused header. False when anything was refused.
     bool saveDocument(const std::vector<TCouponSavePart>& parts);
+    // Names the document's coupons its last step refuses; true when there are any.
+    bool refusedCoupons(const QString& action) const;
+    // Names the coupons of the lines that stand on another open document; true when there are any.
+    bool couponsOnOtherDocuments(kv::DataSet& lines) const;
     // Each row of the picker's chosen list, from the first, under the progress window "正在整理数据请稍候"
     // that counts them.
     static void eachChosen(kv::DataSet& chosen, const std::function<void()>& row);

@@ -682,6 +682,9 @@ void TCouponsCreateFrm::btnSaveClick()
                             QString(), rows);
             CDS_delta->close();
             CDS_delta->open(rows.recordSet());
+        } else {
+            // The refused lines stay pending on a document still in edit, saved with the next save.
+            CDS_main->edit();
         }
     } catch (const kv::EAbort&) {
         throw;

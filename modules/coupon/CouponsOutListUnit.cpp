@@ -39,9 +39,9 @@ namespace {
 
 const TCouponStateStep& acceptedStep()
 {
-    static const TCouponStateStep step =
+    static const TCouponStateStep step = CouponsMovingStep(
         CouponStateStep("Execute", "验收", "Acception", "Accepter", "AccTime",
-                        " Update CouponsOutList Set Acception='1', Accepter=%1,AccTime=%2Where DJBH=%3");
+                        " Update CouponsOutList Set Acception='1', Accepter=%1,AccTime=%2Where DJBH=%3"));
     return step;
 }
 

@@ -64,17 +64,17 @@ const TCouponStateStep& printedStep()
 }
 const TCouponStateStep& executedStep()
 {
-    static const TCouponStateStep step =
+    static const TCouponStateStep step = CouponsMovingStep(
         CouponStateStep("Execute", "执行", "Executed", "Executer", "ExecuteTime",
-                        "UPDATE CouponsSalesList SET executed=1, executer=%1,executetime=%2 where djbh=%3");
+                        "UPDATE CouponsSalesList SET executed=1, executer=%1,executetime=%2 where djbh=%3"));
     return step;
 }
 const TCouponStateStep& acceptedStep()
 {
-    static const TCouponStateStep step =
+    static const TCouponStateStep step = CouponsMovingStep(
         CouponStateStep("Stop", "验收", "Executed", "Executer", "ExecuteTime",
                         "UPDATE CouponsSalesList SET Executed='1', Executer=%1,ExecuteTime=%2 where djbh=%3",
-                        QStringLiteral("执行失败！"));
+                        QStringLiteral("执行失败！")));
     return step;
 }
 

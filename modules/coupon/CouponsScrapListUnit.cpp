@@ -100,12 +100,12 @@ TCouponKind formKind()
         CouponStateStep("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
                         "Update CouponsScrapList Set ReChecked='1', ReCheckR=%1,ReCheckDate=%2Where DJBH=%3",
                         QStringLiteral("可能由于系统繁忙，复审失败，请重新复审")),
-        CouponStateStep(
+        CouponsMovingStep(CouponStateStep(
             "Execute", "执行", "Executed", "Executer", "ExecuteTime",
             " Update CouponsScrapList Set Executed='1', Executer=%1,ExecuteTime=%2Where DJBH=%3 UPDATE "
             "CouponsCreateListMX SET UseState = '3',UseStateName='已报废' WHERE CouponsID IN (SELECT CouponsID "
             "FROM CouponsScrapListMX WHERE DJBH=%3)",
-            QStringLiteral("可能由于系统繁忙，执行失败，请重新执行")),
+            QStringLiteral("可能由于系统繁忙，执行失败，请重新执行"))),
     };
     kind.exportColumns = {QStringLiteral("MXBH"), QStringLiteral("CouponsID")};
     kind.exportHeads = {QStringLiteral("单据编号:=DJBH"), QStringLiteral("单据日期：=DJRQ")};

@@ -1012,22 +1012,24 @@ void TOrderBaseInfoSet::removeParticipantClick()
         return;
     const QString fair = quotedSql(code());
     const QString participant = quotedSql(trimmedText(*CDS_JXS, "CustID"));
+    const QString removed =
+        trimmedText(*CDS_JXS, "SXDM") == QLatin1String("7")
+            ? QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and DLSD=%2").arg(fair, participant)
+            : QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and CustomerID=%2")
+                  .arg(fair, participant);
+    // The orders of the participant and of the shops removed with it; the server refuses the delete of an
+    // ordering participant as well.
     kv::DataSet orders;
-    OpenServerQuery(
-        QStringLiteral("select count(*) as N from OrdersGoodList where OrderGMBillType=%1 and CustomerID=%2")
-            .arg(fair, participant),
-        QString(), orders);
+    OpenServerQuery(QStringLiteral("select count(*) as N from OrdersGoodList where OrderGMBillType=%1 and "
+                                   "(CustomerID=%2 or CustomerID in (%3))")
+                        .arg(fair, participant, removed),
+                    QString(), orders);
     if (orders.fieldByName(u"N").asInteger() > 0) {
         errorBox(QStringLiteral("当前经销商已存在订货单，不能删除！！！"));
         return;
     }
     if (!removalConfirmed(QStringLiteral("请确定要删除当前选择的经销商么？")))
         return;
-    const QString removed =
-        trimmedText(*CDS_JXS, "SXDM") == QLatin1String("7")
-            ? QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and DLSD=%2").arg(fair, participant)
-            : QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and CustomerID=%2")
-                  .arg(fair, participant);
     if (!sent(QStringLiteral("delete from OrderClassSpdlZb where LBDM=%1 and (CustomerID=%2 or CustomerID in (%3)); "
                              "delete from OrderGoodsMixProduct where LBDM=%1 and (CustomerID=%2 or CustomerID in "
                              "(%3)); delete from OrderClassGLJXS where LBDM=%1 and CustID in (%3)")

@@ -15,6 +15,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/frmSelectDate.h"
 #include "kv/report/Report.h"
@@ -147,7 +148,8 @@ void TProduceBill::btnNewClick()
         window.NewNumber = CallGetOutNumber(productKind().numberPrefix);
         if (!window.openSources(QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from ")
                                 + m_bill.sourceView
-                                + QStringLiteral(" where sl>isnull(sl1,0) and (checked=1)  group by "
+                                + QStringLiteral(" where sl>isnull(sl1,0) and (checked=1) and "
+                                                 "isnull(NoticeEnd,'0')<>'1' group by "
                                                  "djbh,djrq,dm1,DM2,djgl,qddm"))) {
             kv::showMessage(m_bill.noSources);
             return;
@@ -167,6 +169,14 @@ void TProduceBill::btnNewClick()
 
 void TProduceBill::btnSaveClick()
 {
+    // A bill from a notice takes at most the notice's open quantity of each line.
+    if (!CDS_main->fieldByName(u"NoticeID").asString().trimmed().isEmpty())
+        if (const QString refusal = kv::LineQuantityRefusal(*CDS_delta, QStringLiteral("SL"), QStringLiteral("SL1"),
+                                                            QStringLiteral("通知单未完成数量"));
+            !refusal.isEmpty()) {
+            kv::messageDlg(refusal, kv::MessageKind::Error);
+            return;
+        }
     saveHeaderThenLines(true, QStringLiteral("单据保存时出现异常！"), [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 

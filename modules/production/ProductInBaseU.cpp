@@ -30,6 +30,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -1145,6 +1146,11 @@ bool TProductInBase::saveHeaderThenLines(bool inOpenMonth, const QString& failur
     btnSave->setEnabled(false);
     cxGrid1DBTableView1->setFocus();
     if (!hasRequiredParties()) {
+        btnSave->setEnabled(true);
+        return false;
+    }
+    if (const QString refusal = kv::LineQuantityRefusal(*CDS_delta); !refusal.isEmpty()) {
+        kv::messageDlg(refusal, kv::MessageKind::Error);
         btnSave->setEnabled(true);
         return false;
     }

@@ -106,8 +106,25 @@ void TSelRegMx::RzBitBtn1Click()
             return;
         }
     }
+    bool priced = false;
+    const double price = edtDJ->text().trimmed().toDouble(&priced);
+    if (!priced || price < 0) {
+        kv::messageDlg(QStringLiteral("单价“") + edtDJ->text().trimmed()
+                           + QStringLiteral("”不是数字，请重新输入！！！"),
+                       kv::MessageKind::Warning);
+        edtDJ->setFocus();
+        return;
+    }
     if (edtSL->text().trimmed().toDouble() == 0) {
         kv::messageDlg(QStringLiteral("请输入数量！！！"), kv::MessageKind::Warning);
+        edtSL->setFocus();
+        return;
+    }
+    bool whole = false;
+    if (edtSL->text().trimmed().toInt(&whole) <= 0 || !whole) {
+        kv::messageDlg(QStringLiteral("数量“") + edtSL->text().trimmed()
+                           + QStringLiteral("”不是大于零的整数，请重新输入！！！"),
+                       kv::MessageKind::Warning);
         edtSL->setFocus();
         return;
     }

@@ -24,6 +24,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/inputdelta/InputProductDeltaUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -384,6 +385,11 @@ void TPurchaseRetBase::btnSaveClick()
             btnSave->setEnabled(true);
             return;
         }
+    }
+    if (const QString refusal = kv::LineQuantityRefusalZeroTaken(*CDS_delta); !refusal.isEmpty()) {
+        kv::messageDlg(refusal, kv::MessageKind::Error);
+        btnSave->setEnabled(true);
+        return;
     }
     try {
         kv::SaveSteps steps;

@@ -635,6 +635,11 @@ bool TTerminalBase::partiesChosen()
             return false;
         }
     }
+    if (const QString refusal = kv::LineQuantityRefusalZeroTaken(*CDS_delta); !refusal.isEmpty()) {
+        kv::messageBox(refusal, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        btnSave->setEnabled(true);
+        return false;
+    }
     return true;
 }
 

@@ -334,8 +334,8 @@ protected:
     // The descendant's own show: rights, list.
     virtual void showStep() = 0;
     QString currentNumber() const; // the current header's DJBH, trimmed
-    // The save's first test: channel, shop and receiver chosen; otherwise the message and btnSave
-    // enabled again.
+    // The save's first test: channel, shop and receiver chosen and every line's SL a whole number
+    // above zero; otherwise the message and btnSave enabled again.
     bool partiesChosen();
     // Deletes the document's lines and header on the server in one text (both go or neither), then its
     // row from the list; a failure says so and keeps both.

@@ -20,6 +20,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
@@ -456,6 +457,11 @@ void TPOSConsignment::btnSaveClick()
             throw kv::EAbort();
         }
     }
+    if (const QString refusal = kv::LineQuantityRefusal(*CDS_delta); !refusal.isEmpty()) {
+        errorBox(refusal);
+        btnSave->setEnabled(true);
+        return;
+    }
     const QString number = currentNumber();
     serverStep(btnSave, [this, &number] {
         kv::SaveSteps steps;
@@ -574,19 +580,42 @@ void TPOSConsignment::ToolButton1Click()
         const QString number = currentNumber();
         ShowWaitMessage(QStringLiteral("请稍等"));
         const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
-        if (CallUpDateTableSTR(acceptStatement(number), QStringLiteral("0"))) {
-            // The statement joins the line sums: a bill without lines stays as it was.
-            if (!CallCheckOperationState(number, QStringLiteral("Acception"), values().headerTable)) {
-                errorBox(QStringLiteral("该单据没有明细，未验收！"));
-            } else {
-                CDS_main->edit();
-                CDS_main->fieldByName(u"Acception").setString(QStringLiteral("1"));
-                CDS_main->fieldByName(u"Accepter").setString(operatorName());
-                CDS_main->fieldByName(u"AccTime").setString(ShortDateText(GetServerDate()));
-                CDS_main->post();
-                // The server holds the row so: it is no pending change of the window.
-                CDS_main->acceptChanges({CDS_main->bookmark()});
-            }
+        // The server refuses a bill whose line is not a whole number above zero: the window names the
+        // line as the server holds it.
+        const auto namedRefusal = [this] {
+            m_lines.forget();
+            loadLines();
+            const QString refusal =
+                kv::LineQuantityRefusal(*CDS_delta, QStringLiteral("SL"), {}, {}, QStringLiteral("验收"));
+            if (!refusal.isEmpty())
+                errorBox(refusal);
+            return !refusal.isEmpty();
+        };
+        bool accepted = false;
+        try {
+            accepted = CallUpDateTableSTR(acceptStatement(number), QStringLiteral("0"));
+        } catch (...) {
+            if (!namedRefusal())
+                throw;
+            toolbarRefresh();
+            return;
+        }
+        if (!accepted) {
+            namedRefusal();
+            toolbarRefresh();
+            return;
+        }
+        // The statement joins the line sums: a bill without lines stays as it was.
+        if (!CallCheckOperationState(number, QStringLiteral("Acception"), values().headerTable)) {
+            errorBox(QStringLiteral("该单据没有明细，未验收！"));
+        } else {
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Acception").setString(QStringLiteral("1"));
+            CDS_main->fieldByName(u"Accepter").setString(operatorName());
+            CDS_main->fieldByName(u"AccTime").setString(ShortDateText(GetServerDate()));
+            CDS_main->post();
+            // The server holds the row so: it is no pending change of the window.
+            CDS_main->acceptChanges({CDS_main->bookmark()});
         }
         m_lines.forget();
         loadLines();

@@ -224,8 +224,10 @@ void TMusterFreightForm::ExecuteClick()
                 m_shortages->show();
                 return;
             }
-            if (!CallWholeMusterFreightExe(bill, m_userName, m_options.executeMode))
+            if (!CallWholeMusterFreightExe(bill, m_userName, m_options.executeMode)) {
+                refuseSelfSenders(bill);
                 return;
+            }
             setFlag(
                 QStringLiteral("update WholeTransferManagent set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
                     .arg(quotedSql(m_userName), quotedSql(today()), quotedSql(bill)),
@@ -233,6 +235,22 @@ void TMusterFreightForm::ExecuteClick()
             ControlBtnState();
         });
     });
+}
+
+void TMusterFreightForm::refuseSelfSenders(const QString& bill)
+{
+    kv::DataSet rows;
+    OpenServerQuery(QStringLiteral("select distinct rtrim(OutStoreCode) as CK from WholeTransferManagent_Out where "
+                                   "DJBH=")
+                        + quotedSql(bill)
+                        + QStringLiteral(" and rtrim(OutStoreCode)=rtrim(InStoreCode) and IsNull(SL,0)<>0 order by 1"),
+                    QString(), rows);
+    QStringList warehouses;
+    for (rows.first(); !rows.eof(); rows.next())
+        warehouses << rows.fieldByName(u"CK").asString();
+    if (!warehouses.isEmpty())
+        kv::messageDlg(QStringLiteral("调出仓库与调入仓库相同，不能执行：") + warehouses.join(QStringLiteral("，")),
+                       kv::MessageKind::Error);
 }
 
 void TMusterFreightForm::doClose(kv::CloseAction& action)

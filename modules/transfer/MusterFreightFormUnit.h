@@ -76,6 +76,8 @@ private:
     // The flag, person and server date in the list row, after the server took the statement.
     bool setFlag(const QString& statement, const char* flag, const char* person, const char* time,
                  const QString& refusal);
+    // Names the warehouses the document sends to themselves; the server executes no such document.
+    void refuseSelfSenders(const QString& bill);
 
     Options m_options;
     QPointer<kv::Form> m_shortages; // bound to cds_ExeJudge: closed with this form

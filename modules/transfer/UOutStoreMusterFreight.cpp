@@ -248,6 +248,8 @@ void TFrmOutStoreMusterFreight::LoadSenders(const QString& warehouseCondition)
         cds_kys->fieldByName(u"ydcs").setFloat(planned);
         cds_kys->post();
     }
+    m_conditions.clear();
+    filterSenders(m_conditions);
     cds_kys->first();
     cds_kys->enableControls();
     if (DocCurrOutLines != nullptr)
@@ -441,9 +443,7 @@ void TFrmOutStoreMusterFreight::btnFilterClick()
         lblFilter->setText(QStringLiteral("全部"));
         return;
     }
-    cds_kys->setFiltered(false);
-    cds_kys->setFilter(parts.join(QStringLiteral(" and ")));
-    cds_kys->setFiltered(true);
+    filterSenders(parts);
     QString caption;
     if (!areaCode.isEmpty())
         caption = QStringLiteral("区域类型_") + area;
@@ -454,9 +454,17 @@ void TFrmOutStoreMusterFreight::btnFilterClick()
 
 void TFrmOutStoreMusterFreight::btnAllClick()
 {
-    cds_kys->setFiltered(false);
-    cds_kys->setFilter(QString());
+    filterSenders({});
     lblFilter->setText(QStringLiteral("全部"));
+}
+
+void TFrmOutStoreMusterFreight::filterSenders(const QStringList& conditions)
+{
+    m_conditions = conditions;
+    cds_kys->setFiltered(false);
+    cds_kys->setFilter((QStringList(conditions) << QStringLiteral("ckdm<>") + quotedSql(edtInStore->text().trimmed()))
+                           .join(QStringLiteral(" and ")));
+    cds_kys->setFiltered(true);
 }
 
 // This receiving warehouse's lines into the document, then the next receiving warehouse, or the end.
@@ -517,7 +525,6 @@ void TFrmOutStoreMusterFreight::btnOKClick()
     edtInStoreName->setText(text(*DocInStores, "InStoreName"));
     showPosition();
     // Warehouses with nothing left to plan leave the list; the marks start afresh.
-    const bool filtered = cds_kys->filtered();
     cds_kys->setFiltered(false);
     cds_kys->disableControls();
     for (cds_kys->first(); !cds_kys->eof();) {
@@ -532,7 +539,7 @@ void TFrmOutStoreMusterFreight::btnOKClick()
         }
         cds_kys->next();
     }
-    cds_kys->setFiltered(filtered);
+    filterSenders(m_conditions);
     cds_kys->first();
     cds_kys->enableControls();
     CopyFreightRows(*DocCurrOutLines, *CDS_delta);

@@ -89,6 +89,10 @@ private:
     qlonglong highestNumber() const;
     void showPosition();
     void fillAreas();
+    // The candidates by the filter bar's conditions, never the receiving warehouse itself.
+    void filterSenders(const QStringList& conditions);
+
+    QStringList m_conditions; // the filter bar's, as last applied
 };
 
 // "调货" of a batch transfer window (its sets CDS_main, cds_Instore_1, Cds_InStore, CDS_delta,

@@ -87,8 +87,18 @@ bool setState(kv::DataSet& header, StateStep step, const QString& user)
 bool execute(kv::DataSet& header, const QString& user)
 {
     const QString number = numberOf(header);
-    if (number.isEmpty() || !CallWholeMixOrdExe(number, user))
+    if (number.isEmpty())
         return false;
+    if (!CallWholeMixOrdExe(number, user)) {
+        // An order with nothing to send makes no notice: say so.
+        kv::DataSet lines;
+        OpenServerQuery(QStringLiteral("select count(*) as n from WholeMixNotListMX where DJBH=") + quotedSql(number)
+                            + QStringLiteral(" and IsNull(SL,0)<>0"),
+                        QString(), lines);
+        if (lines.fieldByName(u"n").asInteger() == 0)
+            errorBox(QStringLiteral("单据") + number + QStringLiteral("没有数量不为零的明细，不能执行！"));
+        return false;
+    }
     CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
                            .arg(quotedSql(user), quotedSql(today()), quotedSql(number)),
                        QStringLiteral("0"));

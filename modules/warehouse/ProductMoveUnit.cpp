@@ -47,6 +47,7 @@ TWarehouseParams moveParams()
                   {QStringLiteral("DM1"), QStringLiteral("请选择移出仓！")},
                   {QStringLiteral("DM2"), QStringLiteral("请选择移入仓！")}};
     p.saveInOpenMonth = true;
+    p.wholeQuantities = true;
     p.rightsPrefix = QStringLiteral("011-004-");
     p.addRights({
         {"btnSave", "001"},

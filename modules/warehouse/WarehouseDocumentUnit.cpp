@@ -27,6 +27,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -702,6 +703,12 @@ void TWarehouseDocument::btnSaveClick()
         btnSave->setEnabled(true);
         return;
     }
+    if (m_params.wholeQuantities)
+        if (const QString refusal = kv::LineQuantityRefusalZeroTaken(*CDS_delta); !refusal.isEmpty()) {
+            kv::messageDlg(refusal, kv::MessageKind::Error);
+            btnSave->setEnabled(true);
+            return;
+        }
     try {
         kv::SaveSteps steps;
         steps.reloadTable = m_params.linesTable;

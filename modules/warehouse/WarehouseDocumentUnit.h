@@ -37,6 +37,7 @@ struct TWarehouseParams : kv::DocumentKind {
     std::vector<std::pair<QString, QString>> required = {{QStringLiteral("QDDM"), QStringLiteral("请选择渠道！")},
                                                          {QStringLiteral("DM2"), QStringLiteral("请选择仓库！")}};
     bool saveInOpenMonth = false;    // a save refuses a date in a closed accounting month
+    bool wholeQuantities = false;    // a save refuses a line whose SL is not a whole number above zero
     bool linkedNumberSearch = false; // the query panel also finds documents by their linked number
 };
 

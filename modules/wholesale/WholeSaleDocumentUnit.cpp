@@ -19,6 +19,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -570,6 +571,10 @@ void TWholeSaleDocument::btnSaveClick()
                     refuse(QString::fromUtf8(text));
                     return;
                 }
+            if (const QString refusal = kv::LineQuantityRefusalZeroTaken(*Cds_Delta); !refusal.isEmpty()) {
+                refuse(refusal);
+                return;
+            }
             if (!saveAllowed())
                 return;
             guarded(

@@ -179,7 +179,7 @@ UPDATE CouponsPrintList SET JEPrinted = '1', JEPrintName = '系统管理员', JE
 -- 提货券报废单
 INSERT INTO CouponsScrapList (DJBH, DJRQ, WDDM, OpName, InitTime, Remark, Checked, ReChecked, Executed) VALUES
     ('CSK00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '新建', '0', '0', '0'),
-    ('CSK00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '已执行', '0', '0', '0');
+    ('CSK00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '已执行', '0', '0', '1');
 
 INSERT INTO CouponsScrapListMX (DJBH, MXBH, CouponsID) VALUES
     ('CSK00001', 1, 'XJ0003'),

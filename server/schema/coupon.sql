@@ -182,14 +182,15 @@ SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDat
 FROM CouponsCreateListMX l
 JOIN CouponsCreateList h ON h.CreateDH = l.CreateDH
 WHERE IFNULL(h.ReChecked, '0') = '1' AND IFNULL(h.Stop, '0') <> '1' AND l.UseState IN ('0', '1')
-  AND IFNULL(l.OutDJBH, '') = '';
+  AND IFNULL(l.OutDJBH, '') = '' AND l.CouponsID NOT IN (SELECT CouponsID FROM VW_CouponsOnOpen);
 
 -- The coupons a scrap may take: not scrapped and on no scrap line.
 CREATE VIEW VW_CouponsScrapOut AS
 SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDate, l.EndDate, l.CreateDH
 FROM CouponsCreateListMX l
-WHERE IFNULL(l.UseState, '') <> '3'
-  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '*') FROM CouponsScrapListMX);
+WHERE IFNULL(l.UseState, '') NOT IN ('3', '4')
+  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '*') FROM CouponsScrapListMX)
+  AND l.CouponsID NOT IN (SELECT CouponsID FROM VW_CouponsOnOpen);
 
 -- The coupon issues (COO): coupons handed from the issuing dealer (OutCKDM) to the receiving dealer
 -- (InCKDM); the acceptance stamps the issue's number and limit flags on its coupons.
@@ -328,7 +329,8 @@ FROM CouponsCreateListMX l
 JOIN CouponsCreateList h ON h.CreateDH = l.CreateDH
 LEFT JOIN CouponsOutList o ON o.DJBH = l.OutDJBH AND IFNULL(o.Acception, '0') = '1'
 WHERE l.UseState = '1' AND (IFNULL(l.OutDJBH, '') = '' OR o.DJBH IS NOT NULL)
-  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '') FROM CouponsSalesListMX);
+  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '') FROM CouponsSalesListMX)
+  AND l.CouponsID NOT IN (SELECT CouponsID FROM VW_CouponsOnOpen);
 
 -- The blank coupons an amount-printing sale may take: amount not printed, of re-checked, unstopped
 -- creation documents, on no sale line; INCKDM as above.
@@ -340,7 +342,8 @@ JOIN CouponsCreateList h ON h.CreateDH = l.CreateDH
 LEFT JOIN CouponsOutList o ON o.DJBH = l.OutDJBH AND IFNULL(o.Acception, '0') = '1'
 WHERE l.UseState = '0' AND IFNULL(h.ReChecked, '0') = '1' AND IFNULL(h.Stop, '0') <> '1'
   AND (IFNULL(l.OutDJBH, '') = '' OR o.DJBH IS NOT NULL)
-  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '') FROM CouponsSalesListMX);
+  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '') FROM CouponsSalesListMX)
+  AND l.CouponsID NOT IN (SELECT CouponsID FROM VW_CouponsOnOpen);
 
 -- The issue print: one row per issued coupon with both dealers' names.
 CREATE VIEW vw_CouponsOutOutPnt AS
@@ -351,3 +354,79 @@ FROM CouponsOutList h
 JOIN CouponsOutListMX l ON l.DJBH = h.DJBH
 LEFT JOIN CustomerList a ON a.CustomerID = h.OutCKDM
 LEFT JOIN CustomerList b ON b.CustomerID = h.InCKDM;
+
+-- The coupons on a line of an open document: an issue not accepted, a sale or a scrap not executed,
+-- none of them stopped. A coupon stands on at most one of them.
+CREATE VIEW VW_CouponsOnOpen AS
+SELECT l.CouponsID, l.DJBH FROM CouponsOutListMX l LEFT JOIN CouponsOutList h ON h.DJBH = l.DJBH
+WHERE IFNULL(l.CouponsID, '') <> '' AND IFNULL(h.Acception, '0') <> '1' AND IFNULL(h.Stop, '0') <> '1'
+UNION ALL
+SELECT l.CouponsID, l.DJBH FROM CouponsSalesListMX l LEFT JOIN CouponsSalesList h ON h.DJBH = l.DJBH
+WHERE IFNULL(l.CouponsID, '') <> '' AND IFNULL(h.Executed, '0') <> '1' AND IFNULL(h.Stop, '0') <> '1'
+UNION ALL
+SELECT l.CouponsID, l.DJBH FROM CouponsScrapListMX l LEFT JOIN CouponsScrapList h ON h.DJBH = l.DJBH
+WHERE IFNULL(l.CouponsID, '') <> '' AND IFNULL(h.Executed, '0') <> '1' AND IFNULL(h.Stop, '0') <> '1';
+
+-- The line coupons a document's last step would refuse, by document number: an issue's acceptance takes
+-- coupons with their amount, not sold or scrapped, stamped by no other issue; a scrap's execution takes
+-- coupons not sold or scrapped; a direct sale's execution coupons in state "0" or "1"; an amount-printing
+-- sale's acceptance its scanned coupons still "0". None may stand on another open document.
+CREATE VIEW VW_CouponsRefused AS
+SELECT l.DJBH, l.CouponsID FROM CouponsOutListMX l LEFT JOIN CouponsCreateListMX c ON c.CouponsID = l.CouponsID
+WHERE IFNULL(l.CouponsID, '') <> ''
+  AND (c.CouponsID IS NULL OR c.JE IS NULL OR IFNULL(c.UseState, '0') NOT IN ('0', '1')
+       OR IFNULL(c.OutDJBH, '') NOT IN ('', l.DJBH)
+       OR EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = l.CouponsID AND o.DJBH <> l.DJBH))
+UNION ALL
+SELECT l.DJBH, l.CouponsID FROM CouponsScrapListMX l LEFT JOIN CouponsCreateListMX c ON c.CouponsID = l.CouponsID
+WHERE IFNULL(l.CouponsID, '') <> ''
+  AND (c.CouponsID IS NULL OR IFNULL(c.UseState, '0') NOT IN ('0', '1')
+       OR EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = l.CouponsID AND o.DJBH <> l.DJBH))
+UNION ALL
+SELECT l.DJBH, l.CouponsID FROM CouponsSalesListMX l JOIN CouponsSalesList h ON h.DJBH = l.DJBH
+LEFT JOIN CouponsCreateListMX c ON c.CouponsID = l.CouponsID
+WHERE IFNULL(l.CouponsID, '') <> ''
+  AND ((IFNULL(h.JEPrintIF, '0') <> '1' AND (c.CouponsID IS NULL OR IFNULL(c.UseState, '') NOT IN ('0', '1')))
+       OR (h.JEPrintIF = '1' AND l.UseState = '1' AND (c.CouponsID IS NULL OR IFNULL(c.UseState, '0') <> '0'))
+       OR EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = l.CouponsID AND o.DJBH <> l.DJBH));
+
+-- The last steps refuse a document while any of its coupons is refused, inside the step's transaction.
+CREATE TRIGGER CouponsOutList_acceptRefused BEFORE UPDATE OF Acception ON CouponsOutList
+WHEN NEW.Acception = '1' AND IFNULL(OLD.Acception, '0') <> '1'
+  AND EXISTS (SELECT 1 FROM VW_CouponsRefused r WHERE r.DJBH = NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'Coupons of this issue cannot be accepted'); END;
+
+CREATE TRIGGER CouponsScrapList_executeRefused BEFORE UPDATE OF Executed ON CouponsScrapList
+WHEN NEW.Executed = '1' AND IFNULL(OLD.Executed, '0') <> '1'
+  AND EXISTS (SELECT 1 FROM VW_CouponsRefused r WHERE r.DJBH = NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'Coupons of this scrap cannot be scrapped'); END;
+
+CREATE TRIGGER CouponsSalesList_executeRefused BEFORE UPDATE OF Executed ON CouponsSalesList
+WHEN NEW.Executed = '1' AND IFNULL(OLD.Executed, '0') <> '1'
+  AND EXISTS (SELECT 1 FROM VW_CouponsRefused r WHERE r.DJBH = NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'Coupons of this sale cannot be sold'); END;
+
+-- A line's coupon stands on no other open document: two workstations cannot both save one coupon.
+CREATE TRIGGER CouponsOutListMX_InsertOnOpen BEFORE INSERT ON CouponsOutListMX
+WHEN EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = NEW.CouponsID AND o.DJBH <> NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'The coupon stands on another open document'); END;
+
+CREATE TRIGGER CouponsOutListMX_UpdateOnOpen BEFORE UPDATE OF CouponsID ON CouponsOutListMX
+WHEN EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = NEW.CouponsID AND o.DJBH <> NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'The coupon stands on another open document'); END;
+
+CREATE TRIGGER CouponsSalesListMX_InsertOnOpen BEFORE INSERT ON CouponsSalesListMX
+WHEN EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = NEW.CouponsID AND o.DJBH <> NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'The coupon stands on another open document'); END;
+
+CREATE TRIGGER CouponsSalesListMX_UpdateOnOpen BEFORE UPDATE OF CouponsID ON CouponsSalesListMX
+WHEN EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = NEW.CouponsID AND o.DJBH <> NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'The coupon stands on another open document'); END;
+
+CREATE TRIGGER CouponsScrapListMX_InsertOnOpen BEFORE INSERT ON CouponsScrapListMX
+WHEN EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = NEW.CouponsID AND o.DJBH <> NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'The coupon stands on another open document'); END;
+
+CREATE TRIGGER CouponsScrapListMX_UpdateOnOpen BEFORE UPDATE OF CouponsID ON CouponsScrapListMX
+WHEN EXISTS (SELECT 1 FROM VW_CouponsOnOpen o WHERE o.CouponsID = NEW.CouponsID AND o.DJBH <> NEW.DJBH)
+BEGIN SELECT RAISE(ABORT, 'The coupon stands on another open document'); END;

@@ -188,6 +188,12 @@ WHEN EXISTS (SELECT 1 FROM OrdersGoodList WHERE OrderGMBillType = OLD.LBDM)
 BEGIN
     SELECT RAISE(ABORT, 'the order fair has orders');
 END;
+-- A participant does not leave a fair while it has an order there.
+CREATE TRIGGER OrderClassGLJXS_KeepOrdered BEFORE DELETE ON OrderClassGLJXS
+WHEN EXISTS (SELECT 1 FROM OrdersGoodList WHERE OrderGMBillType = OLD.LBDM AND CustomerID = OLD.CustID)
+BEGIN
+    SELECT RAISE(ABORT, 'the participant has orders at the fair');
+END;
 CREATE TRIGGER OrderClass_DeleteSettings AFTER DELETE ON OrderClass
 BEGIN
     DELETE FROM OrderClassGLDL WHERE LBDM = OLD.LBDM;

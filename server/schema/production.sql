@@ -610,3 +610,56 @@ CREATE VIEW VWP_ProduceRetNotListExp AS SELECT * FROM VWP_ProduceStatLines WHERE
 CREATE VIEW VWP_ProduceInOutStorExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind IN ('PE', 'PO');
 CREATE VIEW VWP_ProduceInStorageExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind = 'PE';
 CREATE VIEW VWP_ProduceRetListExp AS SELECT * FROM VWP_ProduceStatLines WHERE Kind = 'PO';
+
+-- The limits of the booking steps, inside their transaction: every line quantity a whole number above
+-- zero; a receipt from a notice takes per variant at most what the notice has not had from the other
+-- accepted receipts; a return takes at most what its return notice has not had from the other sent
+-- returns, and no more than the warehouse holds in the journal.
+CREATE TRIGGER P_ProduceInStorage_Limits BEFORE UPDATE OF Acception ON P_ProduceInStorage
+WHEN NEW.Acception = '1' AND IFNULL(OLD.Acception, '0') <> '1'
+BEGIN
+    SELECT RAISE(ABORT, 'A line quantity is not a whole number above zero')
+    WHERE EXISTS (SELECT 1 FROM P_ProduceInStorageMX l WHERE l.DJBH = NEW.DJBH
+                  AND (IFNULL(l.SL, 0) <= 0 OR l.SL <> CAST(l.SL AS INTEGER)));
+    SELECT RAISE(ABORT, 'The receipt takes more than its notice has open')
+    WHERE IFNULL(NEW.NoticeID, '') <> '' AND EXISTS (
+        SELECT 1 FROM P_ProduceInStorageMX l WHERE l.DJBH = NEW.DJBH
+        GROUP BY l.ProductID, l.SpProperty1, l.SpProperty2
+        HAVING SUM(l.SL) + IFNULL((SELECT SUM(o.SL) FROM P_ProduceInStorageMX o
+                                   JOIN P_ProduceInStorage oh ON oh.DJBH = o.DJBH
+                                   WHERE oh.NoticeID = NEW.NoticeID AND oh.DJBH <> NEW.DJBH
+                                     AND oh.Acception = '1' AND IFNULL(oh.Stop, '0') <> '1'
+                                     AND o.ProductID IS l.ProductID AND o.SpProperty1 IS l.SpProperty1
+                                     AND o.SpProperty2 IS l.SpProperty2), 0)
+               > IFNULL((SELECT SUM(n.SL) FROM P_ProduceStorNotListMX n WHERE n.DJBH = NEW.NoticeID
+                           AND n.ProductID IS l.ProductID AND n.SpProperty1 IS l.SpProperty1
+                           AND n.SpProperty2 IS l.SpProperty2), 0));
+END;
+
+CREATE TRIGGER P_ProduceRetList_Limits BEFORE UPDATE OF Send ON P_ProduceRetList
+WHEN NEW.Send = '1' AND IFNULL(OLD.Send, '0') <> '1'
+BEGIN
+    SELECT RAISE(ABORT, 'A line quantity is not a whole number above zero')
+    WHERE EXISTS (SELECT 1 FROM P_ProduceRetListMX l WHERE l.DJBH = NEW.DJBH
+                  AND (IFNULL(l.SL, 0) <= 0 OR l.SL <> CAST(l.SL AS INTEGER)));
+    SELECT RAISE(ABORT, 'The return takes more than its notice has open')
+    WHERE IFNULL(NEW.NoticeID, '') <> '' AND EXISTS (
+        SELECT 1 FROM P_ProduceRetListMX l WHERE l.DJBH = NEW.DJBH
+        GROUP BY l.ProductID, l.SpProperty1, l.SpProperty2
+        HAVING SUM(l.SL) + IFNULL((SELECT SUM(o.SL) FROM P_ProduceRetListMX o
+                                   JOIN P_ProduceRetList oh ON oh.DJBH = o.DJBH
+                                   WHERE oh.NoticeID = NEW.NoticeID AND oh.DJBH <> NEW.DJBH
+                                     AND oh.Send = '1' AND IFNULL(oh.Stop, '0') <> '1'
+                                     AND o.ProductID IS l.ProductID AND o.SpProperty1 IS l.SpProperty1
+                                     AND o.SpProperty2 IS l.SpProperty2), 0)
+               > IFNULL((SELECT SUM(n.SL) FROM P_ProduceRetNotListMX n WHERE n.DJBH = NEW.NoticeID
+                           AND n.ProductID IS l.ProductID AND n.SpProperty1 IS l.SpProperty1
+                           AND n.SpProperty2 IS l.SpProperty2), 0));
+    SELECT RAISE(ABORT, 'The return takes more than the warehouse holds')
+    WHERE EXISTS (
+        SELECT 1 FROM P_ProduceRetListMX l WHERE l.DJBH = NEW.DJBH
+        GROUP BY l.ProductID, l.SpProperty1, l.SpProperty2
+        HAVING SUM(l.SL) > IFNULL((SELECT SUM(j.SL) FROM CKJXCMX j WHERE j.CKDM = NEW.DM2
+                                     AND j.ProductID IS l.ProductID AND j.SpProperty1 IS l.SpProperty1
+                                     AND j.SpProperty2 IS l.SpProperty2), 0));
+END;

@@ -328,3 +328,17 @@ CREATE TABLE ProductStockChangeComp (
     EndStockSL    DECIMAL(18,2)
 );
 CREATE INDEX ProductStockChangeComp_Host ON ProductStockChangeComp (HOSTName);
+
+-- A terminal sales or return bill books only lines of whole quantities above zero: its acceptance is
+-- refused inside the booking's transaction otherwise.
+CREATE TRIGGER POSSellList_WholeQuantities BEFORE UPDATE OF Acception ON POSSellList
+WHEN NEW.Acception = '1' AND IFNULL(OLD.Acception, '0') <> '1'
+  AND EXISTS (SELECT 1 FROM POSSellListMX l WHERE l.DJBH = NEW.DJBH
+              AND (IFNULL(l.SL, 0) <= 0 OR l.SL <> CAST(l.SL AS INTEGER)))
+BEGIN SELECT RAISE(ABORT, 'A line quantity is not a whole number above zero'); END;
+
+CREATE TRIGGER POSRetList_WholeQuantities BEFORE UPDATE OF Acception ON POSRetList
+WHEN NEW.Acception = '1' AND IFNULL(OLD.Acception, '0') <> '1'
+  AND EXISTS (SELECT 1 FROM POSRetListMX l WHERE l.DJBH = NEW.DJBH
+              AND (IFNULL(l.SL, 0) <= 0 OR l.SL <> CAST(l.SL AS INTEGER)))
+BEGIN SELECT RAISE(ABORT, 'A line quantity is not a whole number above zero'); END;

@@ -238,7 +238,8 @@ TEST_F(Receipt, NewFromANoticeByGenerationMode)
         EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
                                QStringLiteral("select djbh,djrq,DM1")),
                   QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceStorNotlist where "
-                                 "sl>isnull(sl1,0) and (checked=1)  group by djbh,djrq,dm1,DM2,djgl,qddm"));
+                                 "sl>isnull(sl1,0) and (checked=1) and isnull(NoticeEnd,'0')<>'1' group by "
+                                 "djbh,djrq,dm1,DM2,djgl,qddm"));
         ASSERT_EQ(main()->state(), kv::DataSetState::Insert);
         EXPECT_TRUE(main()->fieldByName(u"DJBH").asString().startsWith(u"PE"));
         EXPECT_EQ(current(main(), "NoticeID|DJGL|DM1|DM2|QDDM|Acception|Stop"), "PM90003|SC001|JG01|CK01|01|0|0");
@@ -330,6 +331,49 @@ TEST_F(Receipt, TheSaveRecomputesTheNotice)
     EXPECT_EQ(received(kNotice), (QStringList{"0", "0"}));
     EXPECT_EQ(db("select cast(SL3 as int), Executed from P_ProduceStorNotList where DJBH = 'PM90002'"),
               QStringLiteral("0:0"));
+}
+
+// A line above the notice's open quantity, or not a whole number above zero, refuses the save by the
+// line and its limit; nothing is saved and the receipt stays in edit.
+TEST_F(Receipt, TheSaveRefusesQuantitiesTheNoticeDoesNotHold)
+{
+    open();
+    kv::Form* notices = noticeForm();
+    moveTo(notices, QStringLiteral("PM90001"));
+    form = receiptForm();
+    newReceipt(kNotice, 2);
+    const struct {
+        double quantity;
+        const char* message;
+    } cases[] = {{20, "第1行（C26001 03 40）的数量20超过通知单未完成数量12，不能保存！"},
+                 {-3, "第1行（C26001 03 40）的数量“-3”不是大于零的整数，不能保存！"},
+                 {1.5, "第1行（C26001 03 40）的数量“1.5”不是大于零的整数，不能保存！"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        lines()->first();
+        lines()->edit();
+        lines()->fieldByName(u"SL").setFloat(c.quantity);
+        lines()->post();
+        session->dialogs().answer(kv::mrOk, s(c.message));
+        clickCaption(form, s("保存"));
+        EXPECT_TRUE(main()->isEditing());
+        EXPECT_EQ(db("select count(*) from P_ProduceInStorage where NoticeID = 'PM90002'"), QStringLiteral("0"));
+    }
+}
+
+// A notice finished by hand is offered to no new receipt.
+TEST_F(Receipt, ANoticeFinishedByHandIsNotOffered)
+{
+    open(QStringLiteral("P041"), {QStringLiteral("update P_ProduceStorNotList set NoticeEnd='1', Executed='1' where "
+                                                 "DJBH='PM90002'")});
+    QStringList offered;
+    session->dialogs().onModal(QStringLiteral("FrmExeIn"), [&offered](QWidget* dlg) {
+        offered = rowsOf(dataSet(dlg, "cds_Bill"), "djbh");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    clickCaption(form, s("新增"));
+    EXPECT_FALSE(offered.isEmpty());
+    EXPECT_FALSE(offered.contains(kNotice)) << offered.join(u' ').toStdString();
 }
 
 // A date in a closed month is refused before anything is sent.

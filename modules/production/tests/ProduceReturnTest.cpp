@@ -549,10 +549,9 @@ TEST_F(Returns, StockAndReserve)
     open("TProduceRetNotList");
     const int start = usable("B26001", "02", "M");
     newFrom(kReceipt);
+    // The line not to return goes: a notice's line holds a whole quantity above zero.
     lines()->first();
-    lines()->edit();
-    lines()->fieldByName(u"SL").setFloat(0);
-    lines()->post();
+    lines()->deleteRecord();
     clickCaption(form, s("保存"));
     const QString notice = main()->fieldByName(u"DJBH").asString().trimmed();
     EXPECT_EQ(usable("B26001", "02", "M"), start) << "an unchecked notice reserves nothing";

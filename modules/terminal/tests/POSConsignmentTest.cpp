@@ -173,6 +173,48 @@ TEST(POSConsignment, NewBillScannedAndSaved)
     EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100004'")), QStringLiteral("0"));
 }
 
+// A line's quantity of -2 or 1.5 refuses the save naming the line; nothing reaches the server.
+TEST(POSConsignment, SaveRefusesQuantitiesThatAreNotWholeAboveZero)
+{
+    kv::RecordedSpeech voices;
+    auto session = startSession(QStringLiteral("T002"));
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T01"));
+    bill.scan(QStringLiteral("ZS660101M"));
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    const QString number = bill.number();
+    for (const char* quantity : {"-2", "1.5"}) {
+        SCOPED_TRACE(quantity);
+        bill.lines->edit();
+        bill.lines->fieldByName(u"SL").setString(QLatin1String(quantity));
+        bill.lines->post();
+        session->dialogs().answer(
+            kv::mrOk, s("第1行（ZS6601 01 M）的数量“%1”不是大于零的整数，不能保存！").arg(QLatin1String(quantity)));
+        clickCaption(bill.form, s("保存"));
+        EXPECT_EQ(bill.db(QStringLiteral("select count(*) from POSSellList where DJBH = '%1'").arg(number)),
+                  QStringLiteral("0"));
+        EXPECT_TRUE(enabled(bill.form, u"btnSave"));
+    }
+}
+
+// A line changed to -2 at another workstation after the save: the server refuses the acceptance, the
+// window names the line as the server holds it, and nothing is booked.
+TEST(POSConsignment, TheServerAcceptsNoLineBelowOne)
+{
+    auto session = startSession(QStringLiteral("T002"));
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, QStringLiteral("update POSSellListMX set SL = -2 where DJBH = 'ZXTK0100001'"));
+    }
+    session->dialogs().answer(kv::mrOk, s("第1行（ZS6601 01 M）的数量“-2”不是大于零的整数，不能验收！"));
+    bill.accept(GetServerDate());
+    EXPECT_EQ(bill.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100001'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100001'")), QStringLiteral("0"));
+}
+
 // The scan's refusals, each in the scanning box with the error voice; nothing is appended.
 TEST(POSConsignment, ScanRefusals)
 {

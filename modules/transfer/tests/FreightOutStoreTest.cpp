@@ -280,7 +280,8 @@ TEST(FreightOutStore, TheFilterBar)
         EXPECT_EQ(filter(u8("华东"), QString()), u8("区域类型_华东=CK8801"));
         clickCaption(dlg, u8("全部"));
         EXPECT_EQ(kys->recordCount(), all);
-        EXPECT_EQ(filter(QString(), u8("专卖店")), u8("区域类型_专卖店=CK02,CK8802"));
+        EXPECT_EQ(filter(QString(), u8("专卖店")), u8("区域类型_专卖店=CK8802"))
+            << "CK02 receives: no sender to itself";
         clickCaption(dlg, u8("全部"));
         EXPECT_EQ(filter(u8("华南大区"), u8("专卖店")), u8("区域类型_华南大区、区域类型_专卖店=CK8802"))
             << "CK02 is of no area type";

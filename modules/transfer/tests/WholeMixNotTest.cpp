@@ -556,6 +556,22 @@ TEST(WholeMixNot, AnExecutionTheServerRefusesLeavesTheOrderUnexecuted)
     EXPECT_TRUE(s.client.dialogs().texts().isEmpty());
 }
 
+// A checked order whose lines hold nothing to send is refused with a message naming it: no notice, not
+// executed.
+TEST(WholeMixNot, AnOrderWithoutLinesIsRefusedWithAMessage)
+{
+    OrderSession s;
+    s.select(QStringLiteral("WM90002"));
+    s.server(QStringLiteral("update WholeMixNotListMX set SL = 0 where DJBH = 'WM90002'"));
+    s.client.dialogs().answer(kv::mrOk, u8("单据WM90002没有数量不为零的明细，不能执行！"));
+    clickCaption(s.form, u8("执行"));
+    EXPECT_EQ(s.field("Executed"), QStringLiteral("0"));
+    EXPECT_FALSE(s.wasSent(QStringLiteral("set Executed=1")));
+    EXPECT_TRUE(s.server(QStringLiteral("select DJBH from PeihuoStoNotList where DJGL = 'WM90002' union all select "
+                                        "DJBH from RoutePeihuoNotList where DJGL = 'WM90002'"))
+                    .isEmpty());
+}
+
 namespace {
 
 kv::Form* searchWindow()

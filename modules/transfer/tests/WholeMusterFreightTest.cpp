@@ -189,6 +189,21 @@ TEST(WholeMusterFreight, ExecutionJudgesFirstThenMovesTheGoods)
     EXPECT_FALSE(enabled(s.form, u"Execute"));
 }
 
+// A row that sends a warehouse to itself refuses the execution naming the warehouse: no move, not
+// executed.
+TEST(WholeMusterFreight, ARowSendingAWarehouseToItselfIsRefused)
+{
+    FreightSession s;
+    s.select(QStringLiteral("WT90002"));
+    s.server(QStringLiteral("update WholeTransferManagent_Out set InStoreCode = OutStoreCode where DJBH = 'WT90002' "
+                            "and InStoreCode = 'CK02'"));
+    s.client.dialogs().answer(kv::mrOk, u8("调出仓库与调入仓库相同，不能执行：CK0101"));
+    clickCaption(s.form, u8("执行"));
+    EXPECT_EQ(s.field("Executed"), QStringLiteral("0"));
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from MoveStorageList where DJGL = 'WT90002'")),
+              QStringList{QStringLiteral("0")});
+}
+
 // The search without criteria lists every document, stopped ones too; the chosen ones go back to the
 // list, the window's own lines reloaded.
 TEST(WholeMusterFreightSearch, AllDocumentsAndTheHandBack)

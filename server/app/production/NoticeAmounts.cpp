@@ -3,10 +3,10 @@
 // " and <notice lines>.djbh='<number>' ", "", "1"). Each notice line's SL1 := the quantity on the
 // counted documents' lines of its SPXH and variant (a line whose SPXH names no notice line of its
 // variant counts for the variant's first line); the header's SL3 := the lines' SL1 total and Executed
-// "1" exactly when no line stays open. Recomputed, never by deltas. The conditions are read as values,
-// never run as SQL.
-// Mode "PI1" from a return notice towards its receipt, with the same texts: each receipt line's SL3 :=
-// the quantity on the receipt's return notices not stopped; the receipt's header stays as it is.
+// "1" when no line stays open or the notice was finished by hand (NoticeEnd "1"). Recomputed, never by deltas. The
+// conditions are read as values, never run as SQL. Mode "PI1" from a return notice towards its receipt, with the same
+// texts: each receipt line's SL3 := the quantity on the receipt's return notices not stopped; the receipt's header
+// stays as it is.
 
 #include "NoticeAmounts.h"
 
@@ -117,8 +117,8 @@ kv::RemoteValue recompute(appsrv::MethodCall& call, const QString& doneColumn, b
     if (noticeHeader)
         run(QStringLiteral(
                 "UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
-                "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
-                "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
+                "Executed = CASE WHEN IFNULL(h.NoticeEnd, '0') = '1' THEN '1' WHEN EXISTS (SELECT 1 FROM %2 l "
+                "WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
                 .arg(quoteName(notice.header), quoteName(notice.lines)),
             {noticeNumber});
     run(QStringLiteral("DROP TABLE temp.na_lines"));

@@ -36,7 +36,8 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 // Amounts are compared in cents, as the columns keep them.
 qint64 cents(double amount) { return qRound64(amount * 100.0); }
 
-// Whether every document the bill's lines name has at least what they take of it still open.
+// Whether every document the bill's lines name has at least what they take of it still open, taken
+// with the document's sign.
 bool linesFit(sqlite3* db, const SettlementTable& t, const QString& number)
 {
     Statement lines(db, utf8(QStringLiteral("SELECT TRIM(IFNULL(YWDH, '')), SUM(IFNULL(EXEJE, 0)) FROM %1 "
@@ -51,7 +52,10 @@ bool linesFit(sqlite3* db, const SettlementTable& t, const QString& number)
         open.reset();
         open.bindText(1, lines.textColumn(0));
         const double left = open.step() ? sqlite3_column_double(open.get(), 0) : 0.0;
-        if (std::llabs(cents(taken)) > std::llabs(cents(left)))
+        // A line takes with its source's sign (a return's amounts are negative) and no more than it has open.
+        const qint64 t = cents(taken);
+        const qint64 l = cents(left);
+        if (std::llabs(t) > std::llabs(l) || (t < 0) != (l < 0))
             return false;
     }
     return true;

@@ -139,7 +139,8 @@ void markExecuted(sqlite3* db, const QString& number, const QString& person)
 }
 
 // WholeMusterFreightExe(number, operator, mode "1" manual or "2" automatic), one transaction: false
-// for another mode, an unknown, unchecked or stopped document or a shortage; else one warehouse move
+// for another mode, an unknown, unchecked or stopped document, a shortage or a row that sends a warehouse
+// to itself; else one warehouse move
 // per sending and receiving pair (DJGL the document), booked, then the document marked executed. A
 // document whose moves exist answers true and moves nothing again.
 kv::RemoteValue exe(appsrv::MethodCall& call)
@@ -175,6 +176,9 @@ kv::RemoteValue exe(appsrv::MethodCall& call)
             while (st.step())
                 pairs.emplace_back(st.textColumn(0), st.textColumn(1));
         }
+        for (const auto& [from, to] : pairs)
+            if (from.compare(to, Qt::CaseInsensitive) == 0)
+                return kv::RemoteValue::fromBool(false);
         for (const auto& [from, to] : pairs)
             makeMove(db, number, from, to, person);
     }

@@ -97,7 +97,7 @@ void makeNotice(sqlite3* db, const QString& order, const Receiver& r, const QStr
 // WholeMixOrdExe(number, operator): in one transaction, each receiving warehouse of a checked, live
 // order not executed yet gets one unchecked notice linked to the order (a shop warehouse a shop
 // supply notice, any other the channel notice of the party it belongs to), then the order is marked
-// executed. False, and nothing changed, for any other order.
+// executed. False, and nothing changed, for any other order and for one without a line to send.
 kv::RemoteValue wholeMixOrdExe(appsrv::MethodCall& call)
 {
     sqlite3* db = call.db;
@@ -111,7 +111,10 @@ kv::RemoteValue wholeMixOrdExe(appsrv::MethodCall& call)
         if (order.isEmpty() || !st.step() || st.intColumn(0) == 0)
             return kv::RemoteValue::fromBool(false);
     }
-    for (const Receiver& r : receiversOf(db, order))
+    const std::vector<Receiver> receivers = receiversOf(db, order);
+    if (receivers.empty())
+        return kv::RemoteValue::fromBool(false);
+    for (const Receiver& r : receivers)
         makeNotice(db, order, r, person);
     Statement mark(db, utf8(QStringLiteral("UPDATE WholeMixNotList SET Executed = '1', Executer = ?1, ExecuteTime = %1 "
                                            "WHERE DJBH = ?2")

@@ -308,6 +308,36 @@ TEST_F(CouponsCreate, TypedAndScannedCoupons)
                                                        s("此券号已存在系统中，请重新输入"), s("明细中已存在！")}));
 }
 
+// Lines refused after the header went (another workstation registered R01 meanwhile): the document
+// stays in edit with its lines, and the next save sends them.
+TEST_F(CouponsCreate, RefusedLinesKeepTheDocumentInEdit)
+{
+    start();
+    newDocument(QStringLiteral("R"), {}, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"));
+    generate();
+    const QString number = header()->fieldByName(u"CreateDH").asString();
+    const auto elsewhere = [this](const QString& sql) {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, sql);
+    };
+    elsewhere(QStringLiteral("INSERT INTO CouponsCreateListMX (CreateDH, CreateNo, CouponsID, UseState) VALUES "
+                             "('COC00001', 99, 'R01', '0')"));
+    session->dialogs().answer(kv::mrOk, s("明细表保存失败！"));
+    clickCaption(form, s("保存"));
+    EXPECT_TRUE(header()->isEditing());
+    EXPECT_EQ(rowsOf(lines(), QStringLiteral("CouponsID")),
+              (QStringList{QStringLiteral("R01"), QStringLiteral("R02")}));
+    EXPECT_EQ(column(session->server(),
+                     QStringLiteral("select count(*) from CouponsCreateListMX where CreateDH='%1'").arg(number)),
+              QStringList{QStringLiteral("0")});
+    elsewhere(QStringLiteral("DELETE FROM CouponsCreateListMX WHERE CreateDH='COC00001' AND CreateNo=99"));
+    clickCaption(form, s("保存"));
+    EXPECT_FALSE(header()->isEditing());
+    EXPECT_EQ(column(session->server(),
+                     QStringLiteral("select count(*) from CouponsCreateListMX where CreateDH='%1'").arg(number)),
+              QStringList{QStringLiteral("2")});
+}
+
 // A save without lines asks for the passwords and sends nothing.
 TEST_F(CouponsCreate, SaveWithoutLinesAsksForPasswords)
 {

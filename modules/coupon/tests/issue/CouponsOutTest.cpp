@@ -39,8 +39,9 @@ protected:
 };
 
 // A new issue takes the operator's dealer; without a receiving dealer it is not saved. A typed coupon
-// of another dealer is refused; the picker never offers the lines' coupons; once a line exists the
-// dealers and the limit boxes are fixed, free again when the last line goes.
+// of another dealer is refused; the picker never offers the lines' coupons nor one on another open
+// document; once a line exists the dealers and the limit boxes are fixed, free again when the last line
+// goes.
 TEST_F(CouponsOut, LinesOfTheIssuingDealer)
 {
     start(OtherDealersCoupon);
@@ -73,7 +74,8 @@ TEST_F(CouponsOut, LinesOfTheIssuingDealer)
         const QStringList offered = rowsOf(dataSet(dialog, "Ado_temp1"), QStringLiteral("CouponsID"));
         EXPECT_FALSE(offered.contains(QStringLiteral("XS0001")));
         EXPECT_FALSE(offered.contains(QStringLiteral("AA0001")));
-        EXPECT_TRUE(offered.contains(QStringLiteral("XS0002")));
+        EXPECT_FALSE(offered.contains(QStringLiteral("XS0002"))) << "on the open sale CSF00001";
+        EXPECT_TRUE(offered.contains(QStringLiteral("XS0005")));
         clickCaption(dialog, s("选入"));
         clickCaption(dialog, s("确定"));
     });
@@ -87,8 +89,8 @@ TEST_F(CouponsOut, LinesOfTheIssuingDealer)
 }
 
 // With "是否控制经销商" unticked its buttons are disabled. Check, send and accept come in that order; a
-// checked issue offers no stop; the acceptance stamps the number and the ticked flags on exactly its
-// coupons.
+// checked issue offers no stop; a coupon without its amount refuses the acceptance by its number; with
+// its amount, the acceptance stamps the number and the ticked flags on exactly its coupons.
 TEST_F(CouponsOut, AcceptanceStampsItsCoupons)
 {
     start();
@@ -113,6 +115,12 @@ TEST_F(CouponsOut, AcceptanceStampsItsCoupons)
     EXPECT_FALSE(enabled(form, u"Stop"));
     EXPECT_FALSE(enabled(form, u"Execute"));
     press("发出", "当前正在进行单据发出操作，请确认是否继续！");
+    press("验收", "当前正在进行单据验收操作，请确认是否继续！", "以下券号的状态不能验收，操作取消：XS0005");
+    EXPECT_EQ(db(QStringLiteral("select IsNull(Acception,'0') from CouponsOutList where DJBH='%1'").arg(number)),
+              QStringLiteral("0"));
+    EXPECT_EQ(db(QStringLiteral("select count(*) from CouponsCreateListMX where OutDJBH='%1'").arg(number)),
+              QStringLiteral("0"));
+    exec(QStringLiteral("update CouponsCreateListMX set JE=50 where CouponsID='XS0005'"));
     press("验收", "当前正在进行单据验收操作，请确认是否继续！");
     EXPECT_EQ(db(QStringLiteral("select Acception, Send, Checked from CouponsOutList where DJBH='%1'").arg(number)),
               QStringLiteral("1:1:1"));
@@ -132,8 +140,8 @@ TEST_F(CouponsOut, StopAndARefusedAcceptance)
                           "Send, Acception, Stop) VALUES ('COO09001', '%1 00:00:00', '000', 'S01', '1', "
                           "'1', '1', '1', '0', '0')")
                .arg(today()),
-           QStringLiteral("INSERT INTO CouponsOutListMX (DJBH, MXBH, CouponsID, JE) VALUES ('COO09001', 1, 'XS0006', "
-                          "0)")});
+           QStringLiteral("INSERT INTO CouponsOutListMX (DJBH, MXBH, CouponsID, JE) VALUES ('COO09001', 1, 'TQ0005', "
+                          "100)")});
     moveTo(QStringLiteral("COO00001"));
     EXPECT_TRUE(enabled(form, u"confirm"));
     press("终止", "当前正在进行单据终止操作，请确认是否继续！");
@@ -142,8 +150,33 @@ TEST_F(CouponsOut, StopAndARefusedAcceptance)
     moveTo(QStringLiteral("COO09001"));
     press("验收", "当前正在进行单据验收操作，请确认是否继续！", "验收失败！");
     EXPECT_EQ(db(QStringLiteral("select OutDJBH, WDLimitIF, SPLimitIF from CouponsCreateListMX where "
-                                "CouponsID='XS0006'")),
+                                "CouponsID='TQ0005'")),
               QStringLiteral("-:0:0"));
+}
+
+// A coupon on an open issue is offered to no second issue; an issue whose coupon another issue stamped
+// meanwhile refuses its acceptance by the number: the coupon keeps the other issue's dealer.
+TEST_F(CouponsOut, ACouponStandsOnOneOpenIssue)
+{
+    start({QStringLiteral("INSERT INTO CouponsOutList (DJBH, DJRQ, OutCKDM, InCKDM, WDLimitIF, SPLimitIF, Checked, "
+                          "Send, Acception, Stop) VALUES ('COO09002', '%1 00:00:00', '000', 'S01', '0', '0', '1', "
+                          "'1', '0', '0')")
+               .arg(today()),
+           QStringLiteral("INSERT INTO CouponsOutListMX (DJBH, MXBH, CouponsID, JE) VALUES ('COO09002', 1, 'XS0001', "
+                          "50)")});
+    exec(QStringLiteral("update CouponsCreateListMX set OutDJBH='COO00002', WDLimitIF='1' where CouponsID='XS0001'"));
+    moveTo(QStringLiteral("COO09002"));
+    press("验收", "当前正在进行单据验收操作，请确认是否继续！", "以下券号的状态不能验收，操作取消：XS0001");
+    EXPECT_EQ(db(QStringLiteral("select OutDJBH, WDLimitIF from CouponsCreateListMX where CouponsID='XS0001'")),
+              QStringLiteral("COO00002:1"));
+    EXPECT_EQ(db(QStringLiteral("select IsNull(Acception,'0') from CouponsOutList where DJBH='COO09002'")),
+              QStringLiteral("0"));
+
+    clickCaption(form, s("新增"));
+    receiver(QStringLiteral("A01"));
+    session->dialogs().answer(kv::mrOk, s("此券投放失败,请重新输入！！！"));
+    enter(QStringLiteral("XS0003"));
+    EXPECT_EQ(lines()->recordCount(), 0);
 }
 
 // Deleting an issue deletes its limits in the same text; a refused delete deletes nothing.

@@ -68,8 +68,9 @@ protected:
 
 // A direct sale: no lines, no save; no dealer, no line; the scan and the picker read the dealer's
 // coupons of VIW_SELL_COUPONS, a coupon twice is one line; after the first line the coupon group and
-// the dealer are fixed. Checked and executed, the sold coupons carry the guest, the password flag and
-// the name, and a coupon scrapped meanwhile stays scrapped.
+// the dealer are fixed; a coupon on an open issue is not offered. A coupon scrapped meanwhile refuses the
+// execution by its number and nothing is sold; executed again, the sold coupons carry the guest, the
+// password flag and the name.
 TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
 {
     start();
@@ -106,31 +107,40 @@ TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
                                          QStringLiteral("Select * from VIW_SELL_COUPONS where InCKDM='000'"))
                         .size()
                     > 0);
-        EXPECT_EQ(candidates(dialog), (QStringList{QStringLiteral("TQ0005"), QStringLiteral("TQ0006"),
-                                                   QStringLiteral("XS0001"), QStringLiteral("XS0003")}));
+        EXPECT_EQ(candidates(dialog),
+                  (QStringList{QStringLiteral("TQ0005"), QStringLiteral("TQ0006"), QStringLiteral("XS0001")}));
         clickCaption(dialog, s("全部选入"));
     });
     EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID")),
-              (QStringList{QStringLiteral("1|XS0001"), QStringLiteral("2|TQ0005"), QStringLiteral("3|TQ0006"),
-                           QStringLiteral("4|XS0003")}));
+              (QStringList{QStringLiteral("1|XS0001"), QStringLiteral("2|TQ0005"), QStringLiteral("3|TQ0006")}));
     clickCaption(form, s("保存"));
     const QString number = header()->fieldByName(u"DJBH").asString();
     ASSERT_EQ(db(QStringLiteral("select count(*) from CouponsSalesListMX where DJBH='%1'").arg(number)),
-              QStringLiteral("4"));
+              QStringLiteral("3"));
 
     press("审核", "当前正在进行单据审核操作，请确认是否继续！", "恭喜，审核成功！");
     EXPECT_EQ(db(QStringLiteral("select Checked from CouponsSalesList where DJBH='%1'").arg(number)),
               QStringLiteral("1"));
     EXPECT_TRUE(enabled(form, u"Execute"));
     exec(QStringLiteral("update CouponsCreateListMX set UseState='3', UseStateName='已报废' where CouponsID='TQ0006'"));
+    press("执行", "当前正在进行单据执行操作，礼券将被售出，请确认是否继续！",
+          "以下券号的状态不能执行，操作取消：TQ0006");
+    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, UseState from CouponsCreateListMX where "
+                                                       "CouponsID in ('XS0001','TQ0005','TQ0006') order by CouponsID")),
+              (QStringList{s("TQ0005:1"), s("TQ0006:3"), s("XS0001:1")}));
+    EXPECT_EQ(db(QStringLiteral("select IsNull(Executed,'0') from CouponsSalesList where DJBH='%1'").arg(number)),
+              QStringLiteral("0"));
+    EXPECT_TRUE(enabled(form, u"Execute"));
+    exec(QStringLiteral(
+        "update CouponsCreateListMX set UseState='1', UseStateName='已打印金额' where CouponsID='TQ0006'"));
     press("执行", "当前正在进行单据执行操作，礼券将被售出，请确认是否继续！", "恭喜，执行成功！");
     EXPECT_EQ(column(session->server(),
                      QStringLiteral("select CouponsID, UseState, UseStateName, GuestName, GuestPhone, GuestAddress, "
                                     "Ignored, DJMC from CouponsCreateListMX where CouponsID in "
-                                    "('XS0001','TQ0005','TQ0006','XS0003') order by CouponsID")),
-              (QStringList{s("TQ0005:4:已销售:李四:139-1234:苏州:1:节日礼券"), s("TQ0006:3:已报废:-:-:-:1:节日礼券"),
-                           s("XS0001:4:已销售:李四:139-1234:苏州:1:节日礼券"),
-                           s("XS0003:4:已销售:李四:139-1234:苏州:1:节日礼券")}));
+                                    "('XS0001','TQ0005','TQ0006') order by CouponsID")),
+              (QStringList{s("TQ0005:4:已销售:李四:139-1234:苏州:1:节日礼券"),
+                           s("TQ0006:4:已销售:李四:139-1234:苏州:1:节日礼券"),
+                           s("XS0001:4:已销售:李四:139-1234:苏州:1:节日礼券")}));
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsSalesList where DJBH='%1'").arg(number)),
               QStringLiteral("1"));
     EXPECT_FALSE(enabled(form, u"Execute"));
@@ -153,18 +163,43 @@ TEST_F(CouponsSales, ALineNeedsTheDealer)
 
 // Execution sells only coupons in use state "0" or "1": one already sold, one used and one without
 // a state keep theirs.
-TEST_F(CouponsSales, ExecutionSellsOnlyUnsoldCoupons)
+TEST_F(CouponsSales, ExecutionRefusesCouponsThatCannotBeSold)
 {
     start({QStringLiteral("INSERT INTO CouponsSalesListMX (DJBH, MXBH, CouponsID, JE) VALUES ('CSF00001', 2, "
                           "'TQ0009', 100), ('CSF00001', 3, 'TQ0007', 100), ('CSF00001', 4, 'XS0008', 0)"),
            QStringLiteral("UPDATE CouponsCreateListMX SET UseState=NULL WHERE CouponsID='XS0008'")});
     moveTo(QStringLiteral("CSF00001"));
     press("审核", "当前正在进行单据审核操作，请确认是否继续！", "恭喜，审核成功！");
-    press("执行", "当前正在进行单据执行操作，礼券将被售出，请确认是否继续！", "恭喜，执行成功！");
-    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, UseState, GuestName from "
+    press("执行", "当前正在进行单据执行操作，礼券将被售出，请确认是否继续！",
+          "以下券号的状态不能执行，操作取消：TQ0007，TQ0009，XS0008");
+    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, IsNull(UseState,'-'), GuestName from "
                                                        "CouponsCreateListMX where CouponsID in "
                                                        "('XS0002','TQ0009','TQ0007','XS0008') order by CouponsID")),
-              (QStringList{s("TQ0007:2:-"), s("TQ0009:4:-"), s("XS0002:4:王五"), s("XS0008:-:-")}));
+              (QStringList{s("TQ0007:2:-"), s("TQ0009:4:-"), s("XS0002:1:-"), s("XS0008:-:-")}));
+    EXPECT_EQ(db(QStringLiteral("select IsNull(Executed,'0') from CouponsSalesList where DJBH='CSF00001'")),
+              QStringLiteral("0"));
+}
+
+// One coupon on two direct sales: picked here, then saved on another sale at another workstation, the
+// save is refused by the server naming the coupon and that sale; the window stays in edit with its line.
+TEST_F(CouponsSales, ACouponStandsOnOneOpenSale)
+{
+    start();
+    clickCaption(form, s("新增"));
+    type(form, u"Rz13", s("节日礼券"));
+    clickTab(form, s("条码录入"));
+    scan(u"edttm", QStringLiteral("XS0001"));
+    ASSERT_EQ(rowsOf(lines(), QStringLiteral("CouponsID")), QStringList{QStringLiteral("XS0001")});
+    exec(QStringLiteral("INSERT INTO CouponsSalesList (DJBH, CKDM, JEPrintIF, Checked, Executed) VALUES "
+                        "('CSF09001', '000', '0', '0', '0')"));
+    exec(QStringLiteral("INSERT INTO CouponsSalesListMX (DJBH, MXBH, CouponsID, JE) VALUES ('CSF09001', 1, 'XS0001', "
+                        "50)"));
+    session->dialogs().answer(kv::mrOk, s("以下券号已在其他未完成的单据中，保存失败：XS0001(CSF09001)"));
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(column(session->server(), QStringLiteral("select DJBH from CouponsSalesListMX where CouponsID='XS0001'")),
+              QStringList{QStringLiteral("CSF09001")});
+    EXPECT_TRUE(header()->isEditing());
+    EXPECT_EQ(rowsOf(lines(), QStringLiteral("CouponsID")), QStringList{QStringLiteral("XS0001")});
 }
 
 // A refused state statement changes no coupon: the password flag and the sale go in one text.

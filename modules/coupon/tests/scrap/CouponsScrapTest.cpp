@@ -59,6 +59,11 @@ protected:
 
     kv::DataSet* lines() const { return dataSet(form, "CDS_delta"); }
     QString db(const QString& sql) { return column(session->server(), sql).value(0); }
+    void exec(const QString& sql)
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection, sql);
+    }
 
     void enter(const QString& coupon)
     {
@@ -135,6 +140,38 @@ TEST_F(CouponsScrap, ExecutionScrapsTheLinesCoupons)
               (QStringList{s("TQ0001:3:已报废"), s("TQ0005:3:已报废")}));
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsScrapList where DJBH='%1'").arg(number)),
               QStringLiteral("1"));
+}
+
+// A sold coupon is not offered; one sold after it was put on a scrap refuses the execution by its
+// number: it stays sold, the others stay as they were, the scrap unexecuted.
+TEST_F(CouponsScrap, ASoldCouponIsNeverScrapped)
+{
+    start();
+    exec(QStringLiteral("UPDATE CouponsCreateListMX SET UseState='4', UseStateName='已销售' WHERE CouponsID='TQ0006'"));
+    clickCaption(form, s("新增"));
+    const QString number = dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString();
+    pick([](QWidget* dialog) {
+        clickCaption(dialog, s("查询"));
+        EXPECT_FALSE(candidates(dialog).contains(QStringLiteral("TQ0006")));
+        EXPECT_TRUE(candidates(dialog).contains(QStringLiteral("TQ0005")));
+    });
+    enter(QStringLiteral("TQ0001"));
+    enter(QStringLiteral("TQ0005"));
+    clickCaption(form, s("保存"));
+    exec(QStringLiteral("UPDATE CouponsCreateListMX SET UseState='4', UseStateName='已销售' WHERE CouponsID='TQ0005'"));
+    for (const auto& [caption, question] : {std::pair{"审核", "单据审核操作"}, std::pair{"复审", "单据复审操作"}}) {
+        session->dialogs().answer(kv::mrYes, s(question));
+        clickCaption(form, s(caption));
+    }
+    session->dialogs().answer(kv::mrYes, s("单据执行操作"));
+    session->dialogs().answer(kv::mrOk, s("以下券号的状态不能执行，操作取消：TQ0005"));
+    clickCaption(form, s("执行"));
+    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, UseState, UseStateName from "
+                                                       "CouponsCreateListMX where CouponsID in ('TQ0001','TQ0005') "
+                                                       "order by CouponsID")),
+              (QStringList{s("TQ0001:0:未打印金额"), s("TQ0005:4:已销售")}));
+    EXPECT_EQ(db(QStringLiteral("select IsNull(Executed,'0') from CouponsScrapList where DJBH='%1'").arg(number)),
+              QStringLiteral("0"));
 }
 
 // The picker leaves out the lines' coupons by exact number in every query: TQ0001 on the lines

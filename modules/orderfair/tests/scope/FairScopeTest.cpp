@@ -320,6 +320,20 @@ TEST(FairScope, ARemovedDealerTakesItsShopsIndexesAndGroupsAndAnOrderingOneStays
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdJXS")->rowCount(), 1);
 }
 
+// A dealer whose own order is gone but whose shop F02 has one is not removed: F02 keeps its participant.
+TEST(FairScope, ADealerWhoseShopOrderedStays)
+{
+    ScopeSession s;
+    s.server(QStringLiteral("delete from OrdersGoodListMX where DJBH='DHA0100002'"));
+    s.server(QStringLiteral("delete from OrdersGoodList where DJBH='DHA0100002'"));
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    s.client.dialogs().answer(kv::mrOk, u8("当前经销商已存在订货单，不能删除！！！"));
+    s.click("删除经销商");
+    EXPECT_EQ(s.server(QStringLiteral("select CustID from OrderClassGLJXS where LBDM='OG260100001' order by CustID")),
+              (QStringList{QStringLiteral("A01"), QStringLiteral("F02"), QStringLiteral("F05")}));
+}
+
 TEST(FairScope, ARemovedShopLeavesItsDealer)
 {
     ScopeSession s;

@@ -83,6 +83,41 @@ TEST(Package, ANewPackageDrawsAPrsNumberAndItsRowsConflictOnlyWhenEveryPropertyM
               QStringLiteral("1:11,:50:2:0;2:1,:99:1:0"));
 }
 
+// A price that is no number and a quantity that is not a whole number above zero are refused in the
+// detail dialog by their text; the dialog stays and no row is added.
+TEST(Package, TheDetailDialogRefusesBadPricesAndQuantities)
+{
+    PackageSession s;
+    kv::clickButton(s.form, u"btnNew");
+    const struct {
+        const char* price;
+        const char* quantity;
+        const char* message;
+    } cases[] = {{"1O0", "1", "单价“1O0”不是数字，请重新输入！！！"},
+                 {"99", "-3", "数量“-3”不是大于零的整数，请重新输入！！！"},
+                 {"99", "1.5", "数量“1.5”不是大于零的整数，请重新输入！！！"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        s.client.dialogs().answer(kv::mrOk, u8(c.message));
+        bool stayed = false;
+        s.client.dialogs().onModal(QStringLiteral("TSelRegMx"), [&c, &stayed](QWidget* dlg) {
+            auto* box = kv::widgetByName<kv::CheckListBox>(dlg, u"CheckListBox1");
+            const int index = int(box->entries().indexOf(u8("02-裤装")));
+            ASSERT_GE(index, 0);
+            box->setCurrentRow(index);
+            box->item(index)->setCheckState(Qt::Checked);
+            kv::setEditText(dlg, u"edtDJ", QString::fromLatin1(c.price));
+            kv::setEditText(dlg, u"edtSL", QString::fromLatin1(c.quantity));
+            kv::clickButton(dlg, u"RzBitBtn1");
+            stayed = dlg->isVisible();
+            kv::clickButton(dlg, u"RzBitBtn2");
+        });
+        kv::clickButton(s.form, u"RzBitBtn5");
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(s.rows()->recordCount(), 0);
+    }
+}
+
 TEST(Package, ARefusedDetailSaveSaysSoAndKeepsTheRowsPending)
 {
     PackageSession s({QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON PromotionRegularMx WHEN new.DJBH = "

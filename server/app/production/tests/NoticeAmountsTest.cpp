@@ -89,6 +89,21 @@ TEST_F(NoticeAmounts, RecomputedFromTheLiveReceipts)
     EXPECT_EQ(received(QStringLiteral("PM90003")), QStringLiteral("2")) << "another notice is left alone";
 }
 
+// A notice finished by hand stays executed when a receipt from it is saved and deleted.
+TEST_F(NoticeAmounts, AFinishByHandStays)
+{
+    const QString notice = QStringLiteral("PM90002");
+    sql(QStringLiteral("update P_ProduceStorNotList set NoticeEnd = '1', Executed = '1' where DJBH = 'PM90002'"));
+    receipt("PE1", "0", {"1 C26001 03 40 1"});
+    EXPECT_TRUE(recompute(notice));
+    sql(QStringLiteral("delete from P_ProduceInStorageMX where DJBH = 'PE1'"));
+    sql(QStringLiteral("delete from P_ProduceInStorage where DJBH = 'PE1'"));
+    EXPECT_TRUE(recompute(notice));
+    EXPECT_EQ(header(notice), QStringLiteral("0|1"));
+    EXPECT_EQ(rows(c, QStringLiteral("select NoticeEnd from P_ProduceStorNotList where DJBH = 'PM90002'")).value(0),
+              QStringLiteral("1"));
+}
+
 // Conditions the method does not read as values are refused and change nothing: they are never run.
 TEST_F(NoticeAmounts, OtherConditionsAreRefused)
 {

@@ -100,4 +100,22 @@ TEST_F(SettlementServer, RefusalsChangeNothing)
     EXPECT_EQ(open("vw_purchase_nofinish", "G01").value(1), QStringLiteral("CSJS00001|2000|500|1500"));
 }
 
+// A line against a delivery takes with the delivery's sign: -400 against QSJS00001's +1000 open is refused
+// and raises nothing; -100 against the return QRJS00001's -150 is taken.
+TEST_F(SettlementServer, ALineTakesWithItsSourcesSign)
+{
+    start();
+    ASSERT_TRUE(update(*connection, QStringLiteral("UPDATE YewuJiesuanListMX SET EXEJE = -400 WHERE DJBH = 'JS00003' "
+                                                   "UPDATE YewuJiesuanList SET Checked = '1' WHERE DJBH = 'JS00003'")));
+    EXPECT_EQ(settle(*connection, "JS00003", "YEWUJIESUANLIST", 1), QStringLiteral("3"));
+    EXPECT_EQ(queryRows(*connection, QStringLiteral("select ISNULL(JiZhang,'0') from YewuJiesuanList where "
+                                                    "DJBH='JS00003'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(open("vw_routePeihuo_nofinish", "A01").value(1), QStringLiteral("QSJS00001|1000|0|1000"));
+    ASSERT_TRUE(update(*connection, QStringLiteral("UPDATE YewuJiesuanListMX SET EXEJE = -100, YWDH = 'QRJS00001' "
+                                                   "WHERE DJBH = 'JS00003'")));
+    EXPECT_EQ(settle(*connection, "JS00003", "YEWUJIESUANLIST", 1), QStringLiteral("0"));
+    EXPECT_EQ(open("vw_routePeihuo_nofinish", "A01").value(0), QStringLiteral("QRJS00001|-150|-100|-50"));
+}
+
 } // namespace

@@ -127,6 +127,21 @@ TEST(TransferServer, AnUnknownUncheckedStoppedOrExecutedOrderIsRefusedUnchanged)
     EXPECT_EQ(executed(c, QStringLiteral("WM90003")), state);
 }
 
+// A checked order without a line to send is refused: no notice, not executed.
+TEST(TransferServer, AnOrderWithoutLinesIsRefused)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(
+        run(c, QStringLiteral("insert into WholeMixNotList (DJBH, OutStoreCode, Checked, Stop, Executed) values "
+                              "('WM90009', 'CK01', '1', '0', '0')")));
+    ASSERT_TRUE(run(c, QStringLiteral("insert into WholeMixNotListMX (DJBH, InStoreCode, ProductID, SpProperty1, "
+                                      "SpProperty2, SL) values ('WM90009', 'CK02', 'A26001', '02', 'L', 0)")));
+    EXPECT_FALSE(execute(c, QStringLiteral("WM90009")));
+    EXPECT_TRUE(notices(c, QStringLiteral("WM90009")).isEmpty());
+    EXPECT_EQ(executed(c, QStringLiteral("WM90009")), QStringList{QStringLiteral("0||")});
+}
+
 // The picking list's rows are found by all four of their key columns.
 TEST(TransferServer, ApplyUpdateMrpDataAppliesAPackageByItsKeyTexts)
 {
@@ -385,6 +400,21 @@ TEST(TransferServer, ARefusedBatchTransferMovesNothing)
     EXPECT_EQ(rows(c, QStringLiteral("select count(*) from MoveStorageList where DJGL like 'WT9%'")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(c, QStringLiteral("select isnull(Executed, '0') from WholeTransferManagent where DJBH = 'WT90005'")),
+              QStringList{QStringLiteral("0")});
+}
+
+// A row that sends a warehouse to itself refuses the whole document: no move, nothing booked.
+TEST(TransferServer, ABatchTransferSendingAWarehouseToItselfIsRefused)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("update WholeTransferManagent_Out set InStoreCode = OutStoreCode where DJBH = "
+                                      "'WT90002' and InStoreCode = 'CK02'")));
+    const QStringList before = booked(c, QStringLiteral("CK0101"));
+    EXPECT_FALSE(transfer(c, QStringLiteral("WT90002")));
+    EXPECT_TRUE(moves(c, QStringLiteral("WT90002")).isEmpty());
+    EXPECT_EQ(booked(c, QStringLiteral("CK0101")), before);
+    EXPECT_EQ(rows(c, QStringLiteral("select isnull(Executed, '0') from WholeTransferManagent where DJBH = 'WT90002'")),
               QStringList{QStringLiteral("0")});
 }
 
