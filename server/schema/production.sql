@@ -655,8 +655,11 @@ BEGIN
                > IFNULL((SELECT SUM(n.SL) FROM P_ProduceRetNotListMX n WHERE n.DJBH = NEW.NoticeID
                            AND n.ProductID IS l.ProductID AND n.SpProperty1 IS l.SpProperty1
                            AND n.SpProperty2 IS l.SpProperty2), 0));
+    -- the stock limit holds where the journal books the return out of the warehouse
     SELECT RAISE(ABORT, 'The return takes more than the warehouse holds')
-    WHERE EXISTS (
+    WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'P_ProduceRetList'
+                  AND name LIKE 'stk\_%' ESCAPE '\')
+      AND EXISTS (
         SELECT 1 FROM P_ProduceRetListMX l WHERE l.DJBH = NEW.DJBH
         GROUP BY l.ProductID, l.SpProperty1, l.SpProperty2
         HAVING SUM(l.SL) > IFNULL((SELECT SUM(j.SL) FROM CKJXCMX j WHERE j.CKDM = NEW.DM2
