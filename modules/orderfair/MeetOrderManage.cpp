@@ -720,7 +720,16 @@ void TfrmMeetOrderManage::btnSaveClick()
             kv::WriteHeaderTotals(*DBSumList1, *CDS_main);
         kv::SaveSteps steps;
         steps.number = number();
-        kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
+        // An order another workstation changed since it was read is shown as it is now, out of edit.
+        steps.reload = [this] {
+            m_newDocument = false;
+            m_lineLoad.forget();
+            loadLines();
+        };
+        // A refusal's box is the only word of it; what was refused stays pending for the next save.
+        steps.raises = false;
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps))
+            return;
         m_newDocument = false;
         ControlBtnState(Saved);
     });

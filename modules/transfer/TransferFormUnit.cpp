@@ -334,13 +334,17 @@ bool TTransferForm::sendLog(kv::DataSet& set, const std::function<bool(const QBy
     }
     ShowWaitMessage(QString());
     // A document another workstation changed since it was read is shown as it is now: the header's
-    // row read again, the refused set's changes dropped.
+    // row read again, the refused set's changes dropped; a refused header drops the lines' edits too,
+    // none of them left pending for a later save.
     const QString bill = number();
     if (kv::ReloadWhenChangedElsewhere(set, bill, QStringLiteral("DJBH"), [this, &set, &bill] {
-            if (&set != CDS_main) {
-                CDS_main->cancelChanges();
-                kv::ReadRowAgain(*CDS_main, bill);
+            if (&set == CDS_main) {
+                for (kv::DataSet* lines : findChildren<kv::DataSet*>())
+                    if (lines != CDS_main && lines->isActive() && lines->pendingChanges())
+                        lines->cancelChanges();
             }
+            CDS_main->cancelChanges();
+            kv::ReadRowAgain(*CDS_main, bill);
         })) {
         ControlBtnState();
         return false;

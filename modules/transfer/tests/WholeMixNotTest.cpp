@@ -484,6 +484,31 @@ TEST(WholeMixNot, AnOrderCheckedElsewhereIsNeitherEditedDeletedNorStopped)
     EXPECT_EQ(s.serverLines(QStringLiteral("WM90001")).size(), 2);
 }
 
+// Edited here while another workstation checks the order: the header is refused, the lines typed here
+// are dropped with it (none left for a later save), and the window shows the order as the server holds it.
+TEST(WholeMixNot, ASaveAfterAnotherWorkstationCheckedTheOrderDropsTheLineEdits)
+{
+    OrderSession s;
+    s.select(QStringLiteral("WM90001"));
+    const QStringList before = s.serverLines(QStringLiteral("WM90001"));
+    clickCaption(s.form, u8("修改"));
+    s.typeProduct(QStringLiteral("A26001"));
+    s.enterCells({{"01", "M", "4"}});
+    ASSERT_TRUE(s.lines().pendingChanges());
+    s.server(QStringLiteral("update WholeMixNotList set Checked = '1' where DJBH = 'WM90001'"));
+    const QString changed = u8("单据WM90001已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    s.client.dialogs().answer(kv::mrOk, changed);
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_EQ(s.client.dialogs().lastText(), changed);
+    EXPECT_EQ(s.serverLines(QStringLiteral("WM90001")), before);
+    EXPECT_EQ(s.server(QStringLiteral("select cast(SL as int), Checked from WholeMixNotList where DJBH = 'WM90001'")),
+              QStringList{QStringLiteral("5:1")});
+    EXPECT_FALSE(s.header().pendingChanges());
+    EXPECT_FALSE(s.lines().pendingChanges());
+    EXPECT_EQ(s.field("Checked"), QStringLiteral("1"));
+    EXPECT_EQ(s.shownLines(), before);
+}
+
 TEST(WholeMixNot, StopMarksTheOrderAfterTheServerTookIt)
 {
     OrderSession s;

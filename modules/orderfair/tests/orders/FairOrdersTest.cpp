@@ -371,6 +371,35 @@ TEST(FairOrders, TheStandardExportHasTheOrdersHeadAndLines)
     EXPECT_EQ(rows.at(6), QStringLiteral("1001"));
 }
 
+// Edited here while another workstation checks the order: the save is refused, the order keeps its
+// lines and the check, and the window shows it so, out of edit.
+TEST(FairOrders, ASaveAfterAnotherWorkstationCheckedTheOrderIsRefused)
+{
+    OrdersSession s;
+    s.select(QStringLiteral("DHA0100002"));
+    clickCaption(s.form, u8("修改"));
+    s.enterCells(QStringLiteral("A26001"), {{"01", "M", "5"}});
+    ASSERT_EQ(s.shownLines(),
+              (QStringList{QStringLiteral("1001:A26001:01:M:5"), QStringLiteral("1002:A26001:02:L:2")}));
+    s.server(QStringLiteral("update OrdersGoodList set Checked='1' where DJBH='DHA0100002'"));
+    const QString changed = u8("单据DHA0100002已被其他用户修改，本次保存被取消，已重新读取该单据！");
+    s.client.dialogs().answer(kv::mrOk, changed);
+    clickCaption(s.form, u8("保存"));
+    EXPECT_EQ(s.client.dialogs().lastText(), changed);
+    EXPECT_EQ(s.server(QStringLiteral("select SPXH, SL from OrdersGoodListMX where DJBH='DHA0100002' order by SPXH")),
+              (QStringList{QStringLiteral("1001:3"), QStringLiteral("1002:2")}));
+    EXPECT_EQ(s.server(QStringLiteral("select SL, JE, Checked from OrdersGoodList where DJBH='DHA0100002'")),
+              QStringList{QStringLiteral("5:395:1")});
+    EXPECT_FALSE(s.header().pendingChanges());
+    EXPECT_FALSE(s.lines().pendingChanges());
+    EXPECT_EQ(s.field("DJBH"), QStringLiteral("DHA0100002"));
+    EXPECT_EQ(s.field("Checked"), QStringLiteral("1"));
+    EXPECT_EQ(s.shownLines(),
+              (QStringList{QStringLiteral("1001:A26001:01:M:3"), QStringLiteral("1002:A26001:02:L:2")}));
+    EXPECT_FALSE(enabled(s.form, u"btnSave"));
+    EXPECT_FALSE(kv::widgetByName<QLineEdit>(s.form, u"edtProduct")->isEnabled());
+}
+
 TEST(FairOrders, ARefusedDeleteKeepsTheOrder)
 {
     OrdersSession s({QStringLiteral("CREATE TRIGGER keep_order BEFORE DELETE ON OrdersGoodList "
