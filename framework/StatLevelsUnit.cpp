@@ -236,8 +236,7 @@ void TStatLevels::exportExcel(const QString& title, bool displayTexts)
     const QString group = grid->groupField();
     grid->setGroupField(QString()); // every row, none folded into a group
     try {
-        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {},
-                            displayTexts);
+        ExportGridEhToExcel(*set, *grid, ExcelSaveFilter, title, 1, 1, {}, displayTexts);
     } catch (...) {
         grid->setGroupField(group);
         throw;

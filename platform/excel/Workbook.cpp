@@ -6,6 +6,15 @@
 
 namespace kv::excel {
 
+namespace {
+
+bool isXlsName(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(u"xls", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 Workbook::Workbook() = default;
 Workbook::~Workbook() = default;
 
@@ -40,11 +49,16 @@ void Workbook::saveAs(const QString& fileName)
     std::vector<const Worksheet*> sheets;
     for (const auto& s : m_sheets)
         sheets.push_back(s.get());
-    const QString path = xlsxPath(fileName);
-    saveXlsx(path, sheets);
+    const QString path = savedFilePath(fileName);
+    if (isXlsName(path))
+        saveXls(path, sheets);
+    else
+        saveXlsx(path, sheets);
     m_fileName = fileName;
     m_savedPath = path;
 }
+
+QString savedFilePath(const QString& fileName) { return isXlsName(fileName) ? fileName : xlsxPath(fileName); }
 
 QString xlsxPath(const QString& fileName)
 {
