@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 #include <QWidget>
 
@@ -191,11 +192,16 @@ double RoundToDigits(int digits, double value)
     return (whole + u'.' + kept.rightJustified(digits, u'0')).toDouble();
 }
 
+const QString ExcelSaveFilter = QStringLiteral("Excel 文件 (*.xls)");
+
 QString chooseSheetFile(const QString& filter)
 {
-    const QString path = kv::saveFileDialog(QString(), QString(), filter);
+    QString path = kv::saveFileDialog(QString(), QString(), filter);
     if (path.isEmpty())
         return {};
+    // The workbook is saved into the file named: an .xls one unless the name says otherwise.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xls");
     if (QFile::exists(path) && !QFile::remove(path)) {
         kv::messageDlg(QStringLiteral("文件被占用，操作终止！"), kv::MessageKind::Warning);
         return {};

@@ -12,8 +12,10 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtl/MdiHost.h"
 #include "kv/widgets/StringGrid.h"
 
 namespace {
@@ -42,6 +44,7 @@ TInputProductDeltaBase::TInputProductDeltaBase(QWidget* owner, const Options& op
 {
     setObjectName(options.objectName);
     setCaption(QStringLiteral("商品明细输入"));
+    m_owner = owner;
     if (owner)
         connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
     resize(640, 420);
@@ -173,7 +176,8 @@ void TInputProductDeltaBase::prepareMatrix(const Context& context)
     if (ADO_SPGG1->isActive())
         for (ADO_SPGG1->first(); !ADO_SPGG1->eof(); ADO_SPGG1->next()) {
             const QString code = ADO_SPGG1->fieldByName("GGDM").asString().trimmed();
-            rows.append({m_context.product, code, code});
+            const QString name = ADO_SPGG1->fieldByName("GGMC").asString().trimmed();
+            rows.append({m_context.product, code, name.isEmpty() ? code : code + u' ' + name});
         }
     QList<TSizeMatrix::Column> columns;
     if (ADO_SPGG2->isActive())
@@ -215,6 +219,17 @@ QString TInputProductDeltaBase::checkCell(const TSizeMatrix::Cell& cell)
 
 void TInputProductDeltaBase::doShow()
 {
+    // Centred on its form: the owner, else the form that had the focus, else the active MDI form.
+    QWidget* anchor = m_owner;
+    for (QWidget* w = QApplication::focusWidget(); !anchor && w; w = w->parentWidget())
+        if (w != this && qobject_cast<kv::Form*>(w))
+            anchor = w;
+    if (kv::Application* app = kv::Application::instance(); !anchor && app && app->mdiHost())
+        anchor = app->mdiHost()->activeMdiChild();
+    if (anchor && anchor->isVisible()) {
+        const QPoint centre = anchor->mapToGlobal(anchor->rect().center());
+        move(centre - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
     if (m_context.rule == CallerRule::Notice && m_context.header && m_context.header->isEditing()) {
         Panel2->show();
         PageControl1->setCurrentWidget(TabSheet2);

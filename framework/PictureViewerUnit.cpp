@@ -22,7 +22,7 @@ constexpr int CardWidth = 120;
 TPictureViewer::TPictureViewer(QWidget* owner)
 {
     setObjectName(QStringLiteral("PictureViewer"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Window);
     setCaption(QStringLiteral("图片浏览"));
     if (owner)
         connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
@@ -81,7 +81,8 @@ TPictureViewer::TPictureViewer(QWidget* owner)
     kv::connect(dx_Photo, &kv::DataSet::dataSetChanged, this, [this] { showCurrentPicture(); });
     kv::connect(dx_Photo, &kv::DataSet::recordChanged, this, [this] { showCurrentPicture(); });
 
-    setWindowState(Qt::WindowMaximized);
+    // A window of its own size over the caller, not the whole screen.
+    resize(800, 600);
 }
 
 TPictureViewer::~TPictureViewer() = default;
@@ -97,7 +98,7 @@ void TPictureViewer::showCurrentPicture()
         cxDBImage1->clear();
     else
         cxDBImage1->setPixmap(
-            QPixmap::fromImage(m_picture).scaled(cxDBImage1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QPixmap::fromImage(m_picture).scaled(cxDBImage1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TPictureViewer::resizeEvent(QResizeEvent* event)

@@ -183,11 +183,10 @@ void TStatCube::clearLayout(bool reload)
 
 void TStatCube::exportExcel(const QString& title, const QStringList& lines, int firstRow)
 {
-    ExportCubeToExcel(*d->cube, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, firstRow, 1, lines);
+    ExportCubeToExcel(*d->cube, ExcelSaveFilter, title, firstRow, 1, lines);
 }
 
 void TStatCube::exportExcel(const QString& title, const QStringList& lines)
 {
-    ExportCubeToExcel(*d->cube, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, int(lines.size()) + 1,
-                      1, lines);
+    ExportCubeToExcel(*d->cube, ExcelSaveFilter, title, int(lines.size()) + 1, 1, lines);
 }

@@ -237,8 +237,7 @@ void TStatLevels::exportExcel(const QString& title, bool displayTexts)
     grid->setGroupField(QString()); // every row, none folded into a group
     try {
         // native values, 0 too
-        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {},
-                            displayTexts, true);
+        ExportGridEhToExcel(*set, *grid, ExcelSaveFilter, title, 1, 1, {}, displayTexts, true);
     } catch (...) {
         grid->setGroupField(group);
         throw;

@@ -253,8 +253,7 @@ void TStatSizeGrid::clearLayouts()
 void TStatSizeGrid::exportExcel(const QString& title, const QStringList& lines)
 {
     if (kv::DataSet* set = shown())
-        ExportGridEhToExcel(*set, *d->grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title,
-                            d->options.exportRow, 1, lines);
+        ExportGridEhToExcel(*set, *d->grid, ExcelSaveFilter, title, d->options.exportRow, 1, lines);
 }
 
 void TStatSizeGrid::showPictures()

@@ -123,9 +123,16 @@ QString TStorageSel::baseQuery()
                     + QStringLiteral(")  ");
     }
     ScopeCondition = scope + ExtraCondition;
-    return QStringLiteral("select storageID,storageName,QDDM,QYDM,LBDM,XZDM,zk FROM  storageList where "
-                          "IsNull(Stop,'1')<>'0' and xz='1' ")
+    return QStringLiteral("select storageID,storageName,QDDM,QYDM,LBDM,XZDM,zk FROM  storageList where ") + listFilter()
            + ScopeCondition;
+}
+
+QString TStorageSel::listFilter() { return QStringLiteral("IsNull(Stop,'1')<>'0' and xz='1' "); }
+
+QString TStorageSel::filterResult() const
+{
+    return QStringLiteral("IN (SELECT storageID FROM StorageList WHERE ") + listFilter() + FilterText
+           + QLatin1Char(')');
 }
 
 TPickerForm::ListQuery TStorageSel::showQuery() { return {BaseQuery, true}; }
@@ -167,7 +174,8 @@ QString TStorageSel::resultNameField() const { return QStringLiteral("storageNam
 
 QString TStorageSel::scopeResult() const
 {
-    return QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 ") + ScopeCondition + QLatin1Char(')');
+    return QStringLiteral("IN (SELECT storageID FROM StorageList where ") + listFilter() + ScopeCondition
+           + QLatin1Char(')');
 }
 
 void TStorageSel::beforeConfirm()
@@ -179,21 +187,14 @@ void TStorageSel::beforeConfirm()
 
 void TStorageSel::allRowsResult(const QString& caption)
 {
-    bool codes = false;
-    for (const FilterGroup& group : Groups)
-        codes = codes || !group.codes.trimmed().isEmpty();
     if (caption == u"全部") {
         // Nothing narrows the list: every warehouse of the scope, never an empty condition.
         ResultCaption = caption;
         ResultCondition = scopeResult();
-    } else if (codes || RadioButton2->isChecked()) {
-        ResultCaption = caption;
-        ResultCondition =
-            QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  ") + FilterText.mid(7) + QLatin1Char(')');
     } else {
+        // Only the warehouses the list can show: its own filter joins the search.
         ResultCaption = caption;
-        ResultCondition =
-            QStringLiteral("IN (SELECT storageID FROM StorageList WHERE 1=1 ") + FilterText + QLatin1Char(')');
+        ResultCondition = filterResult();
     }
 }
 
@@ -201,8 +202,7 @@ void TStorageSel::propertyResult(const QString& caption)
 {
     ResultCaption = caption;
     if (FilterText.trimmed().size() > 8) {
-        ResultCondition =
-            QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  ") + FilterText.mid(7) + QLatin1Char(')');
+        ResultCondition = filterResult();
     } else {
         ResultCaption = QStringLiteral("全部");
         ResultCondition = scopeResult();

@@ -27,13 +27,28 @@ int ScanVoice::chosenIndex(int installedVoices, FewerVoices fewer)
     return fewer == FewerVoices::First ? 0 : -1;
 }
 
+int ScanVoice::chosenIndex(const QList<VoiceToken>& voices, const QString& defaultId, FewerVoices fewer)
+{
+    // The language of an engine's voice id such as "sit/cmn".
+    const auto language = [](const VoiceToken& v) { return v.id.section(u'/', -1).toLower(); };
+    for (const bool mandarin : {true, false})
+        for (qsizetype i = 0; i < voices.size(); ++i)
+            if (mandarin ? language(voices[i]) == u"cmn" : language(voices[i]).startsWith(u"zh"))
+                return int(i);
+    if (!defaultId.isEmpty())
+        for (qsizetype i = 0; i < voices.size(); ++i)
+            if (voices[i].id == defaultId)
+                return int(i);
+    return chosenIndex(int(voices.size()), fewer);
+}
+
 void ScanVoice::listVoices(SpeechVoice& voice, QComboBox& box, FewerVoices fewer)
 {
     voice.setEventInterests(AllEvents);
     const QList<VoiceToken> voices = voice.voices();
     for (const VoiceToken& token : voices)
         box.addItem(token.description, token.id);
-    const int chosen = chosenIndex(int(voices.size()), fewer);
+    const int chosen = chosenIndex(voices, voice.defaultVoiceId(), fewer);
     if (chosen < 0) {
         box.setCurrentIndex(-1);
         return;

@@ -26,6 +26,7 @@
 #include "kv/framework/ChoiseTypeUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -464,6 +465,8 @@ void TAllocateBase::doShow()
     edttm->setVisible(false);
     SetEditControlsState();
 }
+
+bool TAllocateBase::closeQuery() { return ConfirmDiscardEdits({CDS_Delta, CDS_main}); }
 
 void TAllocateBase::btnCloseClick() { close(); }
 

@@ -210,6 +210,7 @@ public:
 
 protected:
     void doShow() override;
+    bool closeQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void speakError();
     void speakCorrect();

@@ -22,6 +22,7 @@
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/report/Report.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -448,7 +449,15 @@ void TCouponsPrintListFrm::ToolButton2Click()
         OpenServerQuery(kind().printView.arg(quotedSql(currentNumber())), QString(), *Print);
         kv::report::Report report(Print, kind().reportTitle);
         report.loadTemplate(kv::programFile(QStringLiteral("report/") + kind().reportTitle + QStringLiteral(".rtm")));
-        report.print();
+        // A failed print (no printer, say) says why and leaves the document unmarked.
+        try {
+            report.print();
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            kv::messageDlg(kv::Application::exceptionText(std::current_exception()), kv::MessageKind::Error);
+            return;
+        }
         sendState(printedStep());
     } catch (...) {
         remoteError();

@@ -9,7 +9,6 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -464,5 +463,3 @@ void TDiffSettleBill::keyPressEvent(QKeyEvent* event)
     }
     TPeihuoDiffBaseFrm::keyPressEvent(event);
 }
-
-bool TDiffSettleBill::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }

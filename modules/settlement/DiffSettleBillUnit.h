@@ -67,7 +67,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool closeQuery() override;
 
 private:
     void buildControls();

@@ -16,6 +16,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/DataPersistentUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
@@ -270,6 +271,8 @@ void TPeihuoDiffBaseFrm::doShow()
 }
 
 void TPeihuoDiffBaseFrm::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
+bool TPeihuoDiffBaseFrm::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }
 
 void TPeihuoDiffBaseFrm::messageReceived(int message, qintptr wParam, qintptr lParam)
 {

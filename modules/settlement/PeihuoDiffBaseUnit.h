@@ -136,6 +136,7 @@ protected:
 
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    bool closeQuery() override;
     void messageReceived(int message, qintptr wParam, qintptr lParam) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -17,11 +17,14 @@ StatWindowValues windowValues(const StockStatParams& params, const QVector<StatC
     values.exportRight = QString::fromLatin1(params.exportRight);
     StatConditionValues& condition = values.condition;
     condition.dates = {{QString::fromLatin1(kDateBox), QStringLiteral("日期"), QString::fromUtf8(params.dateMessage)}};
-    condition.boxes = {
-        {QString::fromLatin1(kStorageBox), QStringLiteral("仓库"), StatPicker::Storage, QStringLiteral("仓库多选"),
-         QStringLiteral(" and CKDM "), false, QStringLiteral("仓库不能为空，请选择！"), QString(), false, QString()},
-        {QString::fromLatin1(kProductBox), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
-         QStringLiteral(" and  ProductID "), params.productTyped, QString(), QString(), false, QString()}};
+    condition.boxes = {{QString::fromLatin1(kStorageBox), QStringLiteral("仓库"), StatPicker::Storage,
+                        QStringLiteral("仓库多选"), QStringLiteral(" and CKDM "), false,
+                        QStringLiteral("仓库不能为空，请选择！"), QString(), false, QString()},
+                       // A chosen product is cleared by Backspace, its condition with it (an empty search of the
+                       // picker lists nothing to choose "all" from).
+                       {QString::fromLatin1(kProductBox), QStringLiteral("商品"), StatPicker::Product,
+                        QStringLiteral("商品多选"), QStringLiteral(" and  ProductID "), params.productTyped, QString(),
+                        QString(), !params.productTyped, QString()}};
     condition.prices = {SalesPriceBox(QString::fromLatin1(kPriceBox), QStringLiteral("单价类型"),
                                       QString::fromLatin1(params.priceRight))};
     condition.checks = checks;

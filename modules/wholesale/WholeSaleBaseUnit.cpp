@@ -24,6 +24,7 @@
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -468,6 +469,8 @@ void TWholeSaleBase::doShow()
 }
 
 void TWholeSaleBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
+bool TWholeSaleBase::closeQuery() { return ConfirmDiscardEdits({Cds_Delta, Cds_Main}); }
 
 void TWholeSaleBase::btnCloseClick() { close(); }
 

@@ -188,6 +188,7 @@ public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    bool closeQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The scanned variant's line raised, or a new line appended; true when the lines are to be
     // stepped to their last (a new line, or a product the table lacks).

@@ -1,10 +1,22 @@
 #include "kv/excel/Workbook.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
+#include "kv/excel/BiffWriter.h"
 #include "kv/rtlcore/Exceptions.h"
 
 namespace kv::excel {
+
+namespace {
+
+bool isXlsName(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(u"xls", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 Workbook::Workbook() = default;
 Workbook::~Workbook() = default;
@@ -40,11 +52,21 @@ void Workbook::saveAs(const QString& fileName)
     std::vector<const Worksheet*> sheets;
     for (const auto& s : m_sheets)
         sheets.push_back(s.get());
-    const QString path = xlsxPath(fileName);
-    saveXlsx(path, sheets);
+    const QString path = savedFilePath(fileName);
+    // a sheet past the .xls format's rows or columns goes in the newer format under the name given, so
+    // nothing is cut
+    const bool fitsXls = std::all_of(sheets.begin(), sheets.end(), [](const Worksheet* s) {
+        return s->lastRow() <= XlsMaxRows && s->lastColumn() <= XlsMaxColumns;
+    });
+    if (isXlsName(path) && fitsXls)
+        saveXls(path, sheets);
+    else
+        saveXlsx(path, sheets);
     m_fileName = fileName;
     m_savedPath = path;
 }
+
+QString savedFilePath(const QString& fileName) { return isXlsName(fileName) ? fileName : xlsxPath(fileName); }
 
 QString xlsxPath(const QString& fileName)
 {

@@ -239,11 +239,24 @@ bool confirm(const QString& text, const QString& caption)
 
 namespace {
 
+// A filter written as "description|pattern|description|pattern" shows its descriptions, each of
+// which names its patterns ("Excel (*.xls)"); any other filter is Qt's own.
+QString dialogFilter(const QString& filter)
+{
+    if (!filter.contains(u'|'))
+        return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList shown;
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        shown << parts[i];
+    return shown.join(QStringLiteral(";;"));
+}
+
 QString runFileDialog(const FileRequest& request)
 {
     if (g_handler)
         return g_handler->file(request);
-    QFileDialog dialog(rtl::dialogParent(), request.caption, request.directory, request.filter);
+    QFileDialog dialog(rtl::dialogParent(), request.caption, request.directory, dialogFilter(request.filter));
     switch (request.kind) {
     case DialogKind::SaveFile:
         dialog.setAcceptMode(QFileDialog::AcceptSave);

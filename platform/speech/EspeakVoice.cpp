@@ -167,6 +167,14 @@ EspeakVoice::EspeakVoice(QObject* parent) : SpeechVoice(parent), m_started(Engin
 
 EspeakVoice::~EspeakVoice() = default;
 
+QString EspeakVoice::defaultVoiceId() const
+{
+    for (const VoiceToken& v : m_voices)
+        if (v.id == u"en" || v.id.endsWith(u"/en"))
+            return v.id;
+    return {};
+}
+
 int EspeakVoice::wordsPerMinute(int rate)
 {
     rate = std::clamp(rate, MinRate, MaxRate);

@@ -13,6 +13,7 @@ public:
     ~EspeakVoice() override;
 
     QList<VoiceToken> voices() const override { return m_voices; }
+    QString defaultVoiceId() const override; // espeak-ng's default voice, "en"
     void speak(const QString& text, int flags) override;
 
     // The engine's words per minute for a rate of -10..10 (0: the engine's normal speed).

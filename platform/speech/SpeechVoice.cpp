@@ -52,6 +52,11 @@ RecordingSpeechVoice::RecordingSpeechVoice(int voiceCount, QObject* parent) : Sp
         m_voices.append({QStringLiteral("voice-%1").arg(i), QStringLiteral("Voice %1").arg(i)});
 }
 
+RecordingSpeechVoice::RecordingSpeechVoice(const QList<VoiceToken>& voices, const QString& defaultId, QObject* parent)
+    : SpeechVoice(parent), m_voices(voices), m_defaultId(defaultId)
+{
+}
+
 RecordingSpeechVoice::~RecordingSpeechVoice() = default;
 
 void RecordingSpeechVoice::speak(const QString& text, int flags)

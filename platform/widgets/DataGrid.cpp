@@ -353,6 +353,21 @@ private:
     DataGrid* m_grid;
 };
 
+// The application's event filter of a grid with an open editor: hands it the mouse presses.
+class DataGrid::PressWatch : public QObject {
+public:
+    explicit PressWatch(DataGrid* grid) : QObject(grid), m_grid(grid) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            m_grid->pressedElsewhere(watched);
+        return false;
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
 struct DataGrid::Private {
     QPointer<DataSet> dataSet; // cleared as soon as the set is being destroyed
     DataSetModel* model = nullptr;
@@ -366,7 +381,9 @@ struct DataGrid::Private {
     bool multiSelect = false;
     bool rowSelect = false;
     int footerLines = 0;
-    int enterKey = 0; // Enter pressed in a cell's editor, reported once the editor has written the cell
+    int enterKey = 0;              // Enter pressed in a cell's editor, reported once the editor has written the cell
+    QPointer<QWidget> editor;      // the cell's editor while one is open
+    QObject* pressWatch = nullptr; // the application's filter of presses while it is open
     Qt::KeyboardModifiers enterModifiers;
     QString printTitle;
     QString sortField;
@@ -943,13 +960,48 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!QTableView::edit(index, trigger, event))
         return false;
     // After the delegate's own filter, so this one sees the keys first.
-    if (QWidget* editor = indexWidget(index))
+    if (QWidget* editor = indexWidget(index)) {
         editor->installEventFilter(this);
+        // A press elsewhere in the window writes the cell first (see pressedElsewhere).
+        d->editor = editor;
+        if (!d->pressWatch)
+            d->pressWatch = new PressWatch(this);
+        qApp->installEventFilter(d->pressWatch);
+    }
     return true;
+}
+
+// A press outside the open editor, in its window, on a widget that takes no focus from a click (a
+// toolbar button): nothing else would end the editor, so it writes its cell and closes before the
+// press is delivered, and the pressed button acts on the written line and on what writing it changed.
+void DataGrid::pressedElsewhere(QObject* watched)
+{
+    QWidget* editor = d->editor;
+    if (!editor || !editor->isVisible()) {
+        qApp->removeEventFilter(d->pressWatch);
+        d->editor = nullptr;
+        return;
+    }
+    auto* target = static_cast<QWidget*>(watched);
+    if (target == editor || editor->isAncestorOf(target) || target->window() != editor->window())
+        return;
+    // A widget that takes the focus on a click ends the editor by that focus change already.
+    if (target->focusPolicy() & Qt::ClickFocus)
+        return;
+    qApp->removeEventFilter(d->pressWatch);
+    d->editor = nullptr;
+    const QPointer<QWidget> open(editor);
+    commitData(editor);
+    if (open && indexWidget(currentIndex()) == editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (editor == d->editor) {
+        qApp->removeEventFilter(d->pressWatch);
+        d->editor = nullptr;
+    }
     const int key = std::exchange(d->enterKey, 0); // closing moves the focus out of the editor
     QTableView::closeEditor(editor, hint);
     if (key)

@@ -223,16 +223,16 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- The order lines with their header's wholesaler, warehouse, date and state.
+-- The order lines with their header's wholesaler (a customer), warehouse, date and state.
 CREATE VIEW vw_WholeSalePeihuoAppList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, w.CustomerName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
        h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
        p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoAppList h
 JOIN WholeSalePeihuoAppListMX l ON l.DJBH = h.DJBH
-LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN CustomerList w ON w.CustomerID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
@@ -687,65 +687,65 @@ END;
 -- The notice lines with their header's wholesaler, warehouse, date, state and source.
 CREATE VIEW vw_WholeSalePeihuoNotList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, w.CustomerName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
        h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
        p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoNotList h
 JOIN WholeSalePeihuoNotListMX l ON l.DJBH = h.DJBH
-LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN CustomerList w ON w.CustomerID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return application lines with their header.
 CREATE VIEW vw_WholeSalePeihuoRetAppList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, w.CustomerName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
        h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
        p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoRetAppList h
 JOIN WholeSalePeihuoRetAppListMX l ON l.DJBH = h.DJBH
-LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN CustomerList w ON w.CustomerID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return notice lines with their header.
 CREATE VIEW vw_WholeSalePeihuoRetNotList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, w.CustomerName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
        h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
        p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoRetNotList h
 JOIN WholeSalePeihuoRetNotListMX l ON l.DJBH = h.DJBH
-LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN CustomerList w ON w.CustomerID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The sales bill lines with their header: the quantities billed to a wholesaler so far.
 CREATE VIEW vw_WholeSalePeihuoList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, w.CustomerName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
        h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
        p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoList h
 JOIN WholeSalePeihuoListMX l ON l.DJBH = h.DJBH
-LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN CustomerList w ON w.CustomerID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return bill lines with their header: the quantities a wholesaler returned so far.
 CREATE VIEW vw_WholeSalePeihuoRetList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, w.CustomerName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
        date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
        h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
        p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoRetList h
 JOIN WholeSalePeihuoRetListMX l ON l.DJBH = h.DJBH
-LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN CustomerList w ON w.CustomerID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 

@@ -199,8 +199,9 @@ void typeInCell(QWidget* root, QStringView grid, const QString& rowTitle, const 
     };
     int row = -1;
     int column = -1;
+    // A row title may carry a name after its code ("01 黑色").
     for (int r = 1; r < table->rowCount() && row < 0; ++r)
-        if (titled(r, 0) == rowTitle)
+        if (titled(r, 0) == rowTitle || titled(r, 0).startsWith(rowTitle + u' '))
             row = r;
     for (int c = 1; c < table->columnCount() && column < 0; ++c)
         if (titled(0, c) == columnTitle)

@@ -1,5 +1,6 @@
 // The cube's view exported: as a sheet file finished in the Excel stand-in, and cell by cell into a
 // new workbook.
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -96,11 +97,12 @@ TEST(ExportCubeToExcel, WritesRowHeadingsAndRoundedValuesThenTheHeadingsInExcel)
                       {QStringLiteral("统计日期：2026-12-01至2026-12-28")});
     EXPECT_EQ(script.unusedCount(), 0);
 
-    // The sheet file: two heading levels from row 5 (1-based), so the data from 0-based row 6; the
-    // row heading in column 0, the values from column 1.
+    // The file named: two heading levels from row 5 (1-based), so the data from 0-based row 6; the
+    // row heading in column 0, the values from column 1 (the headings above them, see below).
     std::map<std::pair<int, int>, QVariant> file;
     for (const BiffCell& c : readBiffSheet(path))
-        file[{c.row, c.column}] = c.value;
+        if (c.row >= 6)
+            file[{c.row, c.column}] = c.value;
     std::map<std::pair<int, int>, QVariant> want;
     for (const auto& [warehouse, values] : Exported) {
         const int t = 6 + s.row(warehouse);
@@ -111,8 +113,9 @@ TEST(ExportCubeToExcel, WritesRowHeadingsAndRoundedValuesThenTheHeadingsInExcel)
     }
     EXPECT_EQ(file, want);
 
-    // Excel adds the column headings, the row field's caption and the title line, and saves.
-    EXPECT_EQ(handOver.opened, QStringList{dir.filePath(QStringLiteral("仓库分析.xlsx"))});
+    // Excel adds the column headings, the row field's caption and the title line, and saves them
+    // into the same file.
+    EXPECT_EQ(handOver.opened, QStringList{path});
     ASSERT_EQ(handOver.captions, QStringList{QStringLiteral("仓库库存数据分析")});
     const Worksheet& sheet = handOver.sheets.at(0);
     QStringList level1;
@@ -150,7 +153,10 @@ TEST(ExportCubeToExcel, AViewOfMoreThan256ColumnsIsRefusedBeforeTheDialog)
         ExportCubeToExcel(cube, Filter, QStringLiteral("分析"), 2, 1, {});
         if (colours == 255) {
             EXPECT_TRUE(script.texts().isEmpty());
-            EXPECT_EQ(readBiffSheet(path).size(), 256);
+            int columns = 0;
+            for (const BiffCell& c : readBiffSheet(path))
+                columns = std::max(columns, c.column + 1);
+            EXPECT_EQ(columns, 256);
             EXPECT_EQ(handOver.sheets.size(), 1);
         } else {
             EXPECT_EQ(script.texts(), QStringList{"列数太多已超出256极限数，不能导出！"});

@@ -1,10 +1,14 @@
 // The picture viewer as a product form's operator meets it: the caller's pictures, the navigator
 // and the cards, "关闭" ending it.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,8 +60,11 @@ TEST(PictureViewer, TheNavigatorMovesThroughThePicturesAndCloseFreesIt)
     QPointer<TPictureViewer> viewer = viewerFor(&owner);
     kv::DialogScript script;
     script.onModal("TPictureViewer", [&](QWidget* dlg) {
-        EXPECT_TRUE(dlg->windowFlags().testFlag(Qt::FramelessWindowHint));
-        EXPECT_TRUE(dlg->windowState().testFlag(Qt::WindowMaximized));
+        // A framed window of its own size, not the whole screen.
+        EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(dlg->windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_FALSE(dlg->windowState().testFlag(Qt::WindowFullScreen));
+        EXPECT_LE(dlg->height(), 700);
         EXPECT_EQ(viewer->CardView1->cardCount(), 3);
         EXPECT_EQ(viewer->CardView1->cardCaption(2), "P01-3");
         EXPECT_EQ(viewer->CardView1->cardWidth(), 120);
@@ -99,3 +106,30 @@ TEST(PictureViewer, WithoutRowsItShowsNoPictureAndGoesWithItsOwner)
 }
 
 } // namespace
+
+// A wide picture is shown at the largest size that keeps its aspect, not stretched over the area.
+TEST(PictureViewer, APictureKeepsItsAspect)
+{
+    kv::Form owner;
+    QPointer<TPictureViewer> viewer = new TPictureViewer(&owner);
+    QImage wide(40, 10, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "PNG");
+    viewer->dx_Photo->append();
+    viewer->dx_Photo->fieldByName("ImageID").setString(QStringLiteral("W01"));
+    viewer->dx_Photo->fieldByName("Photo").setValue(bytes);
+    viewer->dx_Photo->post();
+    viewer->dx_Photo->first();
+    kv::DialogScript script;
+    script.onModal("TPictureViewer", [&](QWidget* dlg) {
+        const QPixmap shown = viewer->cxDBImage1->pixmap();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_LE(std::abs(shown.width() - 4 * shown.height()), 4) << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(shown.width() == viewer->cxDBImage1->width() || shown.height() == viewer->cxDBImage1->height());
+        kv::clickButton(dlg, u"btnClose");
+    });
+    viewer->showModal();
+}

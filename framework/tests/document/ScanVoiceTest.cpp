@@ -47,6 +47,35 @@ TEST(ScanVoice, FewerThanFourVoicesCanLeaveTheDefaultVoice)
     }
 }
 
+// A Chinese voice is chosen where one is installed (Mandarin first), else the engine's default voice,
+// whatever their number; without either the rule by number holds.
+TEST(ScanVoice, AChineseVoiceElseTheEnginesDefault)
+{
+    const auto voice = [](const char* id) { return kv::VoiceToken{QString::fromLatin1(id), QString::fromLatin1(id)}; };
+    const QList<kv::VoiceToken> many = {
+        voice("roa/an"),  voice("zlw/cs"), voice("gmw/en"), voice("sit/yue"), voice("sit/cmn-Latn-pinyin"),
+        voice("sit/cmn"), voice("zh")};
+    const struct {
+        const char* name;
+        QList<kv::VoiceToken> installed;
+        const char* engineDefault;
+        const char* chosen;
+    } cases[] = {
+        {"Mandarin among many", many, "gmw/en", "sit/cmn"},
+        {"another Chinese voice", {voice("roa/an"), voice("zh"), voice("gmw/en")}, "gmw/en", "zh"},
+        {"no Chinese voice", {voice("roa/an"), voice("zlw/cs"), voice("gmw/en"), voice("gmw/de")}, "gmw/en", "gmw/en"},
+        {"no Chinese voice, no default", {voice("roa/an"), voice("zlw/cs")}, "", "roa/an"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::RecordingSpeechVoice engine(c.installed, QString::fromLatin1(c.engineDefault));
+        QComboBox box;
+        kv::ScanVoice::listVoices(engine, box);
+        EXPECT_EQ(box.currentData().toString(), QString::fromLatin1(c.chosen));
+        EXPECT_EQ(engine.voice().id, QString::fromLatin1(c.chosen));
+    }
+}
+
 TEST(ScanVoice, AScanSpeaksWithTheBoxVoiceOnlyWhenItsSwitchIsTicked)
 {
     kv::RecordingSpeechVoice voice(4);

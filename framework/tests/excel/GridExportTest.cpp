@@ -7,6 +7,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/excel/BiffReader.h"
 #include "kv/excel/BiffWriter.h"
+#include "kv/excel/ExcelApplication.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/DataGrid.h"
@@ -106,6 +107,13 @@ void exportTo(const QString& path, StatisticsGrid& g)
                         {QStringLiteral("年份：2026")});
 }
 
+// The first sheet of the saved file as the Excel stand-in reads a workbook back (values only).
+Worksheet savedSheet(const QString& path)
+{
+    kv::excel::ExcelApplication reader;
+    return reader.openWorkbook(path).worksheet(1);
+}
+
 } // namespace
 
 TEST(ExportGridEhToExcel, WritesOneCellPerVisibleColumnAndRecord)
@@ -116,28 +124,24 @@ TEST(ExportGridEhToExcel, WritesOneCellPerVisibleColumnAndRecord)
     HandOverRecorder handOver;
     exportTo(path, g);
 
-    const QList<RawRecord> records = rawRecords(fileBytes(path));
-    ASSERT_EQ(records.size(), 2 + 3 * 5 + 1);
-    EXPECT_EQ(records[0].number, BiffBof);
-    EXPECT_EQ(records[1].number, BiffCodePage);
-    EXPECT_EQ(records[1].data, hexBytes("a803"));
-    EXPECT_EQ(records.last().number, BiffEof);
-    // Row 0: a label, RK 3, NUMBER 417.5, RK 1 and RK 2; row 1: zeros are empty labels, -1 an RK;
-    // row 2: nulls are empty labels.
-    const QList<quint16> kinds{BiffLabel, BiffRk, BiffNumber, BiffRk,    BiffRk,    BiffLabel, BiffLabel, BiffLabel,
-                               BiffLabel, BiffRk, BiffLabel,  BiffLabel, BiffLabel, BiffLabel, BiffLabel};
-    for (int i = 0; i < kinds.size(); ++i) {
-        EXPECT_EQ(records[2 + i].number, kinds[i]) << i;
-        EXPECT_EQ(qFromLittleEndian<quint16>(records[2 + i].data.constData()), i / 5) << "row of cell " << i;
-        EXPECT_EQ(qFromLittleEndian<quint16>(records[2 + i].data.constData() + 2), i % 5) << "column of cell " << i;
-    }
-    EXPECT_EQ(records[11].data.mid(6), hexBytes("feffffff")) << "-1 as an RK";
-    EXPECT_EQ(records[8].data.mid(6), hexBytes("0000")) << "a zero is an empty label";
+    // The file named holds the records under the title line and the four heading rows: numbers as
+    // numbers, zeros and nulls empty, the hidden column left out.
+    const Worksheet saved = savedSheet(path);
+    EXPECT_EQ(saved.value(6, 1), QVariant(QStringLiteral("A26001")));
+    for (const auto& [column, value] : {std::pair(2, 3.0), std::pair(3, 417.5), std::pair(4, 1.0), std::pair(5, 2.0)})
+        EXPECT_EQ(saved.value(6, column), QVariant(value)) << column;
+    EXPECT_EQ(saved.value(7, 1), QVariant(QStringLiteral("B26001")));
+    EXPECT_EQ(saved.text(7, 2), QString()) << "a zero is empty";
+    EXPECT_EQ(saved.value(7, 5), QVariant(-1.0));
+    EXPECT_EQ(saved.value(8, 1), QVariant(QStringLiteral("C26001")));
+    for (int column = 2; column <= 5; ++column)
+        EXPECT_EQ(saved.text(8, column), QString()) << "a null is empty, column " << column;
+    EXPECT_EQ(saved.lastColumn(), 5);
     EXPECT_EQ(g.set.recNo(), 1) << "back on the remembered record";
     EXPECT_FALSE(g.set.controlsDisabled());
 }
 
-// The statistics levels' native values: zeros as numbers 0 (RK or NUMBER), nulls still empty labels.
+// The statistics levels' native values: zeros as numbers 0, nulls still empty.
 TEST(ExportGridEhToExcel, NativeValuesWriteZerosAsNumbers)
 {
     QTemporaryDir dir;
@@ -146,16 +150,15 @@ TEST(ExportGridEhToExcel, NativeValuesWriteZerosAsNumbers)
     HandOverRecorder handOver;
     kv::DialogScript script;
     script.answerFile(path);
-    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("终端配货统计"), 1, 1, {}, false, true);
-    const QList<RawRecord> records = rawRecords(fileBytes(path));
-    ASSERT_EQ(records.size(), 2 + 3 * 5 + 1);
-    // row 1: B26001, SL 0, JE 0.0, S1 0, S2 -1; row 2: the nulls
-    const QList<quint16> kinds{BiffLabel, BiffRk, BiffNumber, BiffRk,    BiffRk,    BiffLabel, BiffRk,   BiffNumber,
-                               BiffRk,    BiffRk, BiffLabel,  BiffLabel, BiffLabel, BiffLabel, BiffLabel};
-    for (int i = 0; i < kinds.size(); ++i)
-        EXPECT_EQ(records[2 + i].number, kinds[i]) << i;
-    EXPECT_EQ(records[8].data.mid(6), hexBytes("02000000")) << "0 as an RK";
-    EXPECT_EQ(records[9].data.mid(6), QByteArray(8, '\0')) << "0.0 as a NUMBER";
+    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("终端配货统计"), 2, 1, {QStringLiteral("年份：2026")},
+                        false, true);
+    const Worksheet saved = savedSheet(path);
+    // B26001: SL 0, JE 0.0, S1 0, S2 -1; C26001: the nulls
+    EXPECT_EQ(saved.value(7, 1), QVariant(QStringLiteral("B26001")));
+    for (const auto& [column, value] : {std::pair(2, 0.0), std::pair(3, 0.0), std::pair(4, 0.0), std::pair(5, -1.0)})
+        EXPECT_EQ(saved.value(7, column), QVariant(value)) << column;
+    for (int column = 2; column <= 5; ++column)
+        EXPECT_EQ(saved.text(8, column), QString()) << "a null is empty, column " << column;
 }
 
 // With display texts every cell is a label: numbers in their column's display format, zeros too.
@@ -172,16 +175,16 @@ TEST(ExportGridEhToExcel, DisplayTextsAreLabels)
     script.answerFile(path);
     ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("批发销货通知单统计"), 2, 1, {}, true);
 
-    const QList<RawRecord> records = rawRecords(fileBytes(path));
-    ASSERT_EQ(records.size(), 2 + 3 * 5 + 1);
-    for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(records[2 + i].number, BiffLabel) << i;
     ASSERT_EQ(handOver.sheets.size(), 1);
-    EXPECT_EQ(handOver.sheets[0].value(6, 3), QVariant(QStringLiteral("417.50")));
-    EXPECT_EQ(handOver.sheets[0].value(7, 3), QVariant(QStringLiteral("0.00")));
-    EXPECT_EQ(handOver.sheets[0].value(6, 2), QVariant(QStringLiteral("3")));
+    for (const Worksheet& s : {handOver.sheets[0], savedSheet(path)}) {
+        EXPECT_EQ(s.value(6, 3), QVariant(QStringLiteral("417.50")));
+        EXPECT_EQ(s.value(7, 3), QVariant(QStringLiteral("0.00")));
+        EXPECT_EQ(s.value(6, 2), QVariant(QStringLiteral("3")));
+    }
 }
 
+// The file the user named is the one saved and shown: an .xls workbook with the title line, the
+// headings (merged as on the screen), the records and the totals row; no second file beside it.
 TEST(ExportGridEhToExcel, FinishesTheSheetWithTitlesHeadingsWidthsAndTotals)
 {
     QTemporaryDir dir;
@@ -190,11 +193,9 @@ TEST(ExportGridEhToExcel, FinishesTheSheetWithTitlesHeadingsWidthsAndTotals)
     HandOverRecorder handOver;
     exportTo(path, g);
 
-    // Saved as .xlsx beside the sheet file, which stays, and shown.
-    const QString saved = dir.filePath(QStringLiteral("统计.xlsx"));
-    EXPECT_EQ(fileHead(saved), QByteArray("PK"));
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(handOver.opened, QStringList{saved});
+    EXPECT_EQ(fileHead(path, 8), QByteArray::fromHex("d0cf11e0a1b11ae1")) << "an .xls workbook";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("统计.xls")});
+    EXPECT_EQ(handOver.opened, QStringList{path});
     ASSERT_EQ(handOver.captions, QStringList{QStringLiteral("商店配货扩展统计")});
     ASSERT_EQ(handOver.sheets.size(), 1);
     const Worksheet& s = handOver.sheets[0];
@@ -239,6 +240,25 @@ TEST(ExportGridEhToExcel, FinishesTheSheetWithTitlesHeadingsWidthsAndTotals)
     EXPECT_EQ(s.text(9, 2), QStringLiteral("3"));
     EXPECT_EQ(s.text(9, 3), QStringLiteral("417.5"));
     EXPECT_TRUE(s.value(9, 1).isNull()) << "no footer sum";
+
+    // The saved file holds the same: title, headings, records and totals.
+    const Worksheet file = savedSheet(path);
+    for (const auto& [row, column] :
+         {std::pair(1, 1), std::pair(2, 2), std::pair(2, 4), std::pair(3, 4), std::pair(5, 5), std::pair(6, 1),
+          std::pair(6, 3), std::pair(7, 5), std::pair(8, 1), std::pair(9, 2), std::pair(9, 3)})
+        EXPECT_EQ(file.text(row, column), s.text(row, column)) << row << "," << column;
+    EXPECT_EQ(file.lastRow(), 9);
+}
+
+// A name typed without an extension is saved as that name with ".xls".
+TEST(ExportGridEhToExcel, ANameWithoutExtensionBecomesAnXlsFile)
+{
+    QTemporaryDir dir;
+    StatisticsGrid g;
+    HandOverRecorder handOver;
+    exportTo(dir.filePath(QStringLiteral("统计")), g);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("统计.xls")});
+    EXPECT_EQ(savedSheet(dir.filePath(QStringLiteral("统计.xls"))).value(6, 1), QVariant(QStringLiteral("A26001")));
 }
 
 TEST(ExportGridEhToExcel, NothingWithoutRecordsOrAFileAndAFileInUseIsRefused)

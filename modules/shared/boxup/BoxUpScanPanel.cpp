@@ -48,7 +48,7 @@ TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const
         const QList<kv::VoiceToken> voices = SpVoice->voices();
         for (const kv::VoiceToken& voice : voices)
             cbVoices->addItem(voice.description, voice.id);
-        const int chosen = kv::ScanVoice::chosenIndex(int(voices.size()));
+        const int chosen = kv::ScanVoice::chosenIndex(voices, SpVoice->defaultVoiceId());
         if (chosen >= 0) {
             cbVoices->setCurrentIndex(chosen);
             cbVoicesChange();

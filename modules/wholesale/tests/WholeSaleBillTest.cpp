@@ -415,6 +415,9 @@ TEST_F(WholeSaleBill, LineRulesHoldBoxedAndNoticedQuantities)
     kv::clickButton(bill, u"btnDeldelta");
     EXPECT_EQ(session->dialogs().lastText(), s("已装箱，不能删除！"));
     EXPECT_EQ(lines->recordCount(), 1);
+    // The bill is still being edited: closing it asks first.
+    session->dialogs().answer(kv::mrYes, s("当前有未保存的数据"));
+    bill->close();
 }
 
 // Delete: refused once sent; a bill without a notice recomputes nothing.
@@ -592,6 +595,9 @@ TEST_F(WholeSaleBill, TheMatrixKeepsToTheBoxesAndTheNotice)
     matrixsteps::doubleClickLine(bill, u"cxGrid1DBTableView1", QStringLiteral("A26001"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(rowsOf(dataSet(bill, "Cds_Delta"), QStringLiteral("SL|Spare7")), QStringList{QStringLiteral("4:2")});
+    // The bill is still being edited: closing it asks first.
+    session->dialogs().answer(kv::mrYes, s("当前有未保存的数据"));
+    bill->close();
 }
 
 // The bills' search panel: the send (acceptance) state, the stop state and the print count, over the

@@ -274,3 +274,32 @@ TEST(WholeSaleStat, EachFormShowsTheDemoDocuments)
     for (const auto& c : cases)
         docstat::expectDemoDocuments(*session, c, [](StatWindow& w) { w.pickCustomer("TW01"); });
 }
+
+// "批发商名称" of every detail row, documents and returns of each form, is the wholesaler's own name
+// from the customer table (the header's DM1 names a customer, not a warehouse).
+TEST(WholeSaleStat, TheWholesalerNameOfEveryRow)
+{
+    auto session = startSession();
+    const QString name = docstat::serverSql(*session, QStringLiteral("select CustomerName from CustomerList where "
+                                                                     "CustomerID = 'TW01'"));
+    ASSERT_FALSE(name.trimmed().isEmpty());
+    for (const char* form : {"TWholeSaleStat", "TWholeSaleOrderStat", "TWholeSaleNoticeStat"}) {
+        SCOPED_TRACE(form);
+        StatWindow w(*session, form);
+        ASSERT_NE(w.form, nullptr);
+        w.pickCustomer("TW01");
+        w.setDates(QDate::currentDate().addDays(-70), QDate::currentDate());
+        w.run();
+        kv::DataSet* set = w.rows("StockListNull");
+        ASSERT_GT(set->recordCount(), 0);
+        QStringList returns;
+        for (set->first(); !set->eof(); set->next()) {
+            EXPECT_EQ(set->fieldByName(u"DM1MC").asString().trimmed(), name.trimmed())
+                << set->fieldByName(u"DJBH").asString().toStdString();
+            if (set->fieldByName(u"SL").asFloat() < 0)
+                returns << set->fieldByName(u"DJBH").asString();
+        }
+        EXPECT_FALSE(returns.isEmpty()) << "the returns' view is covered too";
+        w.form->close();
+    }
+}

@@ -11,15 +11,20 @@
 #include "kv/testsupport/Raised.h"
 
 #include "HandOverRecorder.h"
+#include "IndependentReader.h"
 
 using namespace kv::excel;
 
-TEST(WorkbookFile, SavesAnXlsxUnderTheChosenNameWithThatExtension)
+// A workbook is saved into the file named: an .xls name as an .xls workbook, an .xlsx name as an
+// .xlsx one, a name without extension as that name with ".xlsx".
+TEST(WorkbookFile, SavesIntoTheFileNamedInTheFormatOfItsExtension)
 {
     EXPECT_EQ(xlsxPath(QStringLiteral("/t/a.xls")), QStringLiteral("/t/a.xlsx"));
-    EXPECT_EQ(xlsxPath(QStringLiteral("/t/a.XLS")), QStringLiteral("/t/a.xlsx"));
     EXPECT_EQ(xlsxPath(QStringLiteral("/t/a")), QStringLiteral("/t/a.xlsx"));
-    EXPECT_EQ(xlsxPath(QStringLiteral("/t/a.xlsx")), QStringLiteral("/t/a.xlsx"));
+    EXPECT_EQ(savedFilePath(QStringLiteral("/t/a.xls")), QStringLiteral("/t/a.xls"));
+    EXPECT_EQ(savedFilePath(QStringLiteral("/t/a.XLS")), QStringLiteral("/t/a.XLS"));
+    EXPECT_EQ(savedFilePath(QStringLiteral("/t/a")), QStringLiteral("/t/a.xlsx"));
+    EXPECT_EQ(savedFilePath(QStringLiteral("/t/a.xlsx")), QStringLiteral("/t/a.xlsx"));
 
     QTemporaryDir dir;
     ExcelApplication excel;
@@ -34,12 +39,44 @@ TEST(WorkbookFile, SavesAnXlsxUnderTheChosenNameWithThatExtension)
     s.columns(3).setNumberFormat(QStringLiteral("@"));
     s.columns(4).setColumnWidth(3);
     EXPECT_EQ(kvtest::raisedText([&] { book.save(); }), QStringLiteral("工作簿尚无文件名"));
-    book.saveAs(dir.filePath(QStringLiteral("单据.xls")));
+    book.saveAs(dir.filePath(QStringLiteral("单据.xlsx")));
     EXPECT_EQ(book.savedPath(), dir.filePath(QStringLiteral("单据.xlsx")));
     EXPECT_EQ(fileHead(book.savedPath()), QByteArray("PK"));
     EXPECT_GT(QFile(book.savedPath()).size(), 1000);
+    book.saveAs(dir.filePath(QStringLiteral("单据.xls")));
+    EXPECT_EQ(book.savedPath(), dir.filePath(QStringLiteral("单据.xls")));
+    EXPECT_EQ(fileHead(book.savedPath(), 8), QByteArray::fromHex("d0cf11e0a1b11ae1"));
+    // Read back: the values, the merged title and the widths are in it.
+    ExcelApplication reader;
+    const Worksheet& back = reader.openWorkbook(book.savedPath()).worksheet(1);
+    EXPECT_EQ(back.value(1, 1), QVariant(QStringLiteral("渠道配货申请单")));
+    EXPECT_EQ(back.value(2, 1), QVariant(12.5));
+    QString missing;
+    if (const auto sheets =
+            readIndependently(QStringLiteral("xls"), book.savedPath(), QStringLiteral("all"), missing)) {
+        ASSERT_EQ(sheets->size(), 1) << missing.toStdString();
+        const auto title = sheets->first().at(0, 0);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->value.toString(), QStringLiteral("渠道配货申请单"));
+        const auto amount = sheets->first().at(1, 0);
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->kind, QStringLiteral("n"));
+        EXPECT_EQ(amount->value.toDouble(), 12.5);
+    }
 
     EXPECT_THROW(book.saveAs(dir.filePath(QStringLiteral("no/such/folder/x.xls"))), kv::EInOutError);
+}
+
+// A sheet past the .xls format's 256 columns is saved whole, in the newer format, under the .xls name.
+TEST(WorkbookFile, ASheetTooWideForXlsIsSavedWholeUnderItsName)
+{
+    QTemporaryDir dir;
+    ExcelApplication excel;
+    Workbook& book = excel.addWorkbook();
+    book.worksheet(1).cells(1, 300).setValue(1.0);
+    book.saveAs(dir.filePath(QStringLiteral("宽表.xls")));
+    EXPECT_EQ(book.savedPath(), dir.filePath(QStringLiteral("宽表.xls")));
+    EXPECT_EQ(fileHead(book.savedPath()), QByteArray("PK"));
 }
 
 TEST(WorkbookFile, AVisibleApplicationHandsItsWorkbooksToTheDesktop)
@@ -58,7 +95,7 @@ TEST(WorkbookFile, AVisibleApplicationHandsItsWorkbooksToTheDesktop)
     ASSERT_EQ(recorder.opened.size(), 2);
     EXPECT_TRUE(recorder.opened[0].endsWith(u".xlsx")) << "the unsaved workbook goes through a temporary file";
     EXPECT_EQ(fileHead(recorder.opened[0]), QByteArray("PK"));
-    EXPECT_EQ(recorder.opened[1], dir.filePath(QStringLiteral("saved.xlsx")));
+    EXPECT_EQ(recorder.opened[1], dir.filePath(QStringLiteral("saved.xls")));
 
     recorder.opened.clear();
     {

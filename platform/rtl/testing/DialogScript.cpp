@@ -197,6 +197,7 @@ QString DialogScript::file(const FileRequest& request)
     record.kind = request.kind;
     record.className = QLatin1String(dialogKindName(request.kind));
     record.caption = request.caption;
+    record.filter = request.filter;
     if (d->files.empty()) {
         record.expected = false;
         d->fail(

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/testsupport/Columns.h"
@@ -186,4 +187,41 @@ TEST(DataGridFocus, FocusChangesLookAsAFullPaint)
             w.expectShownAsDrawnAfresh("grid again");
         }
     }
+}
+
+// A cell typed into, then a toolbar button (which takes no focus) pressed at once: the editor
+// writes its cell and closes before the press reaches the button, so the first click acts on the
+// written line.
+TEST(DataGridEditor, TheFirstClickAfterAnEditActsOnTheWrittenCell)
+{
+    kv::DataSet set{"Lines"};
+    set.open(rows({text("ProductID", 20, "商品代码"), number("SL", "数量")}, {{"P01", "2"}, {"P02", "3"}}));
+    QWidget window;
+    auto* grid = new kv::DataGrid(QStringLiteral("grid"), &window);
+    auto* button = new QToolButton(&window);
+    button->setText(QStringLiteral("删明细"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(grid);
+    layout->addWidget(button);
+    grid->setDataSet(&set);
+    QList<int> seen; // the quantity of the current line at each click
+    QObject::connect(button, &QToolButton::clicked, [&] { seen << set.fieldByName("SL").asInteger(); });
+    window.resize(420, 260);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const QModelIndex cell = grid->model()->index(0, 1);
+    grid->setCurrentIndex(cell);
+    grid->setFocus();
+    static_cast<QAbstractItemView*>(grid)->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(seen, QList<int>{7});
+    EXPECT_EQ(grid->indexWidget(cell), nullptr) << "the editor closed";
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(seen, (QList<int>{7, 7}));
 }

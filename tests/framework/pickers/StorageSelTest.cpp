@@ -75,6 +75,8 @@ TEST(StorageSel, ListsTheWarehousesInUseWithinTheOperatorsScope)
     }
 }
 
+// The condition after OK covers exactly the warehouses the list could show: a stopped one (CK08) and
+// one of another kind (CK09) that a search or a tree node reaches stay out.
 TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
 {
     struct Case {
@@ -83,61 +85,101 @@ TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
         std::function<void(TStorageSel&)> drive;
         QString condition;
         QString caption;
+        QStringList chosen; // the warehouses the condition selects; empty: every row the list showed
     };
+    const QString inList = QStringLiteral("IN (SELECT storageID FROM StorageList WHERE IsNull(Stop,'1')<>'0' and "
+                                          "xz='1' ");
     QStringList ofTheChannel; // the warehouses in use of the channel 华东直营, as the database holds them
+    QStringList listed;       // the rows the list showed before OK
+    const auto tickAll = [&listed](TStorageSel& p) {
+        listed = column(p.DBGridEh1, QStringLiteral("storageID"));
+        p.RzShapeButton1->click();
+    };
     const Case cases[] = {
-        {"some rows ticked", "ADMIN",
+        {"some rows ticked",
+         "ADMIN",
          [](TStorageSel& p) {
              doubleClickRow(p, 0);
              doubleClickRow(p, 2);
          },
-         QStringLiteral("in ('CK01','CK03') "), QStringLiteral("'总部成品仓','杭州代理仓'")},
-        {"every row, nothing narrows", "ADMIN", [](TStorageSel& p) { p.RzShapeButton1->click(); },
-         QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 )"), QStringLiteral("全部")},
-        {"every row of the shop operator", "U001", [](TStorageSel& p) { p.RzShapeButton1->click(); },
-         QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 ") + kU001Scope + QLatin1Char(')'),
-         QStringLiteral("全部")},
-        {"every row of a channel", "ADMIN",
-         [&ofTheChannel](TStorageSel& p) {
+         QStringLiteral("in ('CK01','CK03') "),
+         QStringLiteral("'总部成品仓','杭州代理仓'"),
+         {QStringLiteral("CK01"), QStringLiteral("CK03")}},
+        {"every row, nothing narrows",
+         "ADMIN",
+         tickAll,
+         QStringLiteral("IN (SELECT storageID FROM StorageList where IsNull(Stop,'1')<>'0' and xz='1' )"),
+         QStringLiteral("全部"),
+         {}},
+        {"every row of the shop operator",
+         "U001",
+         tickAll,
+         QStringLiteral("IN (SELECT storageID FROM StorageList where IsNull(Stop,'1')<>'0' and xz='1' ") + kU001Scope
+             + QLatin1Char(')'),
+         QStringLiteral("全部"),
+         {}},
+        {"every row of a channel",
+         "ADMIN",
+         [&ofTheChannel, &tickAll](TStorageSel& p) {
              pressCheckMark(p, QStringLiteral("华东直营"));
              EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), ofTheChannel);
-             p.RzShapeButton1->click();
+             tickAll(p);
          },
-         QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  QDDM in ('0101'))"),
-         QStringLiteral("属性_渠道['华东直营']")},
-        {"every row of a code search of the shop operator", "U001",
-         [](TStorageSel& p) {
+         inList + QStringLiteral("  and  QDDM in ('0101'))"),
+         QStringLiteral("属性_渠道['华东直营']"),
+         {}},
+        {"every row of a code search",
+         "ADMIN",
+         [&tickAll](TStorageSel& p) {
+             pickertest::searchFor(p, QStringLiteral("CK0"));
+             tickAll(p);
+         },
+         inList + QStringLiteral("  and  StorageID  like 'CK0%')"),
+         QStringLiteral("属性_代码[CK0]"),
+         {}},
+        {"every row of a code search of the shop operator",
+         "U001",
+         [&tickAll](TStorageSel& p) {
              pickertest::searchFor(p, QStringLiteral("CK"));
-             p.RzShapeButton1->click();
+             tickAll(p);
          },
-         QStringLiteral("IN (SELECT storageID FROM StorageList WHERE 1=1   and  StorageID  like 'CK%'") + kU001Scope
-             + QLatin1Char(')'),
-         QStringLiteral("属性_代码[CK]")},
-        {"property mode", "ADMIN",
+         inList + QStringLiteral("  and  StorageID  like 'CK%'") + kU001Scope + QLatin1Char(')'),
+         QStringLiteral("属性_代码[CK]"),
+         {}},
+        {"property mode",
+         "ADMIN",
          [](TStorageSel& p) {
              pressCheckMark(p, QStringLiteral("专卖店"));
              p.RadioButton4->click();
              EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), QStringList{"1"});
          },
-         QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  XZDM in ('3'))"),
-         QStringLiteral("属性_性质['专卖店']")},
+         inList + QStringLiteral("  and  XZDM in ('3'))"),
+         QStringLiteral("属性_性质['专卖店']"),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto session = pickertest::session(c.op);
-        ofTheChannel = kvtest::queryRows(*session->server().connect(),
+        auto session = pickertest::session(c.op, kFixture);
+        auto connection = session->server().connect();
+        ofTheChannel = kvtest::queryRows(*connection,
                                          QStringLiteral("select StorageID from StorageList where QDDM = '0101' and "
                                                         "coalesce(Stop, '1') <> '0' and Xz = '1' order by StorageID"));
         ASSERT_TRUE(ofTheChannel.contains(u"CK02"));
+        QStringList chosen = c.chosen;
+        if (chosen.isEmpty() && QString::fromUtf8(c.name) == u"property mode")
+            chosen = kvtest::queryRows(*connection, QStringLiteral("select StorageID from StorageList where XZDM = '3' "
+                                                                   "and coalesce(Stop, '1') <> '0' and Xz = '1' "
+                                                                   "order by StorageID"));
+        listed.clear();
         TStorageSel picker;
         pickertest::expectMultipleChoice<TStorageSel>(*session, picker, QStringLiteral("仓库多选"), c.drive,
                                                       c.condition, c.caption);
+        if (chosen.isEmpty())
+            chosen = listed;
         // The caller's statement runs on the server with the condition after its warehouse column.
-        if (!c.condition.isEmpty()) {
-            auto connection = session->server().connect();
-            kvtest::query(*connection,
-                          QStringLiteral("select StorageID from StorageList where StorageID ") + c.condition);
-        }
+        EXPECT_EQ(kvtest::queryRows(*connection, QStringLiteral("select StorageID from StorageList where StorageID ")
+                                                     + picker.ResultCondition + QStringLiteral(" order by StorageID")),
+                  chosen);
     }
 }
 

@@ -131,13 +131,15 @@ void FormatExcelRange(kv::excel::ExcelApplication& excel, kv::excel::Worksheet& 
                       int column2, const QString& text);
 // Rounds half away from zero on the value's decimal text (up to 15 significant digits).
 double RoundToDigits(int digits, double value);
+// The save dialog's filter of the statistics' and pivots' Excel exports.
+extern const QString ExcelSaveFilter; // "Excel 文件 (*.xls)"
 // Writes the grid's visible columns of every record as a sheet file chosen with the save dialog
-// (saveFilter: its filter), then opens it in the Excel stand-in, adds the title lines and headings
-// from headingRow on (size columns "尺码|..." grouped under "尺码"), column widths and a yellow
-// totals row, saves it (as .xlsx) and shows it. Nothing happens without records or when the dialog
-// is cancelled. With displayTexts every cell is written as the text the grid shows (numbers in
-// their column's display format); otherwise a number goes as its value, a zero as an empty cell
-// unless zerosAsNumbers (the statistics levels' native values, 0 too).
+// (saveFilter: its filter; a name without extension gets ".xls"), then opens it in the Excel
+// stand-in, adds the title lines and headings from headingRow on (size columns "尺码|..." grouped
+// under "尺码"), column widths and a yellow totals row, saves it into that file and shows it. Nothing happens without
+// records or when the dialog is cancelled. With displayTexts every cell is written as the text the grid shows (numbers
+// in their column's display format); otherwise a number goes as its value, a zero as an empty cell unless
+// zerosAsNumbers (the statistics levels' native values, 0 too).
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
                          int headingRow, int firstColumn, const QStringList& lines, bool displayTexts = false,
                          bool zerosAsNumbers = false);
@@ -146,7 +148,7 @@ void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString
 // and, when it has child rows, the detail captions and the child rows from column 2 (withheld
 // detail fields left out), those rows one outline group; last the master footers' totals under
 // their columns. Every cell centred, unwrapped, framed, in the grid's colours and font for titles,
-// values and footers. The workbook is saved (as .xlsx) and shown, also after a failure.
+// values and footers. The workbook is saved into the chosen file and shown, also after a failure.
 void ExportMasterDetailToExcel(kv::MasterDetailGrid& grid, const QString& saveFilter,
                                const QStringList& withheldDetailFields);
 // The parts of a grid column's caption, split at "|" and at blanks, quoted parts kept whole.
@@ -190,6 +192,6 @@ class Cube;
 // Writes the cube's current view (row headings, values rounded to two decimals; cells within 0.001
 // of zero left out) as a sheet file chosen with the save dialog, then opens it in the Excel
 // stand-in, adds the column headings from headingRow on, the row-field captions and the title
-// lines, saves it (as .xlsx) and shows it. A view of more than 256 columns is refused.
+// lines, saves it into that file and shows it. A view of more than 256 columns is refused.
 void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow, int firstColumn,
                        const QStringList& lines);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QPointer>
 #include <QString>
 
 #include "kv/framework/SizeMatrixUnit.h"
@@ -108,6 +109,7 @@ private:
     QString checkCell(const TSizeMatrix::Cell& cell);
 
     Options m_options;
+    QPointer<QWidget> m_owner; // the form the dialog opens centred on
     bool m_cachesLoaded = false;
     Context m_context;
     kv::DataSet* m_main = nullptr;

@@ -11,10 +11,10 @@ class CardView;
 class DataSet;
 } // namespace kv
 
-// Shows the pictures of a product: borderless and maximised, the current picture of dx_Photo
-// stretched over the top, a navigator with "关闭", and a card per row (picture and ImageID). The
-// caller copies its picture rows into dx_Photo, moves to the first and shows it modally; closing
-// frees it.
+// Shows the pictures of a product in a window of its own size (not the whole screen): the current picture of dx_Photo
+// over the top at the largest size that keeps its aspect, a navigator with "关闭", and a card per row (picture and
+// ImageID). The caller copies its picture rows into dx_Photo, moves to the first and shows it modally; closing frees
+// it.
 class TPictureViewer : public kv::Form {
     Q_OBJECT
 public:

@@ -43,5 +43,7 @@ protected:
 
 private:
     void FormCreate();
-    QString scopeResult() const; // every warehouse of the scope
+    static QString listFilter();  // the rows the list shows at all
+    QString scopeResult() const;  // every warehouse of the scope
+    QString filterResult() const; // the warehouses the list shows under FilterText
 };

@@ -276,7 +276,7 @@ TEST_F(ChannelEntry, TheQuantityEnterOpensTheMatrixAtThePanelsPrices)
             if (g->cell(c, 0) == u"S")
                 sizeS = c;
         for (int r = 0; r < g->rowCount(); ++r)
-            if (g->cell(0, r) == u"01")
+            if (g->cell(0, r).section(u' ', 0, 0) == u"01")
                 black = r;
         ASSERT_GE(sizeS, 0);
         ASSERT_GE(black, 0);

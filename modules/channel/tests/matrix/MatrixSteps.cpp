@@ -110,7 +110,7 @@ QStringList gridRows(kv::StringGrid* g)
     for (int r = 0; r < g->rowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < g->colCount(); ++c)
-            row << g->cell(c, r);
+            row << (c == 0 ? g->cell(c, r).section(u' ', 0, 0) : g->cell(c, r)); // a colour by its code
         out << row.join(u'|');
     }
     return out;
@@ -122,7 +122,7 @@ QStringList figureCells(kv::StringGrid* g)
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c = 1; c < g->colCount(); ++c)
             if (g->cell(0, r) != u"合计" && g->cell(c, 0) != u"合计" && !g->cell(c, r).isEmpty())
-                out << g->cell(0, r) + u'|' + g->cell(c, 0) + u':' + g->cell(c, r);
+                out << g->cell(0, r).section(u' ', 0, 0) + u'|' + g->cell(c, 0) + u':' + g->cell(c, r);
     out.sort();
     return out;
 }

@@ -42,8 +42,9 @@ kv::StringGrid* cells(QWidget* dialog, const char16_t* name);
 void doubleClickLine(kv::Form* form, const char16_t* gridName, const QString& product, const QString& colour = {});
 // The lines as "product-colour-size:SL DJ BZJ JE BZJE #SPXH", in their order.
 QStringList lineTexts(kv::DataSet* lines);
+// The rows as "title|cell|...", a colour row titled by its code.
 QStringList gridRows(kv::StringGrid* g);
-// The data cells that hold a figure, "colour|size:figure" (the totals row and column left out).
+// The data cells that hold a figure, "colour code|size:figure" (the totals row and column left out).
 QStringList figureCells(kv::StringGrid* g);
 // What the server answers to the statement, in the same form (the demo's size names are their codes).
 QStringList answerCells(kvtest::TestServer& server, const QString& sql);

@@ -212,6 +212,24 @@ TEST_F(CouponsPrint, AnAcceptanceAfterAnotherWorkstationChangedTheLinesIsRefused
     EXPECT_EQ(header()->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("CPF00002"));
 }
 
+// A print that fails (here the PDF cannot be written, as with no printer) shows the report layer's own
+// text and leaves the document unprinted and "打印" enabled.
+TEST_F(CouponsPrint, AFailedPrintSaysWhy)
+{
+    start();
+    moveTo(QStringLiteral("CPF00002"));
+    kv::report::setPrintRedirection(folder.filePath(QStringLiteral("missing/print.pdf")));
+    const int printed = kv::report::printCount();
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据打印操作，请确认是否继续！"));
+    session->dialogs().answer(kv::mrOk, s("无法开始打印"));
+    clickCaption(form, s("打印"));
+    EXPECT_FALSE(session->dialogs().texts().join(u'\n').contains(s("远程数据连接错误！")));
+    EXPECT_EQ(kv::report::printCount(), printed);
+    EXPECT_EQ(db(QStringLiteral("select ISNULL(JEPrinted,'0') from CouponsPrintList where DJBH='CPF00002'")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(enabled(form, u"ToolButton2"));
+}
+
 // A second press of a state button while its call runs does nothing: one question, one statement.
 TEST_F(CouponsPrint, ASecondPressWhileTheCallRunsDoesNothing)
 {

@@ -94,7 +94,9 @@ QString sent(kvtest::ClientSession& session, const char* begins)
 // The warehouse picker's fragment for one ticked code, its quotes doubled as inside an argument.
 QString storageIn(const QString& code)
 {
-    return QStringLiteral("IN (SELECT storageID FROM StorageList WHERE 1=1   and  StorageID  like ''%1%'')").arg(code);
+    return QStringLiteral(
+               "IN (SELECT storageID FROM StorageList WHERE IsNull(Stop,''1'')<>''0'' and xz=''1''   and  StorageID  like ''%1%'')")
+        .arg(code);
 }
 
 QString day(int offset) { return QDate::currentDate().addDays(offset).toString(Qt::ISODate); }

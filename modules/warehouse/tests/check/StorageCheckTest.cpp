@@ -398,6 +398,11 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
         EXPECT_EQ(g->rowCount(), 5);
         EXPECT_EQ(g->columnCount(), 6);
         EXPECT_EQ(gridRows(g).first(), s("|L|M|S|XL|合计"));
+        EXPECT_EQ(g->cell(0, 1), s("01 黑色"));
+        EXPECT_EQ(g->cell(0, 3), s("03 红色"));
+        const QPoint centre = form->mapToGlobal(form->rect().center());
+        EXPECT_LE((dlg->frameGeometry().center() - centre).manhattanLength(), 4)
+            << "the dialog opens centred on its form";
         typeCell(g, 1, 2, QStringLiteral("4"));  // 02 L
         typeCell(g, 4, 3, QStringLiteral("-2")); // 03 XL
         EXPECT_EQ(lineRows(form), before + QStringLiteral(",3001|W99002|02|L|4,3002|W99002|03|XL|-2"));

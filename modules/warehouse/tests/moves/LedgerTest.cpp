@@ -98,11 +98,12 @@ TEST(Ledgers, TheLevelsAndStatesGiveTheKind)
         setLevel(form, c.colour, c.size, c.all);
         run(form);
         const QDate end = QDate::currentDate();
-        EXPECT_EQ(sentRun(*session),
-                  QStringLiteral(
-                      "EXEC St_StorageDataAnalyse '%1','%2/ and ckdm IN (SELECT storageID FROM StorageList WHERE 1=1 "
-                      "  and  StorageID  like ''Y9943%'')','OutPrice1','','','%3'")
-                      .arg(end.addMonths(-1).toString(Qt::ISODate), end.toString(Qt::ISODate), QLatin1String(c.kind)))
+        EXPECT_EQ(
+            sentRun(*session),
+            QStringLiteral(
+                "EXEC St_StorageDataAnalyse '%1','%2/ and ckdm IN (SELECT storageID FROM StorageList WHERE IsNull(Stop,''1'')<>''0'' and xz=''1'' "
+                "  and  StorageID  like ''Y9943%'')','OutPrice1','','','%3'")
+                .arg(end.addMonths(-1).toString(Qt::ISODate), end.toString(Qt::ISODate), QLatin1String(c.kind)))
             << c.form << " " << c.kind;
     }
     // No warehouse: no run.

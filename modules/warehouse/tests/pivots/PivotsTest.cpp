@@ -33,8 +33,8 @@ using namespace movesteps;
 // Y9943, the supply warehouse of the demo, has two months of movements, pending documents and
 // checked notices giving from it.
 const QString kWarehouse = QStringLiteral("Y9943");
-const QString kFragment =
-    QStringLiteral(" and CKDM IN (SELECT storageID FROM StorageList WHERE 1=1   and  StorageID  like ''Y9943%'')");
+const QString kFragment = QStringLiteral(
+    " and CKDM IN (SELECT storageID FROM StorageList WHERE IsNull(Stop,''1'')<>''0'' and xz=''1''   and  StorageID  like ''Y9943%'')");
 
 void chooseWarehouse(kvtest::ClientSession& session, kv::Form* form)
 {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +202,36 @@ TEST(StockStat, RightsGiveThePricesAndTheExport)
             EXPECT_EQ(kv::widgetByName<kv::DBLookupCombo>(form, u"cxCombobox3")->keyValue(), "OutPrice1");
         }
     }
+}
+
+// A product chosen in the product box narrows the run; Backspace in the box clears it and its
+// condition, and the next run lists every product of the warehouse again.
+TEST(StockStat, TheProductConditionCanBeCleared)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = session->openForm(QStringLiteral("TStorageStat"));
+    chooseWarehouse(*session, form, QStringLiteral("W99811"));
+    run(form);
+    kv::DataSet* set = dataSet(form, "CDS_NULL");
+    ASSERT_TRUE(set->isActive());
+    const int every = set->recordCount();
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        kvtest::FormSteps::pickRow(dlg, QStringLiteral("ProductID"), QStringLiteral("W998101"));
+    });
+    auto* product = kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit2");
+    product->button()->click();
+    ASSERT_FALSE(product->text().trimmed().isEmpty());
+    run(form);
+    EXPECT_TRUE(sentRun(*session, "exec ST_StorageStatReport").contains(s("ProductID")));
+    EXPECT_LT(set->recordCount(), every);
+
+    product->setFocus();
+    product->setCursorPosition(product->text().size());
+    QTest::keyClick(product, Qt::Key_Backspace);
+    EXPECT_TRUE(product->text().isEmpty());
+    run(form);
+    EXPECT_FALSE(sentRun(*session, "exec ST_StorageStatReport").contains(s("ProductID")));
+    EXPECT_EQ(set->recordCount(), every);
 }
 
 // Each row is the journal's Book at the date summed over the chosen warehouse, valued at the price
@@ -523,6 +554,17 @@ TEST(SizeStat, TheExportCarriesTheLastRunsTitleLines)
     EXPECT_TRUE(cells.contains(s("仓库：") + warehouse));
     EXPECT_TRUE(cells.contains(s("商品：W998")));
     EXPECT_TRUE(cells.contains(s("统计夹克")));
+    // The save dialog offers the .xls filter by name; the file named is the one written, and it
+    // holds the title lines, headings and rows the window handed over.
+    EXPECT_EQ(session->dialogs().shown().last().filter, s("Excel 文件 (*.xls)"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{s("分布.xls")});
+    kv::excel::ExcelApplication reader;
+    const kv::excel::Worksheet& saved = reader.openWorkbook(dir.filePath(s("分布.xls"))).worksheet(1);
+    QStringList savedCells;
+    for (int r = 1; r <= sheets[0].lastRow(); ++r)
+        for (int c = 1; c <= sheets[0].lastColumn(); ++c)
+            savedCells << saved.text(r, c);
+    EXPECT_EQ(savedCells, cells);
 }
 
 // "显示商品图片" on a product without a picture folder says so, in both kinds of window.

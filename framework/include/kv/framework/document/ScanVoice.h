@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QCheckBox;
@@ -8,6 +9,7 @@ class QComboBox;
 namespace kv {
 
 class SpeechVoice;
+struct VoiceToken;
 
 // The spoken feedback of a document form's barcode entry: the two texts of Config\VoiceConfig.ini
 // ([Config] error, default "错误", and Correct, default "正确"), the installed voices listed in a box,
@@ -30,6 +32,10 @@ public:
 
     // The voice index the rule picks of this many installed voices; -1 without any.
     static int chosenIndex(int installedVoices, FewerVoices fewer = FewerVoices::First);
+    // The voice a form speaks with: a Chinese one where installed (Mandarin "cmn" before another
+    // "zh"), else the engine's default voice, else the rule by their number.
+    static int chosenIndex(const QList<VoiceToken>& voices, const QString& defaultId,
+                           FewerVoices fewer = FewerVoices::First);
 
     // Lists the voice's installed voices in the box and makes the rule's pick the speaking voice.
     static void listVoices(SpeechVoice& voice, QComboBox& box, FewerVoices fewer = FewerVoices::First);

@@ -10,7 +10,8 @@
 namespace kv::excel {
 
 // A workbook in memory: its sheets (from 1) and the file it was opened from or saved as. Saving
-// writes an .xlsx workbook: the chosen name with the extension ".xlsx" (xlsxPath).
+// writes the file of that name: an .xls workbook (BIFF8) for a name ending in ".xls", else an .xlsx
+// workbook, the name given the extension ".xlsx" when it has none (xlsxPath).
 class Workbook {
 public:
     Workbook();
@@ -26,7 +27,7 @@ public:
 
     QString fileName() const { return m_fileName; } // the name it was opened from or saved as
     void setFileName(const QString& fileName) { m_fileName = fileName; }
-    QString savedPath() const { return m_savedPath; } // the .xlsx last written; empty before
+    QString savedPath() const { return m_savedPath; } // the file last written; empty before
     bool saved() const { return !m_savedPath.isEmpty(); }
 
     // Save writes to the file name (raises kv::EInvalidOperation without one); SaveAs to another.
@@ -41,10 +42,15 @@ private:
     QString m_savedPath;
 };
 
+// The file a workbook saved under that name is written to: "a.xls" and "a.xlsx" stay, "a" -> "a.xlsx".
+QString savedFilePath(const QString& fileName);
 // "a.xls" -> "a.xlsx", "a" -> "a.xlsx", "a.xlsx" stays.
 QString xlsxPath(const QString& fileName);
 // Writes the sheets with their values, formats, merges and column widths as an .xlsx file.
 // Raises kv::EInOutError when it cannot be written.
 void saveXlsx(const QString& path, const std::vector<const Worksheet*>& sheets);
+// The same as an .xls workbook (BIFF8): values, dates, bold fonts, merges and column widths; the other
+// formats are not carried. Raises kv::EInOutError when it cannot be written.
+void saveXls(const QString& path, const std::vector<const Worksheet*>& sheets);
 
 } // namespace kv::excel

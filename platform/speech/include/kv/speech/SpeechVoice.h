@@ -27,6 +27,8 @@ public:
     ~SpeechVoice() override;
 
     virtual QList<VoiceToken> voices() const = 0;
+    // The id of the voice the engine speaks with when none is chosen; empty when it names none.
+    virtual QString defaultVoiceId() const { return {}; }
     virtual void setVoice(const VoiceToken& token);
     VoiceToken voice() const { return m_voice; }
 
@@ -74,9 +76,12 @@ public:
     };
 
     explicit RecordingSpeechVoice(int voiceCount, QObject* parent = nullptr);
+    // These voices installed, the engine's default named by its id (empty: none).
+    RecordingSpeechVoice(const QList<VoiceToken>& voices, const QString& defaultId, QObject* parent = nullptr);
     ~RecordingSpeechVoice() override;
 
     QList<VoiceToken> voices() const override { return m_voices; }
+    QString defaultVoiceId() const override { return m_defaultId; }
     void speak(const QString& text, int flags) override;
 
     const QList<Spoken>& spoken() const { return m_spoken; }
@@ -84,6 +89,7 @@ public:
 
 private:
     QList<VoiceToken> m_voices;
+    QString m_defaultId;
     QList<Spoken> m_spoken;
 };
 

@@ -175,6 +175,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    class PressWatch;
+    void pressedElsewhere(QObject* watched);
     friend class GridFooterBar;
     void applyColumns();
     void followCursor();

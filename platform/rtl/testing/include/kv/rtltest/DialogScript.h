@@ -19,7 +19,8 @@ struct ShownDialog {
     MessageKind messageKind = MessageKind::Plain; // message boxes
     QString className;                            // modal forms and dialogs
     QString caption;
-    QString text; // message boxes: the text; file dialogs: the path answered
+    QString text;   // message boxes: the text; file dialogs: the path answered
+    QString filter; // file dialogs: the filter offered
     ModalResult answer = mrNone;
     ModalResult defaultButton = mrNone; // message boxes: the button Enter answers
     bool expected = true;               // false: nothing in the script was waiting for it
