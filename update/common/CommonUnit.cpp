@@ -131,6 +131,9 @@ bool ApplyUpdate(const QString& file)
             failed = true;
             break;
         }
+        // the download takes the modes of the file it replaces: a program stays executable
+        if (backedUp.contains(path))
+            QFile::setPermissions(path, QFile::permissions(path + QStringLiteral(".~bf")));
         if (!existed)
             newFiles << path;
     }

@@ -116,6 +116,21 @@ TEST_F(Swap, EveryDownloadTakesItsPlaceAndTheBackupsGo)
     EXPECT_FALSE(QFileInfo::exists(path("gone"))); // a "0=" line without ".~Up" is skipped
 }
 
+// A download is written without the execute bit; swapped in for a program, it keeps the program's modes.
+TEST_F(Swap, ADownloadTakesTheModesOfTheFileItReplaces)
+{
+    writeFile(path("KVClient"), "old client");
+    const auto program = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(path("KVClient"), program));
+    writeFile(path("KVClient.~Up"), "new client");
+    ASSERT_TRUE(QFile::setPermissions(path("KVClient.~Up"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString list = path("~finished.file");
+    kvupd::saveRollList(list, {"0=" + path("KVClient")});
+    EXPECT_TRUE(kvupd::ApplyUpdate(list));
+    EXPECT_EQ(readFile(path("KVClient")), "new client");
+    EXPECT_TRUE(QFile::permissions(path("KVClient")) & QFileDevice::ExeOwner);
+}
+
 TEST_F(Swap, ALockedSwapLeavesTheInstalledVersionWhole)
 {
     writeFile(path("a"), "old a");
