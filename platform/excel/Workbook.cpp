@@ -56,7 +56,8 @@ void Workbook::saveAs(const QString& fileName)
     // a sheet past the .xls format's rows or columns goes in the newer format under the name given, so
     // nothing is cut
     const bool fitsXls = std::all_of(sheets.begin(), sheets.end(), [](const Worksheet* s) {
-        return s->lastRow() <= XlsMaxRows && s->lastColumn() <= XlsMaxColumns;
+        const SheetExtent e = usedExtent(*s);
+        return e.rows <= XlsMaxRows && e.columns <= XlsMaxColumns;
     });
     if (isXlsName(path) && fitsXls)
         saveXls(path, sheets);

@@ -184,23 +184,28 @@ private:
 
 } // namespace
 
+SheetExtent usedExtent(const Worksheet& s)
+{
+    SheetExtent e{s.lastRow(), s.lastColumn()};
+    for (const CellArea& m : s.merges()) {
+        e.rows = std::max(e.rows, m.bottom);
+        e.columns = std::max(e.columns, m.right);
+    }
+    for (const auto& [column, width] : s.columnWidths())
+        e.columns = std::max(e.columns, column);
+    for (const auto& [column, format] : s.columnFormats())
+        e.columns = std::max(e.columns, column);
+    return e;
+}
+
 void saveXlsx(const QString& path, const std::vector<const Worksheet*>& sheets)
 {
     // A sheet larger than the format's is refused before the file is made.
     for (const Worksheet* s : sheets) {
-        int rows = s->lastRow();
-        for (const CellArea& m : s->merges())
-            rows = std::max(rows, m.bottom);
-        if (rows > SheetRows)
+        const SheetExtent e = usedExtent(*s);
+        if (e.rows > SheetRows)
             throw kv::EInOutError(xlsTooManyRowsText());
-        int columns = s->lastColumn();
-        for (const auto& [column, width] : s->columnWidths())
-            columns = std::max(columns, column);
-        for (const auto& [column, format] : s->columnFormats())
-            columns = std::max(columns, column);
-        for (const CellArea& m : s->merges())
-            columns = std::max(columns, m.right);
-        if (columns > SheetColumns)
+        if (e.columns > SheetColumns)
             throw kv::EInOutError(xlsTooManyColumnsText());
     }
     XlsxFile file(path);

@@ -77,6 +77,12 @@ TEST(WorkbookFile, ASheetTooWideForXlsIsSavedWholeUnderItsName)
     book.saveAs(dir.filePath(QStringLiteral("宽表.xls")));
     EXPECT_EQ(book.savedPath(), dir.filePath(QStringLiteral("宽表.xls")));
     EXPECT_EQ(fileHead(book.savedPath()), QByteArray("PK"));
+    // a title merged across 258 columns above a sheet of 250 is past the format too
+    Workbook& titled = excel.addWorkbook();
+    titled.worksheet(1).cells(2, 250).setValue(1.0);
+    titled.worksheet(1).range(QStringLiteral("A1:IX1")).merge();
+    titled.saveAs(dir.filePath(QStringLiteral("标题.xls")));
+    EXPECT_EQ(fileHead(titled.savedPath()), QByteArray("PK"));
 }
 
 TEST(WorkbookFile, AVisibleApplicationHandsItsWorkbooksToTheDesktop)

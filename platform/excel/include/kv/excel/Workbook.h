@@ -46,6 +46,12 @@ private:
 QString savedFilePath(const QString& fileName);
 // "a.xls" -> "a.xlsx", "a" -> "a.xlsx", "a.xlsx" stays.
 QString xlsxPath(const QString& fileName);
+// The rows and columns a sheet uses: its cells, merges, column widths and column formats.
+struct SheetExtent {
+    int rows = 0;
+    int columns = 0;
+};
+SheetExtent usedExtent(const Worksheet& sheet);
 // Writes the sheets with their values, formats, merges and column widths as an .xlsx file.
 // Raises kv::EInOutError when it cannot be written.
 void saveXlsx(const QString& path, const std::vector<const Worksheet*>& sheets);
