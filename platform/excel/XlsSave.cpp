@@ -40,6 +40,8 @@ void writeSheet(BiffWriter& writer, const Worksheet& sheet)
     for (const auto& [place, cell] : sheet.cellMap()) {
         const int row = place.first - 1;
         const int column = place.second - 1;
+        if (row < 0 || column < 0)
+            continue; // a cell before the sheet's first row or column, which no sheet shows
         writer.setCellFormat(cell.format.font.bold ? XlsBoldFormat : XlsNormalFormat);
         const QVariant& v = cell.value;
         if (v.isNull())

@@ -187,6 +187,10 @@ private:
 SheetExtent usedExtent(const Worksheet& s)
 {
     SheetExtent e{s.lastRow(), s.lastColumn()};
+    for (const auto& [place, cell] : s.cellMap()) { // formatted blanks too
+        e.rows = std::max(e.rows, place.first);
+        e.columns = std::max(e.columns, place.second);
+    }
     for (const CellArea& m : s.merges()) {
         e.rows = std::max(e.rows, m.bottom);
         e.columns = std::max(e.columns, m.right);

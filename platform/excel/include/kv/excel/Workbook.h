@@ -46,7 +46,8 @@ private:
 QString savedFilePath(const QString& fileName);
 // "a.xls" -> "a.xlsx", "a" -> "a.xlsx", "a.xlsx" stays.
 QString xlsxPath(const QString& fileName);
-// The rows and columns a sheet uses: its cells, merges, column widths and column formats.
+// The rows and columns a sheet uses: its cells (formatted blanks too), merges, column widths and column
+// formats.
 struct SheetExtent {
     int rows = 0;
     int columns = 0;
