@@ -234,8 +234,8 @@ void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
                 return false;
             }
             d = *n;
-            isInt = integral;
-            i = static_cast<sqlite3_int64>(*n);
+            isInt = integral; // never past the 64-bit range (parseNumber)
+            i = isInt ? static_cast<sqlite3_int64>(*n) : 0;
             return true;
         };
         if (kind == Kind::Text && !convert(text, intA, da, ia))
