@@ -7,24 +7,11 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
 
+#include "NavigationGroup_p.h"
+
 namespace {
 
 const QString kOrder = QStringLiteral(" ORDER BY customerid");
-
-// The filter groups, in the order of their conditions and caption parts.
-enum Group { Channel, AreaGroup, Class, Nature };
-
-// The group of a navigation leaf by its node key.
-int groupOfCode(const QString& code)
-{
-    if (code.contains(u"R_"))
-        return Channel;
-    if (code.contains(u"C_"))
-        return Class;
-    if (code.contains(u"S_"))
-        return Nature;
-    return AreaGroup;
-}
 
 } // namespace
 
@@ -70,7 +57,7 @@ bool TCustomerSel::anyGroupList() const
     return false;
 }
 
-void TCustomerSel::FillTree() { fillNavigationTree(*ADO_Navigation, groupOfCode); }
+void TCustomerSel::FillTree() { fillNavigationTree(*ADO_Navigation, navigation::groupOfCode); }
 
 QString TCustomerSel::baseQuery()
 {

@@ -27,10 +27,10 @@
 
 namespace {
 
-const QString kFromDate = QStringLiteral("RzDateTimeEdit1");
-const QString kToDate = QStringLiteral("RzDateTimeEdit2");
-const QString kState = QStringLiteral("cxComboBox1");
-const QString kDocument = QStringLiteral("cxComboBox2");
+const QString kAnalyseFromDate = QStringLiteral("RzDateTimeEdit1");
+const QString kAnalyseToDate = QStringLiteral("RzDateTimeEdit2");
+const QString kAnalyseState = QStringLiteral("cxComboBox1");
+const QString kAnalyseDocument = QStringLiteral("cxComboBox2");
 
 StatWindowValues windowValues(const DocumentAnalyseValues& v)
 {
@@ -43,11 +43,11 @@ StatWindowValues windowValues(const DocumentAnalyseValues& v)
     values.failureText = v.failureText;
     values.waitText = v.waitText;
     StatConditionValues& c = values.condition;
-    c.dates = {{kFromDate, QStringLiteral("日期"), {}, true, true, false, true},
-               {kToDate, QStringLiteral("至"), {}, false, true, false, true}};
+    c.dates = {{kAnalyseFromDate, QStringLiteral("日期"), {}, true, true, false, true},
+               {kAnalyseToDate, QStringLiteral("至"), {}, false, true, false, true}};
     c.boxes = v.boxes;
     const QString all = QStringLiteral("全部");
-    c.choices = {{kState, v.stateCaption, v.states, all}};
+    c.choices = {{kAnalyseState, v.stateCaption, v.states, all}};
     if (!v.sendBox.isEmpty())
         c.choices.append(
             {v.sendBox, v.sendCaption, {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all, true});
@@ -57,7 +57,7 @@ StatWindowValues windowValues(const DocumentAnalyseValues& v)
                       QStringLiteral("未终止"),
                       true});
     if (!v.documents.isEmpty())
-        c.choices.append({kDocument, QStringLiteral("单据选择"), QStringList{all} + v.documents, all});
+        c.choices.append({kAnalyseDocument, QStringLiteral("单据选择"), QStringList{all} + v.documents, all});
     if (!v.priceBox.name.isEmpty()) {
         c.prices = {v.priceBox};
         if (!v.secondPriceRight.name.isEmpty())
@@ -228,11 +228,11 @@ void TDocumentAnalyseWindow::hideMoney()
 
 QString TDocumentAnalyseWindow::conditionText() const
 {
-    QString text = itemPiece(*Condition, kState, m_analyse.statePieces);
-    const QString start = Condition->dateText(kFromDate);
+    QString text = itemPiece(*Condition, kAnalyseState, m_analyse.statePieces);
+    const QString start = Condition->dateText(kAnalyseFromDate);
     if (!start.isEmpty())
         text += QStringLiteral(" and djrq>='") + start + (m_analyse.datePieceBlank ? QStringLiteral("' ") : "'");
-    const QString end = Condition->dateText(kToDate);
+    const QString end = Condition->dateText(kAnalyseToDate);
     if (!end.isEmpty())
         text += QStringLiteral(" and djrq<='") + end + QLatin1Char('\'');
     text += itemPiece(*Condition, m_analyse.stopBox, {QStringLiteral(" and Stop<>1 "), QStringLiteral(" and Stop=1 ")});
@@ -255,7 +255,7 @@ QString TDocumentAnalyseWindow::priceCaption() const
 
 QString TDocumentAnalyseWindow::source() const
 {
-    const int at = m_analyse.documents.isEmpty() ? 0 : Condition->choice(kDocument)->currentIndex();
+    const int at = m_analyse.documents.isEmpty() ? 0 : Condition->choice(kAnalyseDocument)->currentIndex();
     QString view = m_analyse.views.value(at == 1 ? 0 : at == 2 ? 1 : 2, m_analyse.views.value(0));
     if (FixedPrice)
         view += QLatin1Char('/') + FixedPrice->keyValue().trimmed();
@@ -275,7 +275,7 @@ void TDocumentAnalyseWindow::RzBitBtn1Click()
     if (!Condition->checkRequired())
         return;
     QCoreApplication::processEvents();
-    Condition->orderDates(kFromDate, kToDate);
+    Condition->orderDates(kAnalyseFromDate, kAnalyseToDate);
     kv::DataSet* result = Frame->result();
     result->close();
     const auto text = [this](const QString& box) { return Condition->box(box)->text(); };
@@ -286,13 +286,13 @@ void TDocumentAnalyseWindow::RzBitBtn1Click()
     if (!m_analyse.sendBox.isEmpty())
         states += QStringLiteral("发出：") + Condition->choiceText(m_analyse.sendBox) + QStringLiteral("   ");
     if (!m_analyse.stateWord.isEmpty())
-        states += m_analyse.stateWord + Condition->choiceText(kState) + QStringLiteral("   ");
+        states += m_analyse.stateWord + Condition->choiceText(kAnalyseState) + QStringLiteral("   ");
     states += QStringLiteral("终止：") + Condition->choiceText(m_analyse.stopBox);
     if (!m_analyse.documents.isEmpty())
-        states += QStringLiteral("   单据选择：") + Condition->choiceText(kDocument);
+        states += QStringLiteral("   单据选择：") + Condition->choiceText(kAnalyseDocument);
     // a cleared date edit shows a blank
-    m_lines = {QStringLiteral("日期: ") + Condition->date(kFromDate)->text().trimmed() + QStringLiteral("---")
-                   + Condition->date(kToDate)->text().trimmed(),
+    m_lines = {QStringLiteral("日期: ") + Condition->date(kAnalyseFromDate)->text().trimmed() + QStringLiteral("---")
+                   + Condition->date(kAnalyseToDate)->text().trimmed(),
                party, states};
     if (m_analyse.brand == AnalyseBrandLine::Brand)
         m_lines << QStringLiteral("品牌：") + cxButtonEdit1->text();

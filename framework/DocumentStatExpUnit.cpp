@@ -27,7 +27,7 @@ const char* const kStop = "cxComboBox3";
 
 const char* const kSetNames[] = {"CDS_MXG1", "CDS_MXGN", "CDS_SUMG1", "CDS_SUMGN"};
 const char* const kListSuffixes[] = {"_明细_颜色", "_明细", "_汇总_颜色", "_汇总"};
-const char* const kMoney[] = {"JE", "BZJ"};
+const char* const kSizeGridMoney[] = {"JE", "BZJ"};
 
 StatWindowValues windowValues(const DocumentStatExpValues& v)
 {
@@ -191,7 +191,7 @@ TDocumentStatExpWindow::TDocumentStatExpWindow(const DocumentStatExpValues& valu
         declareFields(*Frame->dataSet(i), values.fields.value(i), i < 2);
     body->addWidget(Frame);
     QStringList money;
-    for (const char* m : kMoney)
+    for (const char* m : kSizeGridMoney)
         money << QLatin1String(m);
     if (*values.priceRight) {
         PriceRight = HasRightsItem(QLatin1String(values.priceRight));

@@ -18,6 +18,8 @@
 #include "kv/rtl/MdiHost.h"
 #include "kv/widgets/StringGrid.h"
 
+#include "CellPlace_p.h"
+
 namespace {
 
 kv::StringGrid* figureGrid(QWidget* parent, const char* name)
@@ -30,12 +32,6 @@ kv::StringGrid* figureGrid(QWidget* parent, const char* name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
     return grid;
-}
-
-QString cellPlace(int row, int col)
-{
-    return QStringLiteral("第") + QString::number(row) + QStringLiteral("行,第") + QString::number(col)
-           + QStringLiteral("列,");
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/StringGrid.h"
 
+#include "CellPlace_p.h"
+
 struct TSizeMatrix::Snapshot {
     kv::RecordSet rows;
 };
@@ -35,12 +37,6 @@ QString quantityText(kv::DataSet& lines)
     if (v == std::floor(v) && std::fabs(v) < 1e15)
         return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'f', 2);
-}
-
-QString cellPlace(int row, int col)
-{
-    return QStringLiteral("第") + QString::number(row) + QStringLiteral("行,第") + QString::number(col)
-           + QStringLiteral("列,");
 }
 
 } // namespace

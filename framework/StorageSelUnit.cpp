@@ -14,9 +14,9 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/CheckTree.h"
 
-namespace {
+#include "NavigationGroup_p.h"
 
-enum Group { Channel, AreaGroup, Class, Nature };
+namespace {
 
 TPickerForm::PickerLayout storageLayout()
 {
@@ -29,18 +29,6 @@ TPickerForm::PickerLayout storageLayout()
     layout.tickPanelName = QStringLiteral("Panel3");
     layout.buttonPanelName = QStringLiteral("Panel3");
     return layout;
-}
-
-// The group of a navigation leaf by its node key.
-int groupOfCode(const QString& code)
-{
-    if (code.contains(u"R_"))
-        return Channel;
-    if (code.contains(u"C_"))
-        return Class;
-    if (code.contains(u"S_"))
-        return Nature;
-    return AreaGroup;
 }
 
 } // namespace
@@ -108,7 +96,7 @@ void TStorageSel::FormCreate()
     ChosenCount = 0;
 }
 
-void TStorageSel::FillTree() { fillNavigationTree(*ADO_Navigation, groupOfCode); }
+void TStorageSel::FillTree() { fillNavigationTree(*ADO_Navigation, navigation::groupOfCode); }
 
 QString TStorageSel::baseQuery()
 {

@@ -12,12 +12,12 @@
 #include "kv/rtl/MainWindow.h"
 
 namespace {
-QPointer<TPosBusinessDayDialog> g_dialog;
+QPointer<TPosBusinessDayDialog> g_beginDialog;
 }
 
 TBeginPosBussiness::TBeginPosBussiness()
     : TPosBusinessDayDialog(QStringLiteral("BeginPosBussiness"), QStringLiteral("前台收银初始化"),
-                            QStringLiteral("开始营业"), g_dialog)
+                            QStringLiteral("开始营业"), g_beginDialog)
 {
 }
 
@@ -72,11 +72,11 @@ void TBeginPosBussiness::RzBitBtn1Click()
     close();
 }
 
-TBeginPosBussiness* BeginPosBussiness() { return qobject_cast<TBeginPosBussiness*>(g_dialog.data()); }
+TBeginPosBussiness* BeginPosBussiness() { return qobject_cast<TBeginPosBussiness*>(g_beginDialog.data()); }
 
 void ShowBeginPosBussiness()
 {
-    if (!g_dialog)
-        g_dialog = new TBeginPosBussiness();
-    g_dialog->showModal();
+    if (!g_beginDialog)
+        g_beginDialog = new TBeginPosBussiness();
+    g_beginDialog->showModal();
 }

@@ -10,12 +10,12 @@
 #include "kv/rtl/Guard.h"
 
 namespace {
-QPointer<TPosBusinessDayDialog> g_dialog;
+QPointer<TPosBusinessDayDialog> g_endDialog;
 }
 
 TEndPosBussiness::TEndPosBussiness()
     : TPosBusinessDayDialog(QStringLiteral("EndPosBussiness"), QStringLiteral("结束营业"), QStringLiteral("结束营业"),
-                            g_dialog)
+                            g_endDialog)
 {
 }
 
@@ -41,11 +41,11 @@ void TEndPosBussiness::RzBitBtn1Click()
     close();
 }
 
-TEndPosBussiness* EndPosBussiness() { return qobject_cast<TEndPosBussiness*>(g_dialog.data()); }
+TEndPosBussiness* EndPosBussiness() { return qobject_cast<TEndPosBussiness*>(g_endDialog.data()); }
 
 void ShowEndPosBussiness()
 {
-    if (!g_dialog)
-        g_dialog = new TEndPosBussiness();
-    g_dialog->showModal();
+    if (!g_endDialog)
+        g_endDialog = new TEndPosBussiness();
+    g_endDialog->showModal();
 }

@@ -26,11 +26,11 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/MergedCellGrid.h"
 
+#include "AllocationMessages_p.h"
+
 namespace {
 
 enum Column { Product = 1, Colour, Size, Applied, Area, Chosen, Shop, Usable, Taken, Columns };
-
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
 
 // "code_name".
 QString codeAndName(const QString& code, const QString& name) { return code + QStringLiteral("_") + name; }

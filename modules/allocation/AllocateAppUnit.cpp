@@ -38,18 +38,12 @@
 #include "AllocateAppExecuteUnit.h"
 #include "AllocateSearchUnit.h"
 #include "AllocateToolbar.h"
+#include "AllocationMessages_p.h"
 
 namespace {
 
 const QString kConnectionFailure = QStringLiteral("远程数据连接错误！");
 const QString kHeaderTable = QStringLiteral("TransferManagementApp");
-
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
-}
 
 QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
 

@@ -17,10 +17,9 @@
 #include "kv/rtl/MainWindow.h"
 
 #include "AllocateUnit.h"
+#include "AllocationMessages_p.h"
 
 namespace {
-
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
 
 QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
 

@@ -40,17 +40,11 @@
 
 #include "AllocateSearchUnit.h"
 #include "AllocateToolbar.h"
+#include "AllocationMessages_p.h"
 
 namespace {
 
 const QString kConnectionFailure = QStringLiteral("远程数据连接错误！");
-
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
-}
 
 TAllocateValues allocateValues()
 {

@@ -33,6 +33,8 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "ArchiveEditSteps_p.h"
+
 namespace {
 
 const QString kAreaTypeQuery = QStringLiteral("Select * from AreaType order by AreaTypeCode ");
@@ -60,16 +62,8 @@ bool holds(kv::DataSet& set, const char* column, const QString& text)
     return false;
 }
 
-// A warning with an OK button, the focus on the editor at fault; ends the save.
-[[noreturn]] void refuse(const QString& text, QWidget* editor)
-{
-    kv::messageDlg(text, kv::MessageKind::Warning);
-    if (editor)
-        editor->setFocus();
-    throw kv::EAbort();
-}
-
-QToolButton* toolButton(kv::ToolBar* bar, const char* name) { return bar->buttonByName(QLatin1String(name)); }
+using archivesteps::refuse;
+using archivesteps::toolButton;
 
 } // namespace
 

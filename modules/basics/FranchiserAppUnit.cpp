@@ -31,7 +31,7 @@
 
 namespace {
 
-ArchiveAppParams params()
+ArchiveAppParams franchiserAppParams()
 {
     ArchiveAppParams p;
     p.formName = QStringLiteral("FranchiserApp");
@@ -70,7 +70,7 @@ bool SchemesOverlap(const std::array<QString, 8>& a, const std::array<QString, 8
 
 } // namespace
 
-TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
+TFranchiserApp::TFranchiserApp() : TArchiveAppForm(franchiserAppParams())
 {
     kv::DataSet* route = cacheTable(QStringLiteral("Route"));
     kv::DataSet* area = cacheTable(QStringLiteral("Area"));

@@ -16,7 +16,7 @@
 #include "MaintenanceStates_p.h"
 
 namespace {
-QPointer<TGroupGuigeSel> openPicker;
+QPointer<TGroupGuigeSel> openGroupPicker;
 
 } // namespace
 
@@ -26,7 +26,7 @@ TGroupGuigeSel::TGroupGuigeSel(const QString& mode, kv::DataSet* target, std::fu
     setObjectName(QStringLiteral("GroupGuigeSel"));
     setCaption(QStringLiteral("规格组选择"));
     setFormStyle(kv::FormStyle::StayOnTop);
-    openPicker = this;
+    openGroupPicker = this;
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
     CDS_Temp = new kv::DataSet(QStringLiteral("CDS_Temp"), this);
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
@@ -52,11 +52,11 @@ TGroupGuigeSel::TGroupGuigeSel(const QString& mode, kv::DataSet* target, std::fu
 
 TGroupGuigeSel::~TGroupGuigeSel() = default;
 
-TGroupGuigeSel* TGroupGuigeSel::openInstance() { return openPicker.data(); }
+TGroupGuigeSel* TGroupGuigeSel::openInstance() { return openGroupPicker.data(); }
 
 void TGroupGuigeSel::execute(const QString& mode, kv::DataSet* target, std::function<QString()> productId)
 {
-    TGroupGuigeSel* picker = openPicker.data();
+    TGroupGuigeSel* picker = openGroupPicker.data();
     if (picker == nullptr)
         picker = new TGroupGuigeSel(mode, target, std::move(productId));
     picker->show();

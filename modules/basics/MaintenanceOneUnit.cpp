@@ -3,7 +3,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 namespace {
-SpecGroupParams params()
+SpecGroupParams maintenanceOneParams()
 {
     SpecGroupParams p;
     p.objectName = QStringLiteral("MaintenanceOne");
@@ -20,6 +20,6 @@ SpecGroupParams params()
 }
 } // namespace
 
-TMaintenanceOne::TMaintenanceOne() : TSpecGroupForm(params()) {}
+TMaintenanceOne::TMaintenanceOne() : TSpecGroupForm(maintenanceOneParams()) {}
 
 KV_REGISTER_CLASS(TMaintenanceOne)

@@ -3,7 +3,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 namespace {
-SpecGroupParams params()
+SpecGroupParams maintenanceTwoParams()
 {
     SpecGroupParams p;
     p.objectName = QStringLiteral("MaintenanceTwo");
@@ -20,6 +20,6 @@ SpecGroupParams params()
 }
 } // namespace
 
-TMaintenanceTwo::TMaintenanceTwo() : TSpecGroupForm(params()) {}
+TMaintenanceTwo::TMaintenanceTwo() : TSpecGroupForm(maintenanceTwoParams()) {}
 
 KV_REGISTER_CLASS(TMaintenanceTwo)

@@ -29,7 +29,7 @@
 
 namespace {
 
-const char16_t* const PriceFields[4] = {u"OutPrice1", u"OutPrice2", u"OutPrice3", u"OutPrice4"};
+const char16_t* const OutPriceFields[4] = {u"OutPrice1", u"OutPrice2", u"OutPrice3", u"OutPrice4"};
 
 // A price field greater than 0 replaces the line's price.
 void setPositivePrice(kv::Field field, const QString& text)
@@ -107,7 +107,7 @@ TspChangePriceFrm::TspChangePriceFrm()
 
     DBGridEh2->addColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码"), 90);
     DBGridEh2->addColumn(QStringLiteral("ProductName"), QStringLiteral("商品名称"), 120);
-    for (const char16_t* f : PriceFields) {
+    for (const char16_t* f : OutPriceFields) {
         QString title = QString::fromUtf16(f);
         if (Information->isActive() && Information->findField(title).isValid())
             title = Information->fieldByName(title).asString();
@@ -272,7 +272,7 @@ void TspChangePriceFrm::bePIDKeyDown()
     bePID->setText(from->fieldByName(u"ProductID").asString().trimmed().toUpper());
     tePName->setText(from->fieldByName(u"ProductName").asString().trimmed().toUpper());
     for (int i = 0; i < 4; ++i) {
-        ceOutPrice[i]->setText(valueText(from->fieldByName(PriceFields[i])));
+        ceOutPrice[i]->setText(valueText(from->fieldByName(OutPriceFields[i])));
     }
     ceOutPrice[0]->setFocus();
     EnableButtonsByState();
@@ -305,7 +305,7 @@ void TspChangePriceFrm::btnAddClick()
         cds_delta->fieldByName(u"isPass").setString(QStringLiteral("0"));
     }
     for (int i = 0; i < 4; ++i)
-        setPositivePrice(cds_delta->fieldByName(PriceFields[i]), ceOutPrice[i]->text());
+        setPositivePrice(cds_delta->fieldByName(OutPriceFields[i]), ceOutPrice[i]->text());
     cds_delta->post();
     ClearLineEntry();
     bePID->setFocus();

@@ -22,7 +22,7 @@
 
 namespace {
 
-ArchiveAppParams params()
+ArchiveAppParams storageAppParams()
 {
     ArchiveAppParams p;
     p.formName = QStringLiteral("StorageApp");
@@ -44,7 +44,7 @@ ArchiveAppParams params()
 
 } // namespace
 
-TStorageApp::TStorageApp() : TArchiveAppForm(params())
+TStorageApp::TStorageApp() : TArchiveAppForm(storageAppParams())
 {
     kv::DataSet* route = cacheTable(QStringLiteral("Route"));
     kv::DataSet* area = cacheTable(QStringLiteral("Area"));

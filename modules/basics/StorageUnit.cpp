@@ -38,13 +38,15 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "ArchiveEditSteps_p.h"
 #include "ChoiseAreaUnit.h"
 #include "DefConsignmentStorageUnit.h"
 #include "WarehouseSteps_p.h"
 
 namespace {
 
-QToolButton* toolButton(kv::ToolBar* bar, const char* name) { return bar->buttonByName(QLatin1String(name)); }
+using archivesteps::refuse;
+using archivesteps::toolButton;
 
 kv::DBButtonEdit* buttonEdit(QWidget* parent, const char* name, kv::DataSet* set, const char* field)
 {
@@ -58,14 +60,6 @@ kv::DBEdit* edit(QWidget* parent, const char* name, kv::DataSet* set, const char
     auto* e = new kv::DBEdit(QLatin1String(name), parent);
     e->bind(set, QLatin1String(field));
     return e;
-}
-
-[[noreturn]] void refuse(const QString& text, QWidget* editor)
-{
-    kv::messageDlg(text, kv::MessageKind::Warning);
-    if (editor)
-        editor->setFocus();
-    throw kv::EAbort();
 }
 
 } // namespace

@@ -18,7 +18,7 @@ const QString kSend = QStringLiteral("cxComboBox2");
 const QString kDocument = QStringLiteral("cxComboBox3");
 const QString kBasis = QStringLiteral("RadioGroup1");
 
-RouteShipmentValues shipmentValues()
+RouteShipmentValues agentShipmentSumShipmentValues()
 {
     RouteShipmentValues v;
     v.formName = "AgentShipmentSum";
@@ -36,7 +36,7 @@ RouteShipmentValues shipmentValues()
     return v;
 }
 
-StatWindowValues windowValues()
+StatWindowValues agentShipmentSumWindowValues()
 {
     StatWindowValues values =
         RouteWindowValues("AgentShipmentSum", "渠道出货汇总统计", "207-001-001", QStringLiteral("日      期"));
@@ -60,7 +60,8 @@ StatWindowValues windowValues()
 
 } // namespace
 
-TAgentShipmentSum::TAgentShipmentSum() : TRouteShipmentWindow(shipmentValues(), windowValues())
+TAgentShipmentSum::TAgentShipmentSum()
+    : TRouteShipmentWindow(agentShipmentSumShipmentValues(), agentShipmentSumWindowValues())
 {
     if (QAbstractButton* byDate = Condition->optionGroup(kBasis)->button(2))
         byDate->setChecked(true);

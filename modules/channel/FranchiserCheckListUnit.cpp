@@ -25,9 +25,7 @@ const char* const kSend = "cxComboBox2";
 const char* const kProduct = "cxButtonEdit1";
 const char* const kAgent = "cxButtonEdit2";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues()
+StatWindowValues franchiserCheckListWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("FranchiserCheckList");
@@ -35,17 +33,17 @@ StatWindowValues windowValues()
     values.exportRight = QStringLiteral("207-003-001");
     values.menuCaption = QStringLiteral("操作");
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true},
-               {name(kToDate), QStringLiteral("至"), QString(), false, true}};
-    c.boxes = {{name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
+    c.dates = {{RouteBoxName(kFromDate), QStringLiteral("日期"), QString(), true, true},
+               {RouteBoxName(kToDate), QStringLiteral("至"), QString(), false, true}};
+    c.boxes = {{RouteBoxName(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), false, QString(), QString(), false, QStringLiteral("全部")},
-               {name(kAgent), QStringLiteral("代理商"), StatPicker::Customer, QStringLiteral("经销商多选"),
+               {RouteBoxName(kAgent), QStringLiteral("代理商"), StatPicker::Customer, QStringLiteral("经销商多选"),
                 QStringLiteral(" and  DM1 "), false, QString(), QStringLiteral(" AND SXDM in ('4','2')"), false,
                 QString()}};
     const QString all = QStringLiteral("全部");
     c.choices = {
-        {name(kAccept), QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
-        {name(kSend), QStringLiteral("发出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
+        {RouteBoxName(kAccept), QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
+        {RouteBoxName(kSend), QStringLiteral("发出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
     return values;
 }
 
@@ -62,7 +60,7 @@ StatLevel level()
 
 } // namespace
 
-TFranchiserCheckList::TFranchiserCheckList() : TStatWindow(windowValues())
+TFranchiserCheckList::TFranchiserCheckList() : TStatWindow(franchiserCheckListWindowValues())
 {
     cxGrid1 = new TStatLevels({level()}, this);
     body->addWidget(cxGrid1);
@@ -89,16 +87,16 @@ TFranchiserCheckList::~TFranchiserCheckList() = default;
 QString TFranchiserCheckList::conditionText() const
 {
     // a cleared date edit gives no bound
-    return RouteFlagPiece(*Condition, name(kAccept), QStringLiteral("Acception"))
-           + RouteDatePieces(*Condition, name(kFromDate), name(kToDate), QStringLiteral("djrq"))
-           + RouteFlagPiece(*Condition, name(kSend), QStringLiteral("Send")) + Condition->condition(name(kProduct))
-           + Condition->condition(name(kAgent));
+    return RouteFlagPiece(*Condition, RouteBoxName(kAccept), QStringLiteral("Acception"))
+           + RouteDatePieces(*Condition, RouteBoxName(kFromDate), RouteBoxName(kToDate), QStringLiteral("djrq"))
+           + RouteFlagPiece(*Condition, RouteBoxName(kSend), QStringLiteral("Send"))
+           + Condition->condition(RouteBoxName(kProduct)) + Condition->condition(RouteBoxName(kAgent));
 }
 
 void TFranchiserCheckList::RzBitBtn1Click()
 {
     QCoreApplication::processEvents();
-    Condition->orderDates(name(kFromDate), name(kToDate));
+    Condition->orderDates(RouteBoxName(kFromDate), RouteBoxName(kToDate));
     runWaiting([this] {
         cxGrid1->open(QStringLiteral(" EXEC ST_FranchiserCheckList ") + quotedSql(conditionText()));
         // grouped by agent, then type, once the rows' fields exist

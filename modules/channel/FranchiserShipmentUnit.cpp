@@ -13,10 +13,10 @@
 
 namespace {
 
-const QString kAccept = QStringLiteral("cxComboBox1");
-const QString kSend = QStringLiteral("cxComboBox2");
+const QString kShipmentAccept = QStringLiteral("cxComboBox1");
+const QString kShipmentSend = QStringLiteral("cxComboBox2");
 
-RouteShipmentValues shipmentValues()
+RouteShipmentValues franchiserShipmentValues()
 {
     RouteShipmentValues v;
     v.formName = "FranchiserShipment";
@@ -41,7 +41,7 @@ RouteShipmentValues shipmentValues()
     return v;
 }
 
-StatWindowValues windowValues()
+StatWindowValues franchiserShipmentWindowValues()
 {
     StatWindowValues values =
         RouteWindowValues("FranchiserShipment", "渠道出货明细表", "207-002-001", QStringLiteral("日期"));
@@ -53,14 +53,18 @@ StatWindowValues windowValues()
                               QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     const QString all = QStringLiteral("全部");
     c.choices = {
-        {kAccept, QStringLiteral("验       收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
-        {kSend, QStringLiteral("发       出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
+        {kShipmentAccept,
+         QStringLiteral("验       收"),
+         {all, QStringLiteral("未验收"), QStringLiteral("已验收")},
+         all},
+        {kShipmentSend, QStringLiteral("发       出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all}};
     return values;
 }
 
 } // namespace
 
-TFranchiserShipment::TFranchiserShipment() : TRouteShipmentWindow(shipmentValues(), windowValues())
+TFranchiserShipment::TFranchiserShipment()
+    : TRouteShipmentWindow(franchiserShipmentValues(), franchiserShipmentWindowValues())
 {
     options->addWidget(new QLabel(QStringLiteral("品牌"), this));
     cxButtonEdit1 = new QLineEdit(QStringLiteral("全部"), this);
@@ -76,10 +80,10 @@ TFranchiserShipment::TFranchiserShipment() : TRouteShipmentWindow(shipmentValues
 
 QString TFranchiserShipment::conditionText() const
 {
-    QString text = RouteFlagPiece(*Condition, kAccept, QStringLiteral("Acception"));
+    QString text = RouteFlagPiece(*Condition, kShipmentAccept, QStringLiteral("Acception"));
     text += RouteDatePieces(*Condition, QStringLiteral("cxDateEdit1"), QStringLiteral("cxDateEdit2"),
                             QStringLiteral("djrq"));
-    text += RouteFlagPiece(*Condition, kSend, QStringLiteral("Send"));
+    text += RouteFlagPiece(*Condition, kShipmentSend, QStringLiteral("Send"));
     text += Condition->condition(QStringLiteral("cxButtonEdit2"));
     text += Condition->condition(QStringLiteral("cxButtonEdit3"));
     return text.mid(4);

@@ -25,56 +25,57 @@
 
 namespace {
 
-const char* const kFromDate = "cxDateEdit1";
-const char* const kToDate = "cxDateEdit2";
-const char* const kState = "cxComboBox1"; // 审核, or 验收 in the delivery analysis
-const char* const kStop = "cxComboBox2";
-const char* const kDocument = "cxComboBox3";
-const char* const kSend = "cxComboBox4";
-const char* const kProduct = "cxButtonEdit2";
-const char* const kDealer = "cxButtonEdit3";
-const char* const kBusinessWay = "cxLookupComboBox1";
-const char* const kPrice = "cxLookupComboBox2";
-
-QString name(const char* n) { return QString::fromLatin1(n); }
+const char* const kAnalyseFromDate = "cxDateEdit1";
+const char* const kAnalyseToDate = "cxDateEdit2";
+const char* const kAnalyseState = "cxComboBox1"; // 审核, or 验收 in the delivery analysis
+const char* const kAnalyseStop = "cxComboBox2";
+const char* const kAnalyseDocument = "cxComboBox3";
+const char* const kAnalyseSend = "cxComboBox4";
+const char* const kAnalyseProduct = "cxButtonEdit2";
+const char* const kAnalyseDealer = "cxButtonEdit3";
+const char* const kAnalyseBusinessWay = "cxLookupComboBox1";
+const char* const kAnalysePrice = "cxLookupComboBox2";
 
 StatWindowValues windowValues(const RouteAnalyseValues& v)
 {
     StatWindowValues values = RouteWindowValues(v.formName, v.caption, v.exportRight);
     values.waitText = QStringLiteral("请稍等系统正在提交数据！");
     StatConditionValues& c = values.condition;
-    c.boxes = {RoutePickerBox(name(kDealer), v.captions.value(0), StatPicker::Customer, QStringLiteral(" and  DM1 "),
-                              QStringLiteral("经销商不能为空，请选择！"), QStringLiteral(" AND SXDM in ('4','2')")),
-               RoutePickerBox(name(kProduct), v.captions.value(1), StatPicker::Product,
+    c.boxes = {RoutePickerBox(RouteBoxName(kAnalyseDealer), v.captions.value(0), StatPicker::Customer,
+                              QStringLiteral(" and  DM1 "), QStringLiteral("经销商不能为空，请选择！"),
+                              QStringLiteral(" AND SXDM in ('4','2')")),
+               RoutePickerBox(RouteBoxName(kAnalyseProduct), v.captions.value(1), StatPicker::Product,
                               QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     const QString all = QStringLiteral("全部");
     if (v.delivery) {
-        c.choices = {
-            {name(kState), QStringLiteral("验收"), {all, QStringLiteral("未验收"), QStringLiteral("已验收")}, all},
-            {name(kSend),
-             QStringLiteral("发       出"),
-             {all, QStringLiteral("未发出"), QStringLiteral("已发出")},
-             all}};
+        c.choices = {{RouteBoxName(kAnalyseState),
+                      QStringLiteral("验收"),
+                      {all, QStringLiteral("未验收"), QStringLiteral("已验收")},
+                      all},
+                     {RouteBoxName(kAnalyseSend),
+                      QStringLiteral("发       出"),
+                      {all, QStringLiteral("未发出"), QStringLiteral("已发出")},
+                      all}};
     } else {
-        c.choices = {{name(kState),
+        c.choices = {{RouteBoxName(kAnalyseState),
                       QStringLiteral("审       核"),
                       {all, QStringLiteral("未审核"), QStringLiteral("已审核")},
                       all}};
     }
-    c.choices.append({name(kStop),
+    c.choices.append({RouteBoxName(kAnalyseStop),
                       QStringLiteral("终止"),
                       {all, QStringLiteral("未终止"), QStringLiteral("已终止")},
                       QStringLiteral("未终止"),
                       true});
-    c.choices.append({name(kDocument), QStringLiteral("单据选择"), v.documents, all});
+    c.choices.append({RouteBoxName(kAnalyseDocument), QStringLiteral("单据选择"), v.documents, all});
     if (v.delivery) {
-        c.lookups = {{name(kBusinessWay), QStringLiteral("业务方式"), QStringLiteral("BusinessWayList"),
+        c.lookups = {{RouteBoxName(kAnalyseBusinessWay), QStringLiteral("业务方式"), QStringLiteral("BusinessWayList"),
                       QStringLiteral("SELECT * FROM BusinessWayList ORDER BY BusinessWayID"),
                       QStringLiteral("BusinessWayID"), QStringLiteral("BusinessWayName")}};
-        c.prices = {{name(kPrice), QStringLiteral("价格选择"), QStringLiteral("014-421-002"),
+        c.prices = {{RouteBoxName(kAnalysePrice), QStringLiteral("价格选择"), QStringLiteral("014-421-002"),
                      QStringLiteral(" and PriceName in ('OutPrice1','CostPrice')"),
                      QStringLiteral(" and PriceName in ('OutPrice1')")}};
-        c.secondPriceRights = {{name(kPrice), QStringLiteral("014-421-003"),
+        c.secondPriceRights = {{RouteBoxName(kAnalysePrice), QStringLiteral("014-421-003"),
                                 QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2')"),
                                 QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2','CostPrice')")}};
     }
@@ -157,27 +158,28 @@ void TRouteAnalyseBaseFrm::loadLayout()
 
 QString TRouteAnalyseBaseFrm::conditionText() const
 {
-    QString text = RouteFlagPiece(*Condition, name(kState),
+    QString text = RouteFlagPiece(*Condition, RouteBoxName(kAnalyseState),
                                   m_route.delivery ? QStringLiteral("Acception") : QStringLiteral("Checked"));
-    text += RouteDatePieces(*Condition, name(kFromDate), name(kToDate), QStringLiteral("djrq"));
-    text += RouteFlagPiece(*Condition, name(kStop), QStringLiteral("Stop"));
+    text += RouteDatePieces(*Condition, RouteBoxName(kAnalyseFromDate), RouteBoxName(kAnalyseToDate),
+                            QStringLiteral("djrq"));
+    text += RouteFlagPiece(*Condition, RouteBoxName(kAnalyseStop), QStringLiteral("Stop"));
     if (m_route.delivery) {
-        text += RouteFlagPiece(*Condition, name(kSend), QStringLiteral("Send"));
-        const QString way = Condition->lookupKey(name(kBusinessWay));
+        text += RouteFlagPiece(*Condition, RouteBoxName(kAnalyseSend), QStringLiteral("Send"));
+        const QString way = Condition->lookupKey(RouteBoxName(kAnalyseBusinessWay));
         if (!way.isEmpty())
             text += QStringLiteral(" and BusinessWayID=") + quotedSql(way) + QLatin1Char(' ');
     }
-    text += Condition->condition(name(kProduct));
-    text += Condition->condition(name(kDealer));
+    text += Condition->condition(RouteBoxName(kAnalyseProduct));
+    text += Condition->condition(RouteBoxName(kAnalyseDealer));
     return text.mid(4);
 }
 
 QString TRouteAnalyseBaseFrm::runStatement() const
 {
-    const int at = Condition->choice(name(kDocument))->currentIndex();
+    const int at = Condition->choice(RouteBoxName(kAnalyseDocument))->currentIndex();
     QString view = m_route.views.value(at == 1 ? 0 : at == 2 ? 1 : 2);
     if (m_route.delivery)
-        view += QLatin1Char('/') + Condition->priceName(name(kPrice));
+        view += QLatin1Char('/') + Condition->priceName(RouteBoxName(kAnalysePrice));
     return QStringLiteral("exec st_PeihuoDataAnalyse ") + quotedSql(view) + QLatin1Char(',')
            + quotedSql(conditionText()) + QStringLiteral(",''");
 }
@@ -187,24 +189,25 @@ void TRouteAnalyseBaseFrm::RzBitBtn1Click()
     if (!Condition->checkRequired())
         return;
     QCoreApplication::processEvents();
-    Condition->orderDates(name(kFromDate), name(kToDate));
+    Condition->orderDates(RouteBoxName(kAnalyseFromDate), RouteBoxName(kAnalyseToDate));
     kv::DataSet* result = Frame->result();
     result->close();
-    const auto text = [this](const char* box) { return Condition->box(name(box))->text(); };
-    const auto choice = [this](const char* list) { return Condition->choiceText(name(list)); };
-    const QString kind = QStringLiteral("   单据选择：") + choice(kDocument);
-    m_lines = {QStringLiteral("日期: ") + Condition->date(name(kFromDate))->text() + QStringLiteral("---")
-                   + Condition->date(name(kToDate))->text(),
-               QStringLiteral("经销商：") + text(kDealer),
+    const auto text = [this](const char* box) { return Condition->box(RouteBoxName(box))->text(); };
+    const auto choice = [this](const char* list) { return Condition->choiceText(RouteBoxName(list)); };
+    const QString kind = QStringLiteral("   单据选择：") + choice(kAnalyseDocument);
+    m_lines = {QStringLiteral("日期: ") + Condition->date(RouteBoxName(kAnalyseFromDate))->text()
+                   + QStringLiteral("---") + Condition->date(RouteBoxName(kAnalyseToDate))->text(),
+               QStringLiteral("经销商：") + text(kAnalyseDealer),
                m_route.delivery
-                   ? QStringLiteral("发出：") + choice(kSend) + QStringLiteral("   验收：") + choice(kState)
-                         + QStringLiteral("   终止：") + choice(kStop) + kind
-                   : QStringLiteral("审核：") + choice(kState) + QStringLiteral("   终止：") + choice(kStop) + kind,
+                   ? QStringLiteral("发出：") + choice(kAnalyseSend) + QStringLiteral("   验收：")
+                         + choice(kAnalyseState) + QStringLiteral("   终止：") + choice(kAnalyseStop) + kind
+                   : QStringLiteral("审核：") + choice(kAnalyseState) + QStringLiteral("   终止：")
+                         + choice(kAnalyseStop) + kind,
                m_route.delivery ? QString() : QStringLiteral("品牌：") + cxButtonEdit1->text(),
-               QStringLiteral("商品：") + text(kProduct)};
+               QStringLiteral("商品：") + text(kAnalyseProduct)};
     runWaiting([this, result] {
         if (m_route.delivery) {
-            const QString price = Condition->priceCaption(name(kPrice)).trimmed();
+            const QString price = Condition->priceCaption(RouteBoxName(kAnalysePrice)).trimmed();
             if (!price.isEmpty()) {
                 result->fieldByName(u"PRICE").setDisplayLabel(price);
                 result->fieldByName(u"CASEJE").setDisplayLabel(price + QStringLiteral("金额"));

@@ -19,7 +19,7 @@
 
 namespace {
 
-TRouteFormKind formKind()
+TRouteFormKind routeConsignmentFormKind()
 {
     const QStringList standardPrices = StandardPriceColumns();
     TRouteFormKind kind;
@@ -98,7 +98,7 @@ TDeliveryRoad deliveryRoad()
 
 } // namespace
 
-TRouteConsignment::TRouteConsignment() : TRouteConsignment(formKind(), deliveryRoad()) {}
+TRouteConsignment::TRouteConsignment() : TRouteConsignment(routeConsignmentFormKind(), deliveryRoad()) {}
 
 TRouteConsignment::TRouteConsignment(TRouteFormKind kind, TDeliveryRoad road)
     : TRouteFamily(std::move(kind)), m_road(std::move(road))

@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteAnalyseValues values()
+RouteAnalyseValues routeDataAnalyseValues()
 {
     RouteAnalyseValues v;
     v.formName = "RouteDataAnalyse";
@@ -31,6 +31,6 @@ RouteAnalyseValues values()
 
 } // namespace
 
-TRouteDataAnalyse::TRouteDataAnalyse() : TRouteAnalyseBaseFrm(values()) {}
+TRouteDataAnalyse::TRouteDataAnalyse() : TRouteAnalyseBaseFrm(routeDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TRouteDataAnalyse)

@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteAnalyseValues values()
+RouteAnalyseValues routeNoticeDataAnalyseValues()
 {
     RouteAnalyseValues v;
     v.formName = "RouteNoticeDataAnalyse";
@@ -30,6 +30,6 @@ RouteAnalyseValues values()
 
 } // namespace
 
-TRouteNoticeDataAnalyse::TRouteNoticeDataAnalyse() : TRouteAnalyseBaseFrm(values()) {}
+TRouteNoticeDataAnalyse::TRouteNoticeDataAnalyse() : TRouteAnalyseBaseFrm(routeNoticeDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TRouteNoticeDataAnalyse)

@@ -16,7 +16,7 @@
 
 namespace {
 
-QPointer<TRouteNoticeExecute> OpenDialog;
+QPointer<TRouteNoticeExecute> OpenNoticeDialog;
 
 const QString SupplyNoticeView = QStringLiteral("vw_RoutePeihuoNotList");
 const QString ReturnNoticeView = QStringLiteral("vw_RoutePeihuoRetNotList");
@@ -98,8 +98,8 @@ void TRouteNoticeExecute::doClose(kv::CloseAction& action)
 {
     const bool giveBack = !m_made && !NewNumber.isEmpty();
     TRouteExecuteBase::doClose(action);
-    if (OpenDialog == this)
-        OpenDialog = nullptr;
+    if (OpenNoticeDialog == this)
+        OpenNoticeDialog = nullptr;
     if (!giveBack)
         return;
     for (QString* flag : {&RouteNoticeComplete, &RouteRetNoticeComplete})
@@ -113,8 +113,8 @@ void TRouteNoticeExecute::doClose(kv::CloseAction& action)
 void OpenNoticeExecute(TRouteBase& source, int mode)
 {
     // A dialog open on another execution goes first, so that no document mixes two sources.
-    if (TRouteNoticeExecute* open = OpenDialog) {
-        OpenDialog = nullptr;
+    if (TRouteNoticeExecute* open = OpenNoticeDialog) {
+        OpenNoticeDialog = nullptr;
         open->close();
     }
     WriteRouteHandOver(*source.CDS_main, mode == 1 ? SupplyNoticeView : ReturnNoticeView, true);
@@ -132,7 +132,7 @@ void OpenNoticeExecute(TRouteBase& source, int mode)
         delete dialog;
         throw;
     }
-    OpenDialog = dialog;
+    OpenNoticeDialog = dialog;
     dialog->Modal = mode == 1;
     dialog->showExecute();
 }

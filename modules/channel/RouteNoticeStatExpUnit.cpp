@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteStatExpValues values()
+RouteStatExpValues routeNoticeStatExpValues()
 {
     RouteStatExpValues v;
     v.formName = "RouteNoticeStatExp";
@@ -28,6 +28,6 @@ RouteStatExpValues values()
 
 } // namespace
 
-TRouteNoticeStatExp::TRouteNoticeStatExp() : TRouteStatExpWindow(values()) {}
+TRouteNoticeStatExp::TRouteNoticeStatExp() : TRouteStatExpWindow(routeNoticeStatExpValues()) {}
 
 KV_REGISTER_CLASS(TRouteNoticeStatExp)

@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteStatValues values()
+RouteStatValues routeNoticeStatValues()
 {
     RouteStatValues v;
     v.formName = "RouteNoticeStat";
@@ -33,6 +33,6 @@ RouteStatValues values()
 
 } // namespace
 
-TRouteNoticeStat::TRouteNoticeStat() : TRouteStatWindow(values()) {}
+TRouteNoticeStat::TRouteNoticeStat() : TRouteStatWindow(routeNoticeStatValues()) {}
 
 KV_REGISTER_CLASS(TRouteNoticeStat)

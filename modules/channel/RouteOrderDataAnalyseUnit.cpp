@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteAnalyseValues values()
+RouteAnalyseValues routeOrderDataAnalyseValues()
 {
     RouteAnalyseValues v;
     v.formName = "RouteOrderDataAnalyse";
@@ -30,6 +30,6 @@ RouteAnalyseValues values()
 
 } // namespace
 
-TRouteOrderDataAnalyse::TRouteOrderDataAnalyse() : TRouteAnalyseBaseFrm(values()) {}
+TRouteOrderDataAnalyse::TRouteOrderDataAnalyse() : TRouteAnalyseBaseFrm(routeOrderDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TRouteOrderDataAnalyse)

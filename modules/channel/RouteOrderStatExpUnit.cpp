@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteStatExpValues values()
+RouteStatExpValues routeOrderStatExpValues()
 {
     RouteStatExpValues v;
     v.formName = "RouteOrderStatExp";
@@ -27,6 +27,6 @@ RouteStatExpValues values()
 
 } // namespace
 
-TRouteOrderStatExp::TRouteOrderStatExp() : TRouteStatExpWindow(values()) {}
+TRouteOrderStatExp::TRouteOrderStatExp() : TRouteStatExpWindow(routeOrderStatExpValues()) {}
 
 KV_REGISTER_CLASS(TRouteOrderStatExp)

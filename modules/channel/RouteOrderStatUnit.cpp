@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteStatValues values()
+RouteStatValues routeOrderStatValues()
 {
     RouteStatValues v;
     v.formName = "RouteOrderStat";
@@ -32,6 +32,6 @@ RouteStatValues values()
 
 } // namespace
 
-TRouteOrderStat::TRouteOrderStat() : TRouteStatWindow(values()) {}
+TRouteOrderStat::TRouteOrderStat() : TRouteStatWindow(routeOrderStatValues()) {}
 
 KV_REGISTER_CLASS(TRouteOrderStat)

@@ -14,7 +14,7 @@
 
 namespace {
 
-TRouteFormKind formKind()
+TRouteFormKind routePeihuoAppListFormKind()
 {
     const QStringList standardPrices = StandardPriceColumns();
     TRouteFormKind kind;
@@ -48,7 +48,7 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(formKind()) {}
+TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(routePeihuoAppListFormKind()) {}
 
 void TRoutePeihuoAppList::ToolButton3Click() { executeRequest(1); }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-TRouteFormKind formKind()
+TRouteFormKind routePeihuoNotListFormKind()
 {
     const QStringList standardPrices = StandardPriceColumns();
     TRouteFormKind kind;
@@ -67,7 +67,10 @@ QString dateText() { return GetServerDate().toString(Qt::ISODate); }
 
 } // namespace
 
-TRoutePeihuoNotList::TRoutePeihuoNotList() : TRouteFamily(formKind()) { ToolButton5->setVisible(true); }
+TRoutePeihuoNotList::TRoutePeihuoNotList() : TRouteFamily(routePeihuoNotListFormKind())
+{
+    ToolButton5->setVisible(true);
+}
 
 void TRoutePeihuoNotList::initNewHeader()
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-TRouteFormKind formKind()
+TRouteFormKind routePeihuoRetAppListFormKind()
 {
     const QStringList standardPrices = StandardPriceColumns();
     TRouteFormKind kind;
@@ -43,7 +43,7 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteFamily(formKind()) {}
+TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteFamily(routePeihuoRetAppListFormKind()) {}
 
 void TRoutePeihuoRetAppList::ToolButton3Click() { executeRequest(2); }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-TRouteFormKind formKind()
+TRouteFormKind routePeihuoRetNotListFormKind()
 {
     const QStringList standardPrices = StandardPriceColumns();
     TRouteFormKind kind;
@@ -60,7 +60,7 @@ const QString ApplicationForm = QStringLiteral("RoutePeihuoRetAppList");
 
 } // namespace
 
-TRoutePeihuoRetNotList::TRoutePeihuoRetNotList() : TRouteFamily(formKind()) {}
+TRoutePeihuoRetNotList::TRoutePeihuoRetNotList() : TRouteFamily(routePeihuoRetNotListFormKind()) {}
 
 // The notice execution dialog on this return notice, not waiting.
 void TRoutePeihuoRetNotList::ToolButton3Click()

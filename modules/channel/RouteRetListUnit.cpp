@@ -7,7 +7,7 @@
 
 namespace {
 
-TRouteFormKind formKind()
+TRouteFormKind routeRetListFormKind()
 {
     const QStringList standardPrices = StandardPriceColumns();
     TRouteFormKind kind;
@@ -79,6 +79,6 @@ TDeliveryRoad returnRoad()
 
 } // namespace
 
-TRouteRetList::TRouteRetList() : TRouteConsignment(formKind(), returnRoad()) {}
+TRouteRetList::TRouteRetList() : TRouteConsignment(routeRetListFormKind(), returnRoad()) {}
 
 KV_REGISTER_CLASS(TRouteRetList)

@@ -33,6 +33,9 @@ struct RouteStatValues {
     bool classTotalsBZJE = true;
 };
 
+// A condition box's name from its constant.
+inline QString RouteBoxName(const char* name) { return QString::fromLatin1(name); }
+
 // A channel statistics window's values: its names and export right, the menu "操作", a failed run's
 // message naming the failure, and the two date edits cxDateEdit1 and cxDateEdit2 (the month before the
 // server date to it, each may be blanked; fromCaption on the first).

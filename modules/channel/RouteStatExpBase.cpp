@@ -18,48 +18,47 @@
 
 namespace {
 
-const char* const kDocument = "cxComboBox1";
-const char* const kDateKind = "cxComboBox2";
-const char* const kFromDate = "cxDateEdit1";
-const char* const kToDate = "cxDateEdit2";
-const char* const kState = "cxComboBox3";
-const char* const kStop = "cxComboBox5";
-const char* const kProduct = "cxButtonEdit2";
-const char* const kDealer = "cxButtonEdit3";
-const char* const kShop = "cxButtonEdit4";
-const char* const kColour = "cxCheckBox1";
-const char* const kShape = "RadioGroup1";
+const char* const kExpDocument = "cxComboBox1";
+const char* const kExpDateKind = "cxComboBox2";
+const char* const kExpFromDate = "cxDateEdit1";
+const char* const kExpToDate = "cxDateEdit2";
+const char* const kExpState = "cxComboBox3";
+const char* const kExpStop = "cxComboBox5";
+const char* const kExpProduct = "cxButtonEdit2";
+const char* const kExpDealer = "cxButtonEdit3";
+const char* const kExpShop = "cxButtonEdit4";
+const char* const kExpColour = "cxCheckBox1";
+const char* const kExpShape = "RadioGroup1";
 
 const char* const kKinds[] = {"PurchaseAppMXKZ", "PurchaseAppMXKZNG", "PurchaseAppSUMKZ", "PurchaseAppSUMKZNG"};
 const char* const kListSuffixes[] = {"_明细_颜色", "_明细", "_汇总_颜色", "_汇总"};
-
-QString name(const char* n) { return QString::fromLatin1(n); }
 
 StatWindowValues windowValues(const RouteStatExpValues& v)
 {
     StatWindowValues values = RouteWindowValues(v.formName, v.caption, v.exportRight);
     StatConditionValues& c = values.condition;
-    c.boxes = {RoutePickerBox(name(kDealer), v.captions.value(0), StatPicker::Customer, QStringLiteral(" and  DM1 "),
-                              QStringLiteral("经销商不能为空，请选择！"), QStringLiteral(" AND SXDM in ('4','2')")),
-               RoutePickerBox(name(kProduct), v.captions.value(2), StatPicker::Product,
+    c.boxes = {RoutePickerBox(RouteBoxName(kExpDealer), v.captions.value(0), StatPicker::Customer,
+                              QStringLiteral(" and  DM1 "), QStringLiteral("经销商不能为空，请选择！"),
+                              QStringLiteral(" AND SXDM in ('4','2')")),
+               RoutePickerBox(RouteBoxName(kExpProduct), v.captions.value(2), StatPicker::Product,
                               QStringLiteral(" and  ProductID "), {}, {}, QStringLiteral("全部"))};
     if (v.delivery)
-        c.boxes.append(RoutePickerBox(name(kShop), QStringLiteral("店铺"), StatPicker::Customer,
+        c.boxes.append(RoutePickerBox(RouteBoxName(kExpShop), QStringLiteral("店铺"), StatPicker::Customer,
                                       QStringLiteral(" and  DM3 "), {}, QStringLiteral(" AND SXDM in('3','7','8')")));
     const QString all = QStringLiteral("全部");
-    c.choices = {{name(kState), QString::fromUtf8(v.stateCaption), v.states, all},
-                 {name(kStop),
+    c.choices = {{RouteBoxName(kExpState), QString::fromUtf8(v.stateCaption), v.states, all},
+                 {RouteBoxName(kExpStop),
                   v.captions.value(3),
                   {all, QStringLiteral("未终止"), QStringLiteral("已终止")},
                   QStringLiteral("未终止"),
                   true}};
     if (v.delivery) {
         const QStringList dates = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
-        c.choices.append({name(kDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
+        c.choices.append({RouteBoxName(kExpDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
     }
-    c.choices.append({name(kDocument), QStringLiteral("单据选择"), v.documents, all});
-    c.checks = {{name(kColour), QStringLiteral("颜色")}};
-    c.options = {{name(kShape), {QStringLiteral("明细"), QStringLiteral("汇总")}}};
+    c.choices.append({RouteBoxName(kExpDocument), QStringLiteral("单据选择"), v.documents, all});
+    c.checks = {{RouteBoxName(kExpColour), QStringLiteral("颜色")}};
+    c.options = {{RouteBoxName(kExpShape), {QStringLiteral("明细"), QStringLiteral("汇总")}}};
     return values;
 }
 
@@ -149,7 +148,7 @@ TRouteStatExpWindow::TRouteStatExpWindow(const RouteStatExpValues& values)
     N6 = addMenuItem("N6", "清除格式", [this] { Frame->clearLayouts(); });
     MenuItem1 = AddStatSizePictures(*Frame, this, [this](kv::DataSet& set) {
         // a result without colours looks for every picture of the product
-        showPictures(set, Condition->isChecked(name(kColour)) && set.findField(u"SpProperty1").isValid());
+        showPictures(set, Condition->isChecked(RouteBoxName(kExpColour)) && set.findField(u"SpProperty1").isValid());
     });
 }
 
@@ -157,30 +156,30 @@ TRouteStatExpWindow::~TRouteStatExpWindow() = default;
 
 int TRouteStatExpWindow::chosenKind() const
 {
-    const bool colour = Condition->isChecked(name(kColour));
-    return (Condition->option(name(kShape)) == 1 ? 2 : 0) + (colour ? 0 : 1);
+    const bool colour = Condition->isChecked(RouteBoxName(kExpColour));
+    return (Condition->option(RouteBoxName(kExpShape)) == 1 ? 2 : 0) + (colour ? 0 : 1);
 }
 
 QString TRouteStatExpWindow::conditionText() const
 {
-    QString text = RouteFlagPiece(*Condition, name(kState), QLatin1String(m_route.stateColumn));
+    QString text = RouteFlagPiece(*Condition, RouteBoxName(kExpState), QLatin1String(m_route.stateColumn));
     QString dateColumn = QStringLiteral("djrq");
     if (m_route.delivery) {
-        const int kind = Condition->choice(name(kDateKind))->currentIndex();
+        const int kind = Condition->choice(RouteBoxName(kExpDateKind))->currentIndex();
         dateColumn = kind == 1 ? QStringLiteral("SendTime") : kind == 2 ? QStringLiteral("AccTime") : dateColumn;
     }
-    text += RouteDatePieces(*Condition, name(kFromDate), name(kToDate), dateColumn);
-    text += RouteFlagPiece(*Condition, name(kStop), QStringLiteral("Stop"));
-    text += Condition->condition(name(kProduct));
-    text += Condition->condition(name(kDealer));
+    text += RouteDatePieces(*Condition, RouteBoxName(kExpFromDate), RouteBoxName(kExpToDate), dateColumn);
+    text += RouteFlagPiece(*Condition, RouteBoxName(kExpStop), QStringLiteral("Stop"));
+    text += Condition->condition(RouteBoxName(kExpProduct));
+    text += Condition->condition(RouteBoxName(kExpDealer));
     if (m_route.delivery)
-        text += Condition->condition(name(kShop));
+        text += Condition->condition(RouteBoxName(kExpShop));
     return text.mid(4);
 }
 
 QString TRouteStatExpWindow::runStatement() const
 {
-    const int at = Condition->choice(name(kDocument))->currentIndex();
+    const int at = Condition->choice(RouteBoxName(kExpDocument))->currentIndex();
     const QString view = m_route.views.value(at < 0 ? 0 : at);
     return QString::fromLatin1(m_route.head) + quotedSql(view) + QLatin1Char(',') + quotedSql(conditionText())
            + QLatin1Char(',') + quotedSql(QLatin1String(kKinds[chosenKind()]));
@@ -188,14 +187,14 @@ QString TRouteStatExpWindow::runStatement() const
 
 void TRouteStatExpWindow::RzBitBtn1Click()
 {
-    if (!StartStatSizeRun(*Condition, *Frame, name(kFromDate), name(kToDate)))
+    if (!StartStatSizeRun(*Condition, *Frame, RouteBoxName(kExpFromDate), RouteBoxName(kExpToDate)))
         return;
-    const auto shown = [this](const char* box) { return Condition->box(name(box))->text(); };
-    const QString colour = Condition->isChecked(name(kColour)) ? QStringLiteral("+颜色") : QString();
-    m_lines = {QStringLiteral("日期：") + Condition->dateText(name(kFromDate)) + QStringLiteral(" - ")
-                   + Condition->dateText(name(kToDate)) + QStringLiteral("    品牌：") + cxButtonEdit1->text()
-                   + QStringLiteral("    ") + colour,
-               QStringLiteral("终端：") + shown(kDealer), QStringLiteral("商品：") + shown(kProduct)};
+    const auto shown = [this](const char* box) { return Condition->box(RouteBoxName(box))->text(); };
+    const QString colour = Condition->isChecked(RouteBoxName(kExpColour)) ? QStringLiteral("+颜色") : QString();
+    m_lines = {QStringLiteral("日期：") + Condition->dateText(RouteBoxName(kExpFromDate)) + QStringLiteral(" - ")
+                   + Condition->dateText(RouteBoxName(kExpToDate)) + QStringLiteral("    品牌：")
+                   + cxButtonEdit1->text() + QStringLiteral("    ") + colour,
+               QStringLiteral("终端：") + shown(kExpDealer), QStringLiteral("商品：") + shown(kExpProduct)};
     runWaiting([this] {
         try {
             Frame->run(chosenKind(), runStatement());

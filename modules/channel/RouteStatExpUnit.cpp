@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteStatExpValues values()
+RouteStatExpValues routeStatExpValues()
 {
     RouteStatExpValues v;
     v.formName = "RouteStatExp";
@@ -32,6 +32,6 @@ RouteStatExpValues values()
 
 } // namespace
 
-TRouteStatExp::TRouteStatExp() : TRouteStatExpWindow(values()) {}
+TRouteStatExp::TRouteStatExp() : TRouteStatExpWindow(routeStatExpValues()) {}
 
 KV_REGISTER_CLASS(TRouteStatExp)

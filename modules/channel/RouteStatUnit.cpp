@@ -4,7 +4,7 @@
 
 namespace {
 
-RouteStatValues values()
+RouteStatValues routeStatValues()
 {
     RouteStatValues v;
     v.formName = "RouteStat";
@@ -35,6 +35,6 @@ RouteStatValues values()
 
 } // namespace
 
-TRouteStat::TRouteStat() : TRouteStatWindow(values()) {}
+TRouteStat::TRouteStat() : TRouteStatWindow(routeStatValues()) {}
 
 KV_REGISTER_CLASS(TRouteStat)

@@ -69,7 +69,7 @@ kv::ToolbarRow flagsRow(QStringList buttons, std::vector<std::pair<const char*, 
     return row;
 }
 
-TCouponKind formKind()
+TCouponKind createKind()
 {
     TCouponKind kind;
     kind.formName = QStringLiteral("CouponsCreateFrm");
@@ -152,7 +152,7 @@ void offer(QComboBox* box, const char* items)
 
 } // namespace
 
-TCouponsCreateFrm::TCouponsCreateFrm() : TCoupnsBase(formKind())
+TCouponsCreateFrm::TCouponsCreateFrm() : TCoupnsBase(createKind())
 {
     const auto edit = [this](QFormLayout* form, kv::DBEdit** e, const char* name, const char* field,
                              const char* label) {

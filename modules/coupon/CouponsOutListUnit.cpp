@@ -37,7 +37,7 @@
 
 namespace {
 
-const TCouponStateStep& acceptedStep()
+const TCouponStateStep& outAcceptedStep()
 {
     static const TCouponStateStep step = CouponsMovingStep(
         CouponStateStep("Execute", "验收", "Acception", "Accepter", "AccTime",
@@ -45,7 +45,7 @@ const TCouponStateStep& acceptedStep()
     return step;
 }
 
-TCouponKind formKind()
+TCouponKind outKind()
 {
     TCouponKind kind;
     kind.formName = QStringLiteral("CouponsOutListFrm");
@@ -128,7 +128,7 @@ void warnFocus(const QString& text, QWidget* focus)
 
 } // namespace
 
-TCouponsOutListFrm::TCouponsOutListFrm() : TCoupnsBase(formKind())
+TCouponsOutListFrm::TCouponsOutListFrm() : TCoupnsBase(outKind())
 {
     Splist = new kv::DataSet(QStringLiteral("Splist"), this);
     CreateCouponLimitSets(this, CustomerList, Splist, ado_wdlimit, ADO_splimit);
@@ -546,12 +546,12 @@ void TCouponsOutListFrm::ExecuteClick()
     const auto tick = [](const QCheckBox* box) {
         return box->isChecked() ? QStringLiteral("'1'") : QStringLiteral("'0'");
     };
-    changeState(acceptedStep(), QStringLiteral(" UPDATE CouponsCreateListMX SET OutDJBH = ") + number
-                                    + QStringLiteral(",WDLimitIF=") + tick(CB_WD) + QStringLiteral(",SPLimitIF=")
-                                    + tick(CB_SP)
-                                    + QStringLiteral(" WHERE CouponsID IN (SELECT CouponsID FROM CouponsOutListMX "
-                                                     "WHERE DJBH=")
-                                    + number + u')');
+    changeState(outAcceptedStep(), QStringLiteral(" UPDATE CouponsCreateListMX SET OutDJBH = ") + number
+                                       + QStringLiteral(",WDLimitIF=") + tick(CB_WD) + QStringLiteral(",SPLimitIF=")
+                                       + tick(CB_SP)
+                                       + QStringLiteral(" WHERE CouponsID IN (SELECT CouponsID FROM CouponsOutListMX "
+                                                        "WHERE DJBH=")
+                                       + number + u')');
 }
 
 void TCouponsOutListFrm::btnSearchClick()

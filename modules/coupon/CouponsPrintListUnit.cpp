@@ -53,7 +53,7 @@ const TCouponStateStep& acceptedStep()
     return step;
 }
 
-TCouponKind formKind()
+TCouponKind printKind()
 {
     TCouponKind kind;
     kind.formName = QStringLiteral("CouponsPrintListFrm");
@@ -129,7 +129,7 @@ TCouponKind formKind()
 
 } // namespace
 
-TCouponsPrintListFrm::TCouponsPrintListFrm() : TCoupnsBase(formKind())
+TCouponsPrintListFrm::TCouponsPrintListFrm() : TCoupnsBase(printKind())
 {
     RzGroupBox2->setTitle(QStringLiteral("劵信息"));
     RZ3 = new kv::DBEdit(QStringLiteral("RZ3"), this);

@@ -35,6 +35,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "CouponMessages_p.h"
 #include "SalesGuideUnit.h"
 #include "SearchCouponsUnit.h"
 
@@ -69,7 +70,7 @@ const TCouponStateStep& executedStep()
                         "UPDATE CouponsSalesList SET executed=1, executer=%1,executetime=%2 where djbh=%3"));
     return step;
 }
-const TCouponStateStep& acceptedStep()
+const TCouponStateStep& salesAcceptedStep()
 {
     static const TCouponStateStep step = CouponsMovingStep(
         CouponStateStep("Stop", "验收", "Executed", "Executer", "ExecuteTime",
@@ -78,7 +79,7 @@ const TCouponStateStep& acceptedStep()
     return step;
 }
 
-TCouponKind formKind()
+TCouponKind salesKind()
 {
     TCouponKind kind;
     kind.formName = QStringLiteral("CouponsSalesFrm");
@@ -177,10 +178,6 @@ QToolButton* addButton(QWidget* owner, QBoxLayout* layout, const char* name, con
 }
 
 // A message box captioned "提示" with a warning icon.
-void hint(const QString& text)
-{
-    kv::messageBox(text, QStringLiteral("提示"), kv::MessageButtons::Ok, kv::MessageKind::Warning);
-}
 
 void upperCase(QLineEdit* edit)
 {
@@ -192,7 +189,7 @@ void upperCase(QLineEdit* edit)
 
 } // namespace
 
-TCouponsSalesFrm::TCouponsSalesFrm() : TCoupnsBase(formKind())
+TCouponsSalesFrm::TCouponsSalesFrm() : TCoupnsBase(salesKind())
 {
     Splist = new kv::DataSet(QStringLiteral("Splist"), this);
     CreateCouponLimitSets(this, CustomerList, Splist, ado_wdlimit, ADO_splimit);
@@ -874,7 +871,7 @@ void TCouponsSalesFrm::StopClick()
                 + QStringLiteral("',EndDate='")
                 + CDS_main->fieldByName(u"EndData").asDateTime().date().toString(Qt::ISODate) + QStringLiteral("',JE=")
                 + QString::number(CDS_main->fieldByName(u"JE").asFloat(), 'f', 2) + scanned;
-        if (sendState(acceptedStep(), more))
+        if (sendState(salesAcceptedStep(), more))
             kv::messageBox(QStringLiteral("恭喜，验收成功！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
                            kv::MessageKind::Information);
     } catch (...) {

@@ -35,7 +35,7 @@
 
 namespace {
 
-TCouponKind formKind()
+TCouponKind scrapKind()
 {
     TCouponKind kind;
     kind.formName = QStringLiteral("CouponsScrapListFrm");
@@ -116,7 +116,7 @@ TCouponKind formKind()
 
 } // namespace
 
-TCouponsScrapListFrm::TCouponsScrapListFrm() : TCoupnsBase(formKind())
+TCouponsScrapListFrm::TCouponsScrapListFrm() : TCoupnsBase(scrapKind())
 {
     RZ12 = new kv::DBButtonEdit(QStringLiteral("RZ12"), this);
     RZ12->bind(CDS_main, QStringLiteral("WDMC"));

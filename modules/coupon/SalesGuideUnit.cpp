@@ -27,6 +27,7 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "CouponMessages_p.h"
 #include "SearchCouponsUnit.h"
 
 struct TSalesGuideFrm::Private {
@@ -41,8 +42,8 @@ struct TSalesGuideFrm::Private {
 
 namespace {
 
-kv::DBEdit* addEdit(TSalesGuideFrm* owner, QWidget* page, QFormLayout* form, const char* name, const char* field,
-                    const char* label, std::vector<std::pair<kv::DBEdit*, QString>>& edits)
+kv::DBEdit* addGuideEdit(TSalesGuideFrm* owner, QWidget* page, QFormLayout* form, const char* name, const char* field,
+                         const char* label, std::vector<std::pair<kv::DBEdit*, QString>>& edits)
 {
     auto* e = new kv::DBEdit(QString::fromLatin1(name), page);
     form->addRow(QString::fromUtf8(label), e);
@@ -61,7 +62,7 @@ kv::DBButtonEdit* addDate(QWidget* page, QFormLayout* form, const char* name, co
     return e;
 }
 
-QPushButton* addButton(QWidget* page, QBoxLayout* row, const char* name, const char* caption)
+QPushButton* addGuideButton(QWidget* page, QBoxLayout* row, const char* name, const char* caption)
 {
     QPushButton* b = kv::createButton(page, name, QString::fromUtf8(caption));
     row->addWidget(b);
@@ -78,11 +79,6 @@ kv::DataGrid* lineGrid(QWidget* page, const char* name)
     grid->addColumn(QStringLiteral("JE"), QStringLiteral("金额"), 80);
     grid->addColumn(QStringLiteral("EndDate"), QStringLiteral("有效期结束"), 100);
     return grid;
-}
-
-void hint(const QString& text)
-{
-    kv::messageBox(text, QStringLiteral("提示"), kv::MessageButtons::Ok, kv::MessageKind::Warning);
 }
 
 } // namespace
@@ -112,21 +108,21 @@ TSalesGuideFrm::TSalesGuideFrm() : d(std::make_unique<Private>())
 
     // Page 1: the document and the dealer.
     auto* first = new QFormLayout(cxTabSheet1);
-    addEdit(this, cxTabSheet1, first, "Rz13", "DJMC", "单据名称", d->edits);
+    addGuideEdit(this, cxTabSheet1, first, "Rz13", "DJMC", "单据名称", d->edits);
     kv::DBButtonEdit* date = addDate(cxTabSheet1, first, "Rz2", "DJRQ", "单据日期", d->dates);
     RZ12 = addDate(cxTabSheet1, first, "RZ12", "CKMC", "经销商", d->dates);
     RZ12->installEventFilter(this);
-    addEdit(this, cxTabSheet1, first, "RzDBEdit5", "BillNo", "小票号", d->edits);
-    d->amount = addEdit(this, cxTabSheet1, first, "RzDBEdit6", "Amount", "小票金额", d->edits);
+    addGuideEdit(this, cxTabSheet1, first, "RzDBEdit5", "BillNo", "小票号", d->edits);
+    d->amount = addGuideEdit(this, cxTabSheet1, first, "RzDBEdit6", "Amount", "小票金额", d->edits);
     d->amount->installEventFilter(this);
 
     // Page 2: the guest and the mode.
     auto* second = new QFormLayout(cxTabSheet2);
-    addEdit(this, cxTabSheet2, second, "RzDBEdit1", "GuestName", "姓名", d->edits);
-    d->phone = addEdit(this, cxTabSheet2, second, "RzDBEdit2", "GuestPhone", "手机号", d->edits);
+    addGuideEdit(this, cxTabSheet2, second, "RzDBEdit1", "GuestName", "姓名", d->edits);
+    d->phone = addGuideEdit(this, cxTabSheet2, second, "RzDBEdit2", "GuestPhone", "手机号", d->edits);
     d->phone->installEventFilter(this);
-    addEdit(this, cxTabSheet2, second, "RzDBEdit3", "GuestAddress", "联系地址", d->edits);
-    addEdit(this, cxTabSheet2, second, "RZ34", "GuestRemark", "客户备注", d->edits);
+    addGuideEdit(this, cxTabSheet2, second, "RzDBEdit3", "GuestAddress", "联系地址", d->edits);
+    addGuideEdit(this, cxTabSheet2, second, "RZ34", "GuestRemark", "客户备注", d->edits);
     ChkPrint = new kv::DBCheckBox(QStringLiteral("ChkPrint"), QStringLiteral("是否打印礼券"), cxTabSheet2);
     ChkPass = new kv::DBCheckBox(QStringLiteral("ChkPass"), QStringLiteral("是否忽略密码"), cxTabSheet2);
     second->addRow(ChkPrint, ChkPass);
@@ -136,7 +132,7 @@ TSalesGuideFrm::TSalesGuideFrm() : d(std::make_unique<Private>())
     auto* third = new QVBoxLayout(cxTabSheet3);
     auto* amountForm = new QFormLayout;
     third->addLayout(amountForm);
-    addEdit(this, cxTabSheet3, amountForm, "RzDBEdit7", "JE", "金额*", d->edits);
+    addGuideEdit(this, cxTabSheet3, amountForm, "RzDBEdit7", "JE", "金额*", d->edits);
     kv::DBButtonEdit* begin = addDate(cxTabSheet3, amountForm, "RB3", "BeginData", "有效期*", d->dates);
     kv::DBButtonEdit* end = addDate(cxTabSheet3, amountForm, "RB2", "EndData", "至*", d->dates);
     const CouponLimitPanel limits = BuildCouponLimitPanel(
@@ -155,8 +151,8 @@ TSalesGuideFrm::TSalesGuideFrm() : d(std::make_unique<Private>())
         v->addWidget(lines, 1);
         auto* row = new QHBoxLayout;
         v->addLayout(row);
-        QPushButton* all = addButton(sheet, row, allName, "删除所有明细");
-        QPushButton* one = addButton(sheet, row, oneName, "删除单条明细");
+        QPushButton* all = addGuideButton(sheet, row, allName, "删除所有明细");
+        QPushButton* one = addGuideButton(sheet, row, oneName, "删除单条明细");
         kv::connect(all, &QPushButton::clicked, this, [this] {
             if (!MainSet->isEditing() || !entry().hasLines())
                 return;
@@ -175,7 +171,7 @@ TSalesGuideFrm::TSalesGuideFrm() : d(std::make_unique<Private>())
     auto* picked = new QWidget(direct);
     direct->addTab(picked, QStringLiteral("明细输入"));
     auto* pickedRow = new QHBoxLayout(picked);
-    QPushButton* choose = addButton(picked, pickedRow, "RzBitBtn3", "礼券选择");
+    QPushButton* choose = addGuideButton(picked, pickedRow, "RzBitBtn3", "礼券选择");
     pickedRow->addStretch();
     auto* scanned = new QWidget(direct);
     direct->addTab(scanned, QStringLiteral("条码录入"));
@@ -195,17 +191,17 @@ TSalesGuideFrm::TSalesGuideFrm() : d(std::make_unique<Private>())
     edtsl2 = new QLineEdit(QStringLiteral("1"), countBox);
     edtsl2->setObjectName(QStringLiteral("edtsl2"));
     countBoxRow->addWidget(edtsl2);
-    QPushButton* blank = addButton(countBox, countBoxRow, "RzBitBtn6", "确定");
+    QPushButton* blank = addGuideButton(countBox, countBoxRow, "RzBitBtn6", "确定");
     countRow->addWidget(countBox);
     countRow->addStretch();
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch();
-    btnPrior = addButton(this, buttons, "btnPrior", "上一步");
-    btnNext = addButton(this, buttons, "btnNext", "下一步");
-    btnSave = addButton(this, buttons, "btnSave", "完成");
-    btnCancel = addButton(this, buttons, "btnCancel", "放弃");
+    btnPrior = addGuideButton(this, buttons, "btnPrior", "上一步");
+    btnNext = addGuideButton(this, buttons, "btnNext", "下一步");
+    btnSave = addGuideButton(this, buttons, "btnSave", "完成");
+    btnCancel = addGuideButton(this, buttons, "btnCancel", "放弃");
     kv::connect(btnPrior, &QPushButton::clicked, this, [this] { btnPriorClick(); });
     kv::connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
     kv::connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });

@@ -21,7 +21,7 @@ const QString kParticipantMode = QStringLiteral("OrderCustomerSel");
 
 enum Group { Channel, AreaGroup, Class, Nature };
 
-QString trimmedText(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
+QString fieldText(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 
 // The box layout that holds widget, searched through the nested layouts.
 QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget)
@@ -286,7 +286,7 @@ bool TCustomerSel1::confirmOwn(bool all, const QString& caption)
 
 bool TCustomerSel1::canToggle()
 {
-    if (trimmedText(*Temp, "SXDM") == u"7" && trimmedText(*Temp, "SJJXS").isEmpty()) {
+    if (fieldText(*Temp, "SXDM") == u"7" && fieldText(*Temp, "SJJXS").isEmpty()) {
         kv::messageDlg(QStringLiteral("请设置代理商店的上级经销商..."), kv::MessageKind::Warning,
                        kv::MessageButtons::Yes);
         return false;
@@ -299,7 +299,7 @@ void TCustomerSel1::tickChanged(bool ticked)
 {
     if (!participantMode() || !ADO_Temp->isActive())
         return;
-    const QString customer = trimmedText(*Temp, "CustomerID");
+    const QString customer = fieldText(*Temp, "CustomerID");
     const bool known = ADO_Temp->locate(QStringLiteral("CustID"), customer, kv::LocateOption::CaseInsensitive);
     if (!ticked) {
         if (known)
@@ -308,11 +308,11 @@ void TCustomerSel1::tickChanged(bool ticked)
     }
     if (known)
         return;
-    const QString kind = trimmedText(*Temp, "SXDM");
+    const QString kind = fieldText(*Temp, "SXDM");
     ADO_Temp->append();
     ADO_Temp->fieldByName(u"LBDM").setString(FairCode.trimmed());
     ADO_Temp->fieldByName(u"CustID").setString(customer);
-    ADO_Temp->fieldByName(u"CustomerID").setString(kind == u"7" ? trimmedText(*Temp, "SJJXS") : customer);
+    ADO_Temp->fieldByName(u"CustomerID").setString(kind == u"7" ? fieldText(*Temp, "SJJXS") : customer);
     ADO_Temp->fieldByName(u"DLSD").setString(customer);
     ADO_Temp->fieldByName(u"SXDM").setString(kind);
     ADO_Temp->post();

@@ -36,7 +36,7 @@ const int kProductWidths[kProductColumns] = {120, 80, 30, 60, 60, 60, 40, 60, 65
 const char* const kKindCaptions[4] = {"订货分量", "实订家数", "单店均定量", "单店均码量"};
 const char* const kSheetKindCaptions[4] = {"订货分量", "实订家数", "单店均订量", "单店均码量"};
 
-StatWindowValues windowValues()
+StatWindowValues areaShareWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("OrderBigAreaShareAnalyze");
@@ -63,7 +63,7 @@ bool nonZero(const QString& cell, double& value)
 
 } // namespace
 
-TOrderBigAreaShareAnalyze::TOrderBigAreaShareAnalyze() : TStatWindow(windowValues())
+TOrderBigAreaShareAnalyze::TOrderBigAreaShareAnalyze() : TStatWindow(areaShareWindowValues())
 {
     cbFair = fairanalysis::addFairCombo(this, options, "cbFair", QStringLiteral("订货会类型"));
     options->addWidget(new QLabel(QStringLiteral("订货大区选择"), this));

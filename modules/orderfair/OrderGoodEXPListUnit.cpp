@@ -27,7 +27,7 @@ namespace {
 
 const QString kList = QStringLiteral("订货会订单扩展统计_明细_颜色");
 
-StatWindowValues windowValues()
+StatWindowValues goodExpWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("OrderGoodEXPList");
@@ -41,7 +41,7 @@ QString doubled(QString text) { return text.replace(QLatin1Char('\''), QStringLi
 
 } // namespace
 
-TOrderGoodEXPList::TOrderGoodEXPList() : TStatWindow(windowValues())
+TOrderGoodEXPList::TOrderGoodEXPList() : TStatWindow(goodExpWindowValues())
 {
     cbFair = fairanalysis::addFairCombo(this, options, "cbFair", QStringLiteral("订货会类型"));
     edtParty = fairanalysis::addPartyBox(this, options, "edtParty", QStringLiteral("订货商选择"));

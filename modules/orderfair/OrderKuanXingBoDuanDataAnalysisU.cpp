@@ -23,9 +23,9 @@
 
 namespace {
 
-const QString kList = QStringLiteral("订货商品款向波段数据分析");
+const QString kStyleBandList = QStringLiteral("订货商品款向波段数据分析");
 
-StatWindowValues windowValues()
+StatWindowValues styleBandWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("OrderKuanXingBoDuanDataAnalysis");
@@ -35,7 +35,7 @@ StatWindowValues windowValues()
     return values;
 }
 
-const StatCubeLayout& layoutTable()
+const StatCubeLayout& styleBandLayout()
 {
     using kv::CubeOrientation;
     const auto row = [](const char* name, const char* caption) {
@@ -62,7 +62,7 @@ QPieSeries* series(QChartView* view, int index)
 
 } // namespace
 
-TOrderKuanXingBoDuanDataAnalysis::TOrderKuanXingBoDuanDataAnalysis() : TStatWindow(windowValues())
+TOrderKuanXingBoDuanDataAnalysis::TOrderKuanXingBoDuanDataAnalysis() : TStatWindow(styleBandWindowValues())
 {
     cbFair = fairanalysis::addFairCombo(this, options, "cbFair", QStringLiteral("订货会类型"));
     edtParty = fairanalysis::addPartyBox(this, options, "edtParty", QStringLiteral("订货商"));
@@ -76,7 +76,7 @@ TOrderKuanXingBoDuanDataAnalysis::TOrderKuanXingBoDuanDataAnalysis() : TStatWind
     });
     StyleData = new kv::DataSet(QStringLiteral("StyleData"), this);
     WaveData = new kv::DataSet(QStringLiteral("WaveData"), this);
-    Cube = new TStatCube(kList, this);
+    Cube = new TStatCube(kStyleBandList, this);
     body->addWidget(Cube, 2);
     auto* charts = new QHBoxLayout;
     body->addLayout(charts, 1);
@@ -111,10 +111,10 @@ TOrderKuanXingBoDuanDataAnalysis::TOrderKuanXingBoDuanDataAnalysis() : TStatWind
     kv::connect(btnWaveSL, &QPushButton::clicked, this, [this] { showWave(false); });
     kv::connect(btnWaveJE, &QPushButton::clicked, this, [this] { showWave(true); });
     kv::connect(EXCEL1, &QAction::triggered, this,
-                [this] { Cube->exportExcel(kList, {QStringLiteral("订货会：") + m_fair}); });
+                [this] { Cube->exportExcel(kStyleBandList, {QStringLiteral("订货会：") + m_fair}); });
     N1 = addMenuItem("N1", "显示格式", [this] { Cube->setupFields(); });
     N2 = addMenuItem("N2", "保存格式", [this] { Cube->saveLayout(); });
-    N3 = addMenuItem("N3", "清除格式", [this] { Cube->deleteLayout(layoutTable()); });
+    N3 = addMenuItem("N3", "清除格式", [this] { Cube->deleteLayout(styleBandLayout()); });
     showStyle(false);
     showWave(false);
 }
@@ -126,7 +126,7 @@ void TOrderKuanXingBoDuanDataAnalysis::doShow()
     TStatWindow::doShow();
     fairanalysis::fillFairs(cbFair, QStringLiteral("select LBDM,LBMC from OrderClass"), true);
     edtParty->clear();
-    Cube->loadTableLayout(layoutTable());
+    Cube->loadTableLayout(styleBandLayout());
 }
 
 void TOrderKuanXingBoDuanDataAnalysis::showStyle(bool amount)

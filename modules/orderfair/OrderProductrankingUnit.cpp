@@ -17,9 +17,9 @@
 
 namespace {
 
-const QString kList = QStringLiteral("订货会商品排名数据分析报表");
+const QString kRankingList = QStringLiteral("订货会商品排名数据分析报表");
 
-StatWindowValues windowValues()
+StatWindowValues rankingWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("OrderProductranking");
@@ -29,7 +29,7 @@ StatWindowValues windowValues()
     return values;
 }
 
-const StatCubeLayout& layoutTable()
+const StatCubeLayout& rankingLayout()
 {
     using kv::CubeOrientation;
     const auto row = [](const char* name, const char* caption) {
@@ -50,16 +50,16 @@ const StatCubeLayout& layoutTable()
 
 } // namespace
 
-TOrderProductranking::TOrderProductranking() : TStatWindow(windowValues())
+TOrderProductranking::TOrderProductranking() : TStatWindow(rankingWindowValues())
 {
     cbFair = fairanalysis::addFairCombo(this, options, "cbFair", QStringLiteral("订货会类型"));
-    Cube = new TStatCube(kList, this);
+    Cube = new TStatCube(kRankingList, this);
     body->addWidget(Cube);
     kv::connect(EXCEL1, &QAction::triggered, this,
-                [this] { Cube->exportExcel(kList, {QStringLiteral("订货会：") + m_fair}); });
+                [this] { Cube->exportExcel(kRankingList, {QStringLiteral("订货会：") + m_fair}); });
     N1 = addMenuItem("N1", "显示格式", [this] { Cube->setupFields(); });
     N2 = addMenuItem("N2", "保存格式", [this] { Cube->saveLayout(); });
-    N3 = addMenuItem("N3", "清除格式", [this] { Cube->deleteLayout(layoutTable()); });
+    N3 = addMenuItem("N3", "清除格式", [this] { Cube->deleteLayout(rankingLayout()); });
 }
 
 TOrderProductranking::~TOrderProductranking() = default;
@@ -68,7 +68,7 @@ void TOrderProductranking::doShow()
 {
     TStatWindow::doShow();
     fairanalysis::fillFairs(cbFair, QStringLiteral("select LBDM,LBMC from OrderClass"), true);
-    Cube->loadTableLayout(layoutTable());
+    Cube->loadTableLayout(rankingLayout());
 }
 
 QString TOrderProductranking::runStatement(const QString& fair)

@@ -40,7 +40,7 @@ bool numeric(const kv::Field& field)
     }
 }
 
-StatWindowValues windowValues()
+StatWindowValues qualityWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("OrderQualityList");
@@ -80,7 +80,7 @@ StatLevel level()
 
 } // namespace
 
-TOrderQualityList::TOrderQualityList() : TStatWindow(windowValues())
+TOrderQualityList::TOrderQualityList() : TStatWindow(qualityWindowValues())
 {
     options->addWidget(new QLabel(QStringLiteral("业务类型"), this));
     cbWay = new QComboBox(this);

@@ -18,9 +18,9 @@
 
 namespace {
 
-const QString kList = QStringLiteral("两次订货会订货商品差异一览表");
+const QString kDifferenceList = QStringLiteral("两次订货会订货商品差异一览表");
 
-StatWindowValues windowValues()
+StatWindowValues differenceWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("TwoOrderOrdProDifference");
@@ -30,7 +30,7 @@ StatWindowValues windowValues()
     return values;
 }
 
-const StatCubeLayout& layoutTable()
+const StatCubeLayout& differenceLayout()
 {
     using kv::CubeOrientation;
     const auto field = [](CubeOrientation area, const char* name, const char* caption) {
@@ -51,7 +51,7 @@ const StatCubeLayout& layoutTable()
 
 } // namespace
 
-TTwoOrderOrdProDifference::TTwoOrderOrdProDifference() : TStatWindow(windowValues())
+TTwoOrderOrdProDifference::TTwoOrderOrdProDifference() : TStatWindow(differenceWindowValues())
 {
     cbTarget = fairanalysis::addFairCombo(this, options, "cbTarget", QStringLiteral("目的订货会"));
     cbComparison = fairanalysis::addFairCombo(this, options, "cbComparison", QStringLiteral("对比订货会"));
@@ -60,15 +60,15 @@ TTwoOrderOrdProDifference::TTwoOrderOrdProDifference() : TStatWindow(windowValue
         fairanalysis::pickParties(cbTarget, edtParty, QStringLiteral(" AND (isnull(sxdm,'')=4 or isnull(sxdm,'')=7)"),
                                   QStringLiteral("请选择订货会类型..."), m_list);
     });
-    Cube = new TStatCube(kList, this);
+    Cube = new TStatCube(kDifferenceList, this);
     body->addWidget(Cube);
     kv::connect(EXCEL1, &QAction::triggered, this, [this] {
-        Cube->exportExcel(kList, {QStringLiteral("目的订货会：") + m_targetName + QStringLiteral("  对比订货会：")
-                                  + m_comparisonName});
+        Cube->exportExcel(kDifferenceList, {QStringLiteral("目的订货会：") + m_targetName
+                                            + QStringLiteral("  对比订货会：") + m_comparisonName});
     });
     N1 = addMenuItem("N1", "显示格式", [this] { Cube->setupFields(); });
     N2 = addMenuItem("N2", "保存格式", [this] { Cube->saveLayout(); });
-    N3 = addMenuItem("N3", "清除格式", [this] { Cube->deleteLayout(layoutTable()); });
+    N3 = addMenuItem("N3", "清除格式", [this] { Cube->deleteLayout(differenceLayout()); });
 }
 
 TTwoOrderOrdProDifference::~TTwoOrderOrdProDifference() = default;
@@ -80,7 +80,7 @@ void TTwoOrderOrdProDifference::doShow()
     fairanalysis::fillFairs(cbTarget, fairs, true);
     fairanalysis::fillFairs(cbComparison, fairs, false);
     edtParty->clear();
-    Cube->loadTableLayout(layoutTable());
+    Cube->loadTableLayout(differenceLayout());
 }
 
 void TTwoOrderOrdProDifference::RzBitBtn1Click()

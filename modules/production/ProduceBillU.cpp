@@ -30,10 +30,10 @@
 #include "kv/widgets/DockPanel.h"
 
 #include "FrmExeInU.h"
+#include "ProductionTexts_p.h"
 
 namespace {
 
-const QString kFailure = QStringLiteral("远程数据连接错误！");
 const QString kStopped = QStringLiteral("该单据已终止，操作取消！");
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-ProduceStatValues statValues()
+ProduceStatValues inStorDataAnalyseValues()
 {
     ProduceStatValues v;
     v.formName = QStringLiteral("ProduceInStorDataAnalyse");
@@ -24,6 +24,6 @@ ProduceStatValues statValues()
 
 } // namespace
 
-TProduceInStorDataAnalyse::TProduceInStorDataAnalyse() : TProduceAnalyse(statValues()) {}
+TProduceInStorDataAnalyse::TProduceInStorDataAnalyse() : TProduceAnalyse(inStorDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TProduceInStorDataAnalyse)

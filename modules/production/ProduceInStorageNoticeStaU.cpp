@@ -4,7 +4,7 @@
 
 namespace {
 
-ProduceStatValues statValues()
+ProduceStatValues inStorageNoticeStatValues()
 {
     ProduceStatValues v;
     v.formName = QStringLiteral("ProduceInStorageNoticeSta");
@@ -27,6 +27,6 @@ ProduceStatValues statValues()
 
 } // namespace
 
-TProduceInStorageNoticeSta::TProduceInStorageNoticeSta() : TProduceLevelStat(statValues()) {}
+TProduceInStorageNoticeSta::TProduceInStorageNoticeSta() : TProduceLevelStat(inStorageNoticeStatValues()) {}
 
 KV_REGISTER_CLASS(TProduceInStorageNoticeSta)

@@ -4,7 +4,7 @@
 
 namespace {
 
-ProduceStatValues statValues()
+ProduceStatValues inStorageStatValues()
 {
     ProduceStatValues v;
     v.formName = QStringLiteral("ProduceInStorageSta");
@@ -27,6 +27,6 @@ ProduceStatValues statValues()
 
 } // namespace
 
-TProduceInStorageSta::TProduceInStorageSta() : TProduceLevelStat(statValues()) {}
+TProduceInStorageSta::TProduceInStorageSta() : TProduceLevelStat(inStorageStatValues()) {}
 
 KV_REGISTER_CLASS(TProduceInStorageSta)

@@ -4,7 +4,7 @@
 
 namespace {
 
-ProduceStatValues statValues()
+ProduceStatValues noticeDataAnalyseValues()
 {
     ProduceStatValues v;
     v.formName = QStringLiteral("ProduceNoticeDataAnalyse");
@@ -24,6 +24,6 @@ ProduceStatValues statValues()
 
 } // namespace
 
-TProduceNoticeDataAnalyse::TProduceNoticeDataAnalyse() : TProduceAnalyse(statValues()) {}
+TProduceNoticeDataAnalyse::TProduceNoticeDataAnalyse() : TProduceAnalyse(noticeDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TProduceNoticeDataAnalyse)

@@ -4,7 +4,7 @@
 
 namespace {
 
-ProduceStatValues statValues()
+ProduceStatValues noticeExpStatValues()
 {
     ProduceStatValues v;
     v.formName = QStringLiteral("ProduceNoticeExpStat");
@@ -26,6 +26,6 @@ ProduceStatValues statValues()
 
 } // namespace
 
-TProduceNoticeExpStat::TProduceNoticeExpStat() : TProduceSizeStat(statValues()) {}
+TProduceNoticeExpStat::TProduceNoticeExpStat() : TProduceSizeStat(noticeExpStatValues()) {}
 
 KV_REGISTER_CLASS(TProduceNoticeExpStat)

@@ -25,10 +25,10 @@
 #include "kv/widgets/DockPanel.h"
 
 #include "FrmExeInU.h"
+#include "ProductionTexts_p.h"
 
 namespace {
 
-const QString kFailure = QStringLiteral("远程数据连接错误！");
 const QString kHeader = QStringLiteral("P_ProduceRetNotList");
 
 TProductInKind returnNoticeKind()

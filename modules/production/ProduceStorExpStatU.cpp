@@ -4,7 +4,7 @@
 
 namespace {
 
-ProduceStatValues statValues()
+ProduceStatValues storExpStatValues()
 {
     ProduceStatValues v;
     v.formName = QStringLiteral("ProduceStorExpStat");
@@ -26,6 +26,6 @@ ProduceStatValues statValues()
 
 } // namespace
 
-TProduceStorExpStat::TProduceStorExpStat() : TProduceSizeStat(statValues()) {}
+TProduceStorExpStat::TProduceStorExpStat() : TProduceSizeStat(storExpStatValues()) {}
 
 KV_REGISTER_CLASS(TProduceStorExpStat)

@@ -50,6 +50,7 @@
 #include "HasTreeBaseFileSelU.h"
 #include "NoticeExecuteU.h"
 #include "ProduceGlobalU.h"
+#include "ProductionTexts_p.h"
 #include "ReportProcessorSelectU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
@@ -101,8 +102,6 @@ void AddProductionRightsAndToolbar(TProductInKind& kind)
 }
 
 namespace {
-
-const QString kFailure = QStringLiteral("远程数据连接错误！");
 
 // The box layout under root that holds the widget.
 QBoxLayout* boxHolding(QLayout* root, QWidget* widget)

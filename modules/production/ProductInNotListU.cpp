@@ -33,10 +33,9 @@
 
 #include "FrmExeU.h"
 #include "NoticeExecuteU.h"
+#include "ProductionTexts_p.h"
 
 namespace {
-
-const QString kFailure = QStringLiteral("远程数据连接错误！");
 
 TProductInKind noticeKind()
 {

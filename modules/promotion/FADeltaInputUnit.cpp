@@ -23,11 +23,11 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PromotionMessages_p.h"
 #include "SelectSPListUnit.h"
 
 namespace {
 
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
 void infoBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Information); }
 
 kv::DataSet* codeNameList(QObject* owner, const char* name, const char* code, const char* text)

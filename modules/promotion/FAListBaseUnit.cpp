@@ -33,11 +33,9 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PromotionMessages_p.h"
+
 namespace {
-
-const QString ConnectionError = QStringLiteral("远程数据连接错误！");
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
 
 // The toolbar table and the rights map of a promotion bill, from its state actions.
 void completeKind(TFABillKind& bill)

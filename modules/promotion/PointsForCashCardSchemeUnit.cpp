@@ -26,20 +26,13 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PromotionMessages_p.h"
 #include "SalesPromStorageTermUnit.h"
 #include "SchemeSteps.h"
 
 namespace {
 
-const QString ConnectionError = QStringLiteral("远程数据连接错误！");
 const QString Table = QStringLiteral("PointsForCashCardScheme");
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
-
-bool askYes(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
 
 // The server's date as "yyyy-mm-dd" in the statements' text.
 const QString ServerDay = QStringLiteral("CONVERT(VARCHAR(10),GETDATE(),120)");

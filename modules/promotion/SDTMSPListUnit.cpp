@@ -42,21 +42,21 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "ProductTermUnit.h"
+#include "PromotionMessages_p.h"
 #include "SchemeSteps.h"
 #include "SearchBill.h"
 #include "SelFA.h"
 
 namespace {
 
-const QString ConnectionError = QStringLiteral("远程数据连接错误！");
 const QString CancelQuestion = QStringLiteral("当前更改将被取消，请确认是否继续？");
 
-void errorBox(const QString& text)
+void promptErrorBox(const QString& text)
 {
     kv::messageBox(text, QStringLiteral("提示"), kv::MessageButtons::Ok, kv::MessageKind::Error);
 }
 
-bool askYes(const QString& text, kv::MessageKind kind = kv::MessageKind::Confirmation)
+bool askYesNo(const QString& text, kv::MessageKind kind = kv::MessageKind::Confirmation)
 {
     return kv::messageDlg(text, kind, kv::MessageButtons::YesNo) == kv::mrYes;
 }
@@ -673,7 +673,7 @@ void TSDTMSPList::btnNewClick()
 void TSDTMSPList::btnEditClick()
 {
     if (ADO_Scheme->isEmpty()) {
-        errorBox(QStringLiteral("没有可修改数据！"));
+        promptErrorBox(QStringLiteral("没有可修改数据！"));
         return;
     }
     ADO_Scheme->edit();
@@ -683,7 +683,7 @@ void TSDTMSPList::btnEditClick()
 
 void TSDTMSPList::BtnCancelClick()
 {
-    if (!askYes(CancelQuestion))
+    if (!askYesNo(CancelQuestion))
         return;
     if (ADO_Scheme->state() == kv::DataSetState::Insert)
         CallGetInNumber(QStringLiteral("TM"), schemeCode());
@@ -724,7 +724,7 @@ void TSDTMSPList::btnSaveClick()
     if (!ADO_Scheme->isEditing())
         return;
     if (!CheckScheme()) {
-        errorBox(CheckMessage);
+        promptErrorBox(CheckMessage);
         return;
     }
     ADO_Scheme->post();
@@ -744,19 +744,19 @@ void TSDTMSPList::btnSaveClick()
     if (!refused.isEmpty()) {
         // The refused changes stay pending: the scheme goes back into edit to be saved again.
         ADO_Scheme->edit();
-        errorBox(QStringLiteral("保存失败，原因是：") + refused);
+        promptErrorBox(QStringLiteral("保存失败，原因是：") + refused);
     }
 }
 
 void TSDTMSPList::btnDeleteClick()
 {
-    if (!askYes(QStringLiteral("当前方案信息将被删除，请确认是否继续")) || ADO_Scheme->isEmpty())
+    if (!askYesNo(QStringLiteral("当前方案信息将被删除，请确认是否继续")) || ADO_Scheme->isEmpty())
         return;
     const QString code = schemeCode();
     kv::DataSet used;
     OpenServerQuery(QStringLiteral("select 1 from SDTMSPList WHERE SchemeID=") + quotedSql(code), QString(), used);
     if (!used.isEmpty()) {
-        errorBox(QStringLiteral("方案已被使用，不能删除！"));
+        promptErrorBox(QStringLiteral("方案已被使用，不能删除！"));
         return;
     }
     if (CallUpDateTableSTR(QStringLiteral(" delete from SDTMScheme where SchemeID=") + quotedSql(code)
@@ -765,7 +765,7 @@ void TSDTMSPList::btnDeleteClick()
         kv::messageBox(QStringLiteral("方案信息删除成功！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
                        kv::MessageKind::Information);
     else
-        errorBox(QStringLiteral("方案信息删除失败！"));
+        promptErrorBox(QStringLiteral("方案信息删除失败！"));
     loadAll();
 }
 
@@ -783,7 +783,7 @@ void TSDTMSPList::ToolButton10Click()
             kv::messageBox(QStringLiteral("恭喜，操作成功！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
                            kv::MessageKind::Information);
         } else {
-            errorBox(QStringLiteral("错误，操作失败！"));
+            promptErrorBox(QStringLiteral("错误，操作失败！"));
         }
     });
     updateFinish();
@@ -929,11 +929,11 @@ void TSDTMSPList::ToolButton3Click()
     if (ADO_Main->isEmpty())
         return;
     if (CallCheckOperationState(billNumber(), QStringLiteral("Checked"), QStringLiteral("SDTMSPList"))) {
-        errorBox(QStringLiteral("该单据已审核，操作取消！"));
+        promptErrorBox(QStringLiteral("该单据已审核，操作取消！"));
         return;
     }
     if (CallCheckOperationState(billNumber(), QStringLiteral("Stoped"), QStringLiteral("SDTMSPList"))) {
-        errorBox(QStringLiteral("该单据已终止，操作取消！"));
+        promptErrorBox(QStringLiteral("该单据已终止，操作取消！"));
         return;
     }
     // The type comes from the bill's own scheme: the scheme list may be narrowed by a search.
@@ -949,7 +949,7 @@ void TSDTMSPList::ToolButton3Click()
 
 void TSDTMSPList::ToolButton4Click()
 {
-    if (!askYes(CancelQuestion))
+    if (!askYesNo(CancelQuestion))
         return;
     if (ADO_Main->state() == kv::DataSetState::Insert)
         CallGetInNumber(QStringLiteral("SS"), billNumber());
@@ -996,14 +996,14 @@ void TSDTMSPList::ToolButton5Click()
         return;
     const QString number = billNumber();
     if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("SDTMSPList"))) {
-        errorBox(QStringLiteral("该单据已审核，操作取消！"));
+        promptErrorBox(QStringLiteral("该单据已审核，操作取消！"));
         return;
     }
     if (CallCheckOperationState(number, QStringLiteral("Stoped"), QStringLiteral("SDTMSPList"))) {
-        errorBox(QStringLiteral("该单据已终止，操作取消！"));
+        promptErrorBox(QStringLiteral("该单据已终止，操作取消！"));
         return;
     }
-    if (!askYes(QStringLiteral("当前单据将被删除，请确认是否继续")))
+    if (!askYesNo(QStringLiteral("当前单据将被删除，请确认是否继续")))
         return;
     if (CallUpDateTableSTR(QStringLiteral("Delete SDTMSPListMX Where TMBH=") + quotedSql(number), QStringLiteral("0"))
         && CallUpDateTableSTR(QStringLiteral("Delete SDTMSPList Where TMBH=") + quotedSql(number),
@@ -1045,7 +1045,7 @@ void TSDTMSPList::btnCheckClick()
 {
     busyRun(btnCheck, [this] {
         if (billFlag("Checked")) {
-            errorBox(QStringLiteral("单据已审核，无需再次审核！"));
+            promptErrorBox(QStringLiteral("单据已审核，无需再次审核！"));
             return;
         }
         const QString day = serverDay();
@@ -1055,7 +1055,7 @@ void TSDTMSPList::btnCheckClick()
                                QStringLiteral("0")))
             markLocally(*ADO_Main, "Checked", "Checker", "CheckTime", UserName);
         else
-            errorBox(QStringLiteral("审核失败！"));
+            promptErrorBox(QStringLiteral("审核失败！"));
         loadLines();
     });
 }
@@ -1065,18 +1065,18 @@ void TSDTMSPList::btnCheckClick()
 void TSDTMSPList::btnExecutedClick()
 {
     busyRun(btnExecuted, [this] {
-        if (!askYes(QStringLiteral("当前正在进行执行操作，请确认是否继续！")))
+        if (!askYesNo(QStringLiteral("当前正在进行执行操作，请确认是否继续！")))
             return;
         const QString number = billNumber();
         try {
             if (!CallUpDateTableSTR(
                     QStringLiteral("EXEC ST_LocalSDTMSPList%1,%2").arg(quotedSql(number), quotedSql(UserName)),
                     QStringLiteral("0"))) {
-                errorBox(QStringLiteral("执行失败：调价信息未被服务器接受！"));
+                promptErrorBox(QStringLiteral("执行失败：调价信息未被服务器接受！"));
                 return;
             }
             if (!setBillState("Executed", "Executer", "ExecuteTime")) {
-                errorBox(QStringLiteral("执行失败：执行标记未被服务器接受，请再次执行！"));
+                promptErrorBox(QStringLiteral("执行失败：执行标记未被服务器接受，请再次执行！"));
                 return;
             }
         } catch (const std::exception&) {
@@ -1092,13 +1092,13 @@ void TSDTMSPList::btnStopClick()
 {
     busyRun(btnStop, [this] {
         if (!billFlag("Checked")) {
-            errorBox(QStringLiteral("单据未审核，请先审核！"));
+            promptErrorBox(QStringLiteral("单据未审核，请先审核！"));
             return;
         }
         if (setBillState("Stoped", "Stoper", "StopTime"))
             markLocally(*ADO_Main, "Stoped", "Stoper", "StopTime", UserName);
         else
-            errorBox(QStringLiteral("终止失败！"));
+            promptErrorBox(QStringLiteral("终止失败！"));
         loadLines();
     });
 }

@@ -23,15 +23,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PromotionMessages_p.h"
 #include "SchemeSteps.h"
-
-namespace {
-
-const QString ConnectionError = QStringLiteral("远程数据连接错误！");
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
-
-} // namespace
 
 TSDTMScheme::TSDTMScheme()
 {

@@ -34,20 +34,13 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PromotionMessages_p.h"
 #include "SchemeSteps.h"
 #include "SelRegMxUnit.h"
 
 namespace {
 
-const QString ConnectionError = QStringLiteral("远程数据连接错误！");
 const QString AlreadyChecked = QStringLiteral("该套餐已审核，操作取消！");
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
-
-bool askYes(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
 
 kv::DocumentKind packageKind()
 {

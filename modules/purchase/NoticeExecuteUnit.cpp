@@ -21,7 +21,7 @@
 
 namespace {
 
-QPointer<TNoticeExecute> OpenDialog;
+QPointer<TNoticeExecute> OpenNoticeDialog;
 
 } // namespace
 
@@ -116,20 +116,20 @@ void TNoticeExecute::doClose(kv::CloseAction& action)
     NoticeNumber.clear();
     ExecHandOver.SourceOrderID.clear();
     ExecHandOver.NoticeView.clear();
-    if (OpenDialog == this)
-        OpenDialog = nullptr;
+    if (OpenNoticeDialog == this)
+        OpenNoticeDialog = nullptr;
     action = kv::CloseAction::Free;
 }
 
-TNoticeExecute* NoticeExecuteDialog() { return OpenDialog; }
+TNoticeExecute* NoticeExecuteDialog() { return OpenNoticeDialog; }
 
 void OpenNoticeExecute(const QString& sourceLineTable, const QString& targetLineTable, const QString& noticeNumber,
                        int mode, const TNoticeExecuteVariant& variant)
 {
-    TNoticeExecute* dialog = OpenDialog;
+    TNoticeExecute* dialog = OpenNoticeDialog;
     if (!dialog) {
         dialog = new TNoticeExecute(variant);
-        OpenDialog = dialog;
+        OpenNoticeDialog = dialog;
     }
     dialog->SourceLineTable = sourceLineTable;
     dialog->TargetLineTable = targetLineTable;

@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues purchaseDataAnalyseValues()
 {
     DocumentAnalyseValues v = PurchaseAnalyseValues();
     v.formName = "PurchaseDataAnalyse";
@@ -31,6 +31,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TPurchaseDataAnalyse::TPurchaseDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TPurchaseDataAnalyse::TPurchaseDataAnalyse() : TDocumentAnalyseWindow(purchaseDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TPurchaseDataAnalyse)

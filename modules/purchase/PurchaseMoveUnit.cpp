@@ -8,7 +8,7 @@
 
 namespace {
 
-TPurchaseRetParams formParams()
+TPurchaseRetParams purchaseMoveFormParams()
 {
     TPurchaseRetParams p;
     p.formName = QStringLiteral("PurchaseMove");
@@ -45,7 +45,7 @@ TPurchaseRetParams formParams()
     return p;
 }
 
-TPurchaseBillKind billKind()
+TPurchaseBillKind purchaseMoveBillKind()
 {
     TPurchaseBillKind k;
     k.confirmUser = QStringLiteral("Sender");
@@ -73,7 +73,7 @@ TPurchaseBillKind billKind()
 
 } // namespace
 
-TPurchaseMove::TPurchaseMove() : TPurchaseBillBase(formParams(), billKind())
+TPurchaseMove::TPurchaseMove() : TPurchaseBillBase(purchaseMoveFormParams(), purchaseMoveBillKind())
 {
     confirm->setText(QStringLiteral("发出"));
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Send"), QStringLiteral("发出"), 40));

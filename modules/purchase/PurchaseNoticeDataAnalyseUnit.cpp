@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues purchaseNoticeDataAnalyseValues()
 {
     DocumentAnalyseValues v = PurchaseAnalyseValues();
     v.formName = "PurchaseNoticeDataAnalyse";
@@ -26,6 +26,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TPurchaseNoticeDataAnalyse::TPurchaseNoticeDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TPurchaseNoticeDataAnalyse::TPurchaseNoticeDataAnalyse() : TDocumentAnalyseWindow(purchaseNoticeDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TPurchaseNoticeDataAnalyse)

@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues purchaseOrderDataAnalyseValues()
 {
     DocumentAnalyseValues v = PurchaseAnalyseValues();
     v.formName = "PurchaseOrderDataAnalyse";
@@ -26,6 +26,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TPurchaseOrderDataAnalyse::TPurchaseOrderDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TPurchaseOrderDataAnalyse::TPurchaseOrderDataAnalyse() : TDocumentAnalyseWindow(purchaseOrderDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TPurchaseOrderDataAnalyse)

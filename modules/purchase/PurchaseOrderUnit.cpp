@@ -8,7 +8,7 @@
 
 namespace {
 
-TPurchaseRetParams formParams()
+TPurchaseRetParams purchaseOrderFormParams()
 {
     TPurchaseRetParams p;
     p.formName = QStringLiteral("PurchaseOrder");
@@ -46,7 +46,7 @@ TPurchaseRetParams formParams()
     return p;
 }
 
-TPurchaseBillKind billKind()
+TPurchaseBillKind purchaseOrderBillKind()
 {
     TPurchaseBillKind k;
     k.confirmUser = QStringLiteral("Accepter");
@@ -73,7 +73,7 @@ TPurchaseBillKind billKind()
 
 } // namespace
 
-TPurchaseOrder::TPurchaseOrder() : TPurchaseBillBase(formParams(), billKind())
+TPurchaseOrder::TPurchaseOrder() : TPurchaseBillBase(purchaseOrderFormParams(), purchaseOrderBillKind())
 {
     confirm->setText(QStringLiteral("验收"));
     CDS_delta->addCalcField(QStringLiteral("SL4"), kv::FieldType::Int32);

@@ -27,7 +27,7 @@
 
 namespace {
 
-TPurchaseRetParams formParams()
+TPurchaseRetParams purchaseRetAppListFormParams()
 {
     TPurchaseRetParams p;
     p.formName = QStringLiteral("PurchaseRetAppList");
@@ -59,7 +59,7 @@ TPurchaseRetParams formParams()
 
 } // namespace
 
-TPurchaseRetAppList::TPurchaseRetAppList() : TPurchaseRetBase(formParams())
+TPurchaseRetAppList::TPurchaseRetAppList() : TPurchaseRetBase(purchaseRetAppListFormParams())
 {
     confirm->setText(QStringLiteral("审核"));
     ToolButton2->setVisible(false);

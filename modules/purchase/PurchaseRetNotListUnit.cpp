@@ -5,7 +5,7 @@
 
 namespace {
 
-TPurchaseRetParams formParams()
+TPurchaseRetParams purchaseRetNotListFormParams()
 {
     TPurchaseRetParams p;
     p.formName = QStringLiteral("PurchaseRetNotList");
@@ -40,7 +40,7 @@ TPurchaseRetParams formParams()
     return p;
 }
 
-TPurchaseNoticeKind noticeKind()
+TPurchaseNoticeKind purchaseRetNotListNoticeKind()
 {
     TPurchaseNoticeKind k;
     k.noticeView = QStringLiteral("vw_PurchaseRetNotList");
@@ -59,7 +59,8 @@ TPurchaseNoticeKind noticeKind()
 
 } // namespace
 
-TPurchaseRetNotList::TPurchaseRetNotList() : TPurchaseNoticeBase(formParams(), noticeKind())
+TPurchaseRetNotList::TPurchaseRetNotList()
+    : TPurchaseNoticeBase(purchaseRetNotListFormParams(), purchaseRetNotListNoticeKind())
 {
     addLineColumns(
         {

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues purchaseStoMxValues()
 {
     DocumentStatValues v;
     v.formName = "PurchaseStoMx";
@@ -41,6 +41,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TPurchaseStoMx::TPurchaseStoMx() : TDocumentStatWindow(values()) {}
+TPurchaseStoMx::TPurchaseStoMx() : TDocumentStatWindow(purchaseStoMxValues()) {}
 
 KV_REGISTER_CLASS(TPurchaseStoMx)

@@ -7,7 +7,7 @@
 
 namespace {
 
-TPurchaseRetParams formParams()
+TPurchaseRetParams purchaseStoNotListFormParams()
 {
     TPurchaseRetParams p;
     p.formName = QStringLiteral("PurchaseStoNotList");
@@ -43,7 +43,7 @@ TPurchaseRetParams formParams()
     return p;
 }
 
-TPurchaseNoticeKind noticeKind()
+TPurchaseNoticeKind purchaseStoNotListNoticeKind()
 {
     TPurchaseNoticeKind k;
     k.noticeView = QStringLiteral("vw_PurchaseStoNotList");
@@ -62,7 +62,8 @@ TPurchaseNoticeKind noticeKind()
 
 } // namespace
 
-TPurchaseStoNotList::TPurchaseStoNotList() : TPurchaseNoticeBase(formParams(), noticeKind())
+TPurchaseStoNotList::TPurchaseStoNotList()
+    : TPurchaseNoticeBase(purchaseStoNotListFormParams(), purchaseStoNotListNoticeKind())
 {
     addLineColumns(
         {

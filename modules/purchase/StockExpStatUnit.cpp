@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues stockExpStatValues()
 {
     DocumentStatExpValues v = StockExpStatValues();
     v.formName = "StockExpStat";
@@ -37,6 +37,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TStockExpStat::TStockExpStat() : TDocumentStatExpWindow(values()) {}
+TStockExpStat::TStockExpStat() : TDocumentStatExpWindow(stockExpStatValues()) {}
 
 KV_REGISTER_CLASS(TStockExpStat)

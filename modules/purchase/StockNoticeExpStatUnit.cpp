@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues stockNoticeExpStatValues()
 {
     DocumentStatExpValues v = StockExpStatValues();
     v.formName = "StockNoticeExpStat";
@@ -36,6 +36,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TStockNoticeExpStat::TStockNoticeExpStat() : TDocumentStatExpWindow(values()) {}
+TStockNoticeExpStat::TStockNoticeExpStat() : TDocumentStatExpWindow(stockNoticeExpStatValues()) {}
 
 KV_REGISTER_CLASS(TStockNoticeExpStat)

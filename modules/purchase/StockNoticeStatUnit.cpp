@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues stockNoticeStatValues()
 {
     DocumentStatValues v;
     v.formName = "StockNoticeStat";
@@ -38,6 +38,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TStockNoticeStat::TStockNoticeStat() : TDocumentStatWindow(values()) {}
+TStockNoticeStat::TStockNoticeStat() : TDocumentStatWindow(stockNoticeStatValues()) {}
 
 KV_REGISTER_CLASS(TStockNoticeStat)

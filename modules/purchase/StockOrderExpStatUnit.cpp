@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues stockOrderExpStatValues()
 {
     DocumentStatExpValues v = StockExpStatValues();
     v.formName = "StockOrderExpStat";
@@ -36,6 +36,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TStockOrderExpStat::TStockOrderExpStat() : TDocumentStatExpWindow(values()) {}
+TStockOrderExpStat::TStockOrderExpStat() : TDocumentStatExpWindow(stockOrderExpStatValues()) {}
 
 KV_REGISTER_CLASS(TStockOrderExpStat)

@@ -17,7 +17,7 @@
 
 namespace {
 
-TPurchaseRetParams formParams()
+TPurchaseRetParams stockOrderFormParams()
 {
     TPurchaseRetParams p;
     p.formName = QStringLiteral("StockOrderForm");
@@ -54,7 +54,7 @@ TPurchaseRetParams formParams()
 
 } // namespace
 
-TStockOrderForm::TStockOrderForm() : TPurchaseRetBase(formParams())
+TStockOrderForm::TStockOrderForm() : TPurchaseRetBase(stockOrderFormParams())
 {
     confirm->setText(QStringLiteral("审核"));
     ToolButton2->setVisible(false);

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues stockOrderStatValues()
 {
     DocumentStatValues v;
     v.formName = "StockOrderStat";
@@ -40,6 +40,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TStockOrderStat::TStockOrderStat() : TDocumentStatWindow(values()) {}
+TStockOrderStat::TStockOrderStat() : TDocumentStatWindow(stockOrderStatValues()) {}
 
 KV_REGISTER_CLASS(TStockOrderStat)

@@ -15,19 +15,15 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "SettleReportBase.h"
+#include "SettlementNames_p.h"
 
 namespace {
 
-const char* const kParty = "cxButtonEdit1";
-const char* const kFromDate = "cxDateEdit1";
-const char* const kToDate = "cxDateEdit2";
 const char* const kCode = "cxLookupComboBox1";
 const char* const kChecked = "cxComboBox1";
 const char* const kRecharged = "cxComboBox2";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues()
+StatWindowValues salerWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("SalerBalancel");
@@ -52,7 +48,7 @@ StatWindowValues windowValues()
     return values;
 }
 
-QVector<StatLevel> level()
+QVector<StatLevel> salerLevels()
 {
     // field, title ("-" hidden), width
     const char* const columns[][3] = {
@@ -86,12 +82,12 @@ QVector<StatLevel> level()
 
 } // namespace
 
-TSalerBalancel::TSalerBalancel() : TStatWindow(windowValues())
+TSalerBalancel::TSalerBalancel() : TStatWindow(salerWindowValues())
 {
     setWindowState(Qt::WindowNoState);
     RzBitBtn1->setText(QStringLiteral("检索(&F)"));
     RzBitBtn2->setText(QStringLiteral("退出(&E)"));
-    cxGrid1 = new TStatLevels(level(), this);
+    cxGrid1 = new TStatLevels(salerLevels(), this);
     body->addWidget(cxGrid1);
     kv::DataGrid* grid = cxGrid1->view(1);
     for (int i = 0; i < grid->columnCount(); ++i) {

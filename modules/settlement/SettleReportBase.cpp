@@ -17,16 +17,11 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "RouteCustomerTermUnit.h"
+#include "SettlementNames_p.h"
 
 namespace {
 
-const char* const kParty = "cxButtonEdit1";
-const char* const kFromDate = "cxDateEdit1";
-const char* const kToDate = "cxDateEdit2";
-
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues(const SettleReportValues& v)
+StatWindowValues reportWindowValues(const SettleReportValues& v)
 {
     StatWindowValues values;
     values.formName = v.formName;
@@ -47,7 +42,7 @@ StatWindowValues windowValues(const SettleReportValues& v)
     return values;
 }
 
-QVector<StatLevel> level(const SettleReportValues& v)
+QVector<StatLevel> reportLevels(const SettleReportValues& v)
 {
     QVector<StatLevelColumn> columns;
     for (const QString& p : v.columns) {
@@ -66,13 +61,14 @@ QVector<StatLevel> level(const SettleReportValues& v)
 
 } // namespace
 
-TSettleReport::TSettleReport(const SettleReportValues& values) : TStatWindow(windowValues(values)), m_values(values)
+TSettleReport::TSettleReport(const SettleReportValues& values)
+    : TStatWindow(reportWindowValues(values)), m_values(values)
 {
     if (!values.maximized)
         setWindowState(Qt::WindowNoState);
     RzBitBtn1->setText(QStringLiteral("检索(&F)"));
     RzBitBtn2->setText(QStringLiteral("退出(&E)"));
-    cxGrid1 = new TStatLevels(level(values), this);
+    cxGrid1 = new TStatLevels(reportLevels(values), this);
     body->addWidget(cxGrid1);
     const QString table = values.customers ? QStringLiteral("CustomerList") : QStringLiteral("SupplierList");
     CustomerList = new kv::DataSet(table, this);

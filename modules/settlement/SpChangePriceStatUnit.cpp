@@ -13,19 +13,17 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "SettlementNames_p.h"
+
 namespace {
 
-const char* const kFromDate = "cxDateEdit1";
-const char* const kToDate = "cxDateEdit2";
 const char* const kDealer = "cxButtonEdit1";
 const char* const kProduct = "cxButtonEdit2";
 const char* const kCheck = "cxComboBox1";
 const char* const kStop = "cxComboBox2";
 const char* const kRecheck = "cxComboBox3";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues()
+StatWindowValues changePriceWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("SpChangePriceStat");
@@ -65,7 +63,7 @@ StatWindowValues windowValues()
     return values;
 }
 
-QVector<StatLevel> level()
+QVector<StatLevel> changePriceLevels()
 {
     const QStringList pairs = {
         "DJBH 单据编号",         "DJRQ 单据日期",           "ZDR 制单人",         "ZDRQ 制单日期",
@@ -98,13 +96,13 @@ QString piece(const QComboBox* list, const char* unset, const char* set)
 
 } // namespace
 
-TSpChangePriceStat::TSpChangePriceStat() : TStatWindow(windowValues())
+TSpChangePriceStat::TSpChangePriceStat() : TStatWindow(changePriceWindowValues())
 {
     options->addWidget(new QLabel(QStringLiteral("品牌"), this));
     cxTextEdit1 = new QLineEdit(this);
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
     options->addWidget(cxTextEdit1);
-    cxGrid1 = new TStatLevels(level(), this);
+    cxGrid1 = new TStatLevels(changePriceLevels(), this);
     body->addWidget(cxGrid1);
     kv::connect(EXCEL1, &QAction::triggered, this, [this] { cxGrid1->exportExcel(caption()); });
     N1 = addMenuItem("N1", "显示格式", [this] { cxGrid1->showItems(); });

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues musterAnalyseValues()
 {
     DocumentAnalyseValues v;
     v.formName = "MusterFreightDataAnalyse";
@@ -52,6 +52,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TMusterFreightDataAnalyse::TMusterFreightDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TMusterFreightDataAnalyse::TMusterFreightDataAnalyse() : TDocumentAnalyseWindow(musterAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TMusterFreightDataAnalyse)

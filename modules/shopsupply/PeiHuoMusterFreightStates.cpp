@@ -16,6 +16,7 @@
 
 #include "PeiHuoMusterFreightUnit.h"
 #include "ShopHandOver.h"
+#include "ShopSupplyMessages_p.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ const QString& connectionError()
     return text;
 }
 
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
 QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
-
-QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 } // namespace
 

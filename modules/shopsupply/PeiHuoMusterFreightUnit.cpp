@@ -32,6 +32,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "ShopSupplyMessages_p.h"
+
 namespace {
 
 // Who sees which transfers: those of the operator's warehouses, on either side, or all when he
@@ -40,7 +42,7 @@ const char* const kOwnTransfers = " EXISTS(SELECT CKDM FROM UserListMX WHERE ULD
                                   "EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =%1 AND CKDM=DM1) OR NOT "
                                   "EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =%1 ))";
 
-TTerminalFormValues formValues()
+TTerminalFormValues musterFreightValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("PeiHuoMusterFreight");
@@ -122,15 +124,6 @@ TTerminalFormValues formValues()
     return v;
 }
 
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
-void plain(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Plain); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
-}
-
 bool flag(kv::DataSet& set, const char* field)
 {
     const kv::Field f = set.findField(field);
@@ -143,7 +136,7 @@ const QColor kRed(255, 0, 0);
 
 } // namespace
 
-TPeiHuoMusterFreight::TPeiHuoMusterFreight() : TTerminalBase(formValues())
+TPeiHuoMusterFreight::TPeiHuoMusterFreight() : TTerminalBase(musterFreightValues())
 {
     main = CDS_main;
     Delta = CDS_delta;

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues noticeStatValues()
 {
     DocumentStatValues v;
     v.formName = "PeiHuoNoticeStat";
@@ -35,6 +35,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TPeiHuoNoticeStat::TPeiHuoNoticeStat() : TDocumentStatWindow(values()) {}
+TPeiHuoNoticeStat::TPeiHuoNoticeStat() : TDocumentStatWindow(noticeStatValues()) {}
 
 KV_REGISTER_CLASS(TPeiHuoNoticeStat)

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues orderStatValues()
 {
     DocumentStatValues v;
     v.formName = "PeiHuoOrderStat";
@@ -35,6 +35,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TPeiHuoOrderStat::TPeiHuoOrderStat() : TDocumentStatWindow(values()) {}
+TPeiHuoOrderStat::TPeiHuoOrderStat() : TDocumentStatWindow(orderStatValues()) {}
 
 KV_REGISTER_CLASS(TPeiHuoOrderStat)

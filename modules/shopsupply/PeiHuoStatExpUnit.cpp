@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues supplyExpValues()
 {
     DocumentStatExpValues v = PeiHuoStatExpValues();
     v.formName = "PeiHuoStatExp";
@@ -39,6 +39,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TPeiHuoStatExp::TPeiHuoStatExp() : TDocumentStatExpWindow(values()) {}
+TPeiHuoStatExp::TPeiHuoStatExp() : TDocumentStatExpWindow(supplyExpValues()) {}
 
 KV_REGISTER_CLASS(TPeiHuoStatExp)

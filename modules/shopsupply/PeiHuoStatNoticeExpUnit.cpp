@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues noticeExpValues()
 {
     DocumentStatExpValues v = PeiHuoStatExpValues();
     v.formName = "PeiHuoStatNoticeExp";
@@ -36,6 +36,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TPeiHuoStatNoticeExp::TPeiHuoStatNoticeExp() : TDocumentStatExpWindow(values()) {}
+TPeiHuoStatNoticeExp::TPeiHuoStatNoticeExp() : TDocumentStatExpWindow(noticeExpValues()) {}
 
 KV_REGISTER_CLASS(TPeiHuoStatNoticeExp)

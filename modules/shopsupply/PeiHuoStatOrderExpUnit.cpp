@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues orderExpValues()
 {
     DocumentStatExpValues v = PeiHuoStatExpValues();
     v.formName = "PeiHuoStatOrderExp";
@@ -37,6 +37,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TPeiHuoStatOrderExp::TPeiHuoStatOrderExp() : TDocumentStatExpWindow(values()) {}
+TPeiHuoStatOrderExp::TPeiHuoStatOrderExp() : TDocumentStatExpWindow(orderExpValues()) {}
 
 KV_REGISTER_CLASS(TPeiHuoStatOrderExp)

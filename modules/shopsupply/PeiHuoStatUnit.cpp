@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues supplyStatValues()
 {
     DocumentStatValues v;
     v.formName = "PeiHuoStat";
@@ -38,6 +38,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TPeiHuoStat::TPeiHuoStat() : TDocumentStatWindow(values()) {}
+TPeiHuoStat::TPeiHuoStat() : TDocumentStatWindow(supplyStatValues()) {}
 
 KV_REGISTER_CLASS(TPeiHuoStat)

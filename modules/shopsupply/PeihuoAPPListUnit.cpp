@@ -22,10 +22,11 @@
 
 #include "PeiHuoOrderExecuteUnit.h"
 #include "ShopHandOver.h"
+#include "ShopSupplyMessages_p.h"
 
 namespace {
 
-TTerminalFormValues formValues()
+TTerminalFormValues appListValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("PeihuoAPPList");
@@ -58,16 +59,9 @@ TRequestRoad requestRoad()
     return road;
 }
 
-void error(const char* text)
-{
-    kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
-}
-
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
 } // namespace
 
-TPeihuoAPPList::TPeihuoAPPList() : TPeihuoAPPList(formValues(), requestRoad()) {}
+TPeihuoAPPList::TPeihuoAPPList() : TPeihuoAPPList(appListValues(), requestRoad()) {}
 
 TPeihuoAPPList::TPeihuoAPPList(TTerminalFormValues values, TRequestRoad road)
     : TTerminalBase(std::move(values)), m_road(std::move(road))

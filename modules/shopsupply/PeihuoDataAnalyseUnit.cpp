@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues supplyAnalyseValues()
 {
     DocumentAnalyseValues v = ShopAnalyseValues();
     v.formName = "PeihuoDataAnalyse";
@@ -42,6 +42,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TPeihuoDataAnalyse::TPeihuoDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TPeihuoDataAnalyse::TPeihuoDataAnalyse() : TDocumentAnalyseWindow(supplyAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TPeihuoDataAnalyse)

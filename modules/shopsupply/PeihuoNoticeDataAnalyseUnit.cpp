@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues noticeAnalyseValues()
 {
     DocumentAnalyseValues v = ShopAnalyseValues();
     v.formName = "PeihuoNoticeDataAnalyse";
@@ -25,6 +25,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TPeihuoNoticeDataAnalyse::TPeihuoNoticeDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TPeihuoNoticeDataAnalyse::TPeihuoNoticeDataAnalyse() : TDocumentAnalyseWindow(noticeAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TPeihuoNoticeDataAnalyse)

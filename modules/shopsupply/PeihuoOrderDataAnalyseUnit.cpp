@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues orderAnalyseValues()
 {
     DocumentAnalyseValues v = ShopAnalyseValues();
     v.formName = "PeihuoOrderDataAnalyse";
@@ -25,6 +25,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TPeihuoOrderDataAnalyse::TPeihuoOrderDataAnalyse() : TDocumentAnalyseWindow(values()) {}
+TPeihuoOrderDataAnalyse::TPeihuoOrderDataAnalyse() : TDocumentAnalyseWindow(orderAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TPeihuoOrderDataAnalyse)

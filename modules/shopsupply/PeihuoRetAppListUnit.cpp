@@ -4,7 +4,7 @@
 
 namespace {
 
-TTerminalFormValues formValues()
+TTerminalFormValues retAppValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("PeihuoRetAppList");
@@ -28,7 +28,7 @@ TTerminalFormValues formValues()
     return v;
 }
 
-TRequestRoad returnRoad()
+TRequestRoad returnRequestRoad()
 {
     TRequestRoad road;
     road.noticeTable = QStringLiteral("PeihuoRetNotList");
@@ -44,6 +44,6 @@ TRequestRoad returnRoad()
 
 } // namespace
 
-TPeihuoRetAppList::TPeihuoRetAppList() : TPeihuoAPPList(formValues(), returnRoad()) {}
+TPeihuoRetAppList::TPeihuoRetAppList() : TPeihuoAPPList(retAppValues(), returnRequestRoad()) {}
 
 KV_REGISTER_CLASS(TPeihuoRetAppList)

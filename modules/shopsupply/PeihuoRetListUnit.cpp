@@ -6,7 +6,7 @@
 
 namespace {
 
-TTerminalFormValues formValues()
+TTerminalFormValues retListValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("PeihuoRetList");
@@ -54,6 +54,6 @@ TShopDeliveryRoad returnRoad()
 
 } // namespace
 
-TPeihuoRetList::TPeihuoRetList() : TTerminalConsignment(formValues(), returnRoad()) {}
+TPeihuoRetList::TPeihuoRetList() : TTerminalConsignment(retListValues(), returnRoad()) {}
 
 KV_REGISTER_CLASS(TPeihuoRetList)

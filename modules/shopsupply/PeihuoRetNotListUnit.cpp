@@ -4,7 +4,7 @@
 
 namespace {
 
-TTerminalFormValues formValues()
+TTerminalFormValues retNoticeValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("PeihuoRetNotList");
@@ -30,7 +30,7 @@ TTerminalFormValues formValues()
     return v;
 }
 
-TNoticeRoad returnRoad()
+TNoticeRoad returnNoticeRoad()
 {
     TNoticeRoad road;
     road.requestForm = QStringLiteral("PeihuoRetAppList");
@@ -51,6 +51,6 @@ TNoticeRoad returnRoad()
 
 } // namespace
 
-TPeihuoRetNotList::TPeihuoRetNotList() : TPeihuoStoNotList(formValues(), returnRoad()) {}
+TPeihuoRetNotList::TPeihuoRetNotList() : TPeihuoStoNotList(retNoticeValues(), returnNoticeRoad()) {}
 
 KV_REGISTER_CLASS(TPeihuoRetNotList)

@@ -22,6 +22,7 @@
 
 #include "PeiHuoNoticeExecuteUnit.h"
 #include "ShopHandOver.h"
+#include "ShopSupplyMessages_p.h"
 
 // The notice's search panel over its own tables (the supply's or the return's): executed by its
 // successors (SL3); "未…" of the check finds a NULL flag too.
@@ -52,7 +53,7 @@ void addNoticePanel(TTerminalFormValues& v)
 
 namespace {
 
-TTerminalFormValues formValues()
+TTerminalFormValues stoNoticeValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("PeihuoStoNotList");
@@ -91,25 +92,11 @@ TNoticeRoad supplyRoad()
     return road;
 }
 
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
-void error(const char* text)
-{
-    kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
-}
-
-bool confirmed(const QString& text)
-{
-    return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
-}
-
 bool confirmed(const char* text) { return confirmed(QString::fromUtf8(text)); }
-
-QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 } // namespace
 
-TPeihuoStoNotList::TPeihuoStoNotList() : TPeihuoStoNotList(formValues(), supplyRoad()) {}
+TPeihuoStoNotList::TPeihuoStoNotList() : TPeihuoStoNotList(stoNoticeValues(), supplyRoad()) {}
 
 TPeihuoStoNotList::TPeihuoStoNotList(TTerminalFormValues values, TNoticeRoad road)
     : TTerminalBase(std::move(values)), m_road(std::move(road))

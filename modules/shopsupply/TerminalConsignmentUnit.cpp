@@ -23,6 +23,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "ShopHandOver.h"
+#include "ShopSupplyMessages_p.h"
 
 // The delivery's lines order and search panel over its own tables (the supply's or the return's).
 void addDeliveryPanel(TTerminalFormValues& v)
@@ -57,7 +58,7 @@ void addDeliveryStop(TTerminalFormValues& v)
 
 namespace {
 
-TTerminalFormValues formValues()
+TTerminalFormValues consignmentValues()
 {
     TTerminalFormValues v;
     v.formName = QStringLiteral("TerminalConsignment");
@@ -114,17 +115,6 @@ TShopDeliveryRoad deliveryRoad()
     return road;
 }
 
-void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
-
-void plain(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Plain); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
-}
-
-QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
-
 QString text(kv::DataSet& set, const char* field)
 {
     const kv::Field f = set.findField(field);
@@ -133,7 +123,7 @@ QString text(kv::DataSet& set, const char* field)
 
 } // namespace
 
-TTerminalConsignment::TTerminalConsignment() : TTerminalConsignment(formValues(), deliveryRoad()) {}
+TTerminalConsignment::TTerminalConsignment() : TTerminalConsignment(consignmentValues(), deliveryRoad()) {}
 
 TTerminalConsignment::TTerminalConsignment(TTerminalFormValues values, TShopDeliveryRoad road)
     : TTerminalBase(std::move(values)), m_road(std::move(road))

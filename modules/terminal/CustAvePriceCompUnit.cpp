@@ -31,7 +31,7 @@ StatDateBox blankDate(const char* name, const char* caption)
     return d;
 }
 
-BandGridValues formValues()
+BandGridValues avePriceValues()
 {
     BandGridValues v = bandWindow("frmCustAvePriceComp", "商场平均销售单价对比", "205-007-001");
     v.window.condition.dates = {blankDate(kBandStart, "日期1"), blankDate(kBandEnd, "至"), blankDate(kStart2, "日期2"),
@@ -84,7 +84,7 @@ BandGridValues formValues()
 
 } // namespace
 
-TfrmCustAvePriceComp::TfrmCustAvePriceComp() : TBandGridForm(formValues())
+TfrmCustAvePriceComp::TfrmCustAvePriceComp() : TBandGridForm(avePriceValues())
 {
     ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
     options->addWidget(new QLabel(QStringLiteral("商店"), this));

@@ -21,7 +21,7 @@
 
 namespace {
 
-BandGridValues formValues()
+BandGridValues newOldRouteValues()
 {
     BandGridValues v = bandWindow("FrmCustNewOldSaleRouteComp", "商场新老商品销售及库存对比情况", "205-006-001");
     v.window.condition.choices = {bandChoice("cxComboBox1", "验收", {"全部", "未验收", "已验收"})};
@@ -76,7 +76,7 @@ BandGridValues formValues()
 
 } // namespace
 
-TFrmCustNewOldSaleRouteComp::TFrmCustNewOldSaleRouteComp() : TBandGridForm(formValues())
+TFrmCustNewOldSaleRouteComp::TFrmCustNewOldSaleRouteComp() : TBandGridForm(newOldRouteValues())
 {
     ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
     PriceList = new kv::DataSet(QStringLiteral("PriceList"), this);

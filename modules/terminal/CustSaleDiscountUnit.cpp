@@ -26,10 +26,10 @@
 
 namespace {
 
-const QString kShop = QStringLiteral("cxButtonEdit3");
-const QString kProduct = QStringLiteral("cxButtonEdit1");
+const QString kDiscountShop = QStringLiteral("cxButtonEdit3");
+const QString kDiscountProduct = QStringLiteral("cxButtonEdit1");
 
-StatWindowValues windowValues()
+StatWindowValues discountWindowValues()
 {
     StatWindowValues v;
     v.formName = QStringLiteral("FrmCustSaleDiscount");
@@ -38,8 +38,8 @@ StatWindowValues windowValues()
     v.menuCaption = QStringLiteral("操作");
     v.failureText = true;
     v.waitText = QStringLiteral("系统正在检索数据，请稍等！");
-    v.condition.boxes = {MallBox(kShop, QStringLiteral("商店"), QStringLiteral(" and DM1 ")),
-                         ProductBox(kProduct, QStringLiteral("商品"))};
+    v.condition.boxes = {MallBox(kDiscountShop, QStringLiteral("商店"), QStringLiteral(" and DM1 ")),
+                         ProductBox(kDiscountProduct, QStringLiteral("商品"))};
     // Both boxes take typing: no key filter.
     for (StatPickerBox& box : v.condition.boxes)
         box.typed = true;
@@ -56,7 +56,7 @@ struct LayoutField {
 
 } // namespace
 
-TFrmCustSaleDiscount::TFrmCustSaleDiscount() : TStatWindow(windowValues())
+TFrmCustSaleDiscount::TFrmCustSaleDiscount() : TStatWindow(discountWindowValues())
 {
     Operator = new kv::DataSet(QStringLiteral("ADOQ_Operator"), this);
     auto* group = new QWidget(this);
@@ -111,8 +111,8 @@ void TFrmCustSaleDiscount::doShow()
     ComboBox2->setCurrentIndex(GetServerDate().month() - 1);
     ComboBox3->setCurrentIndex(-1);
     ComboBox4->setCurrentIndex(-1);
-    Condition->box(kShop)->clear();
-    Condition->box(kProduct)->clear();
+    Condition->box(kDiscountShop)->clear();
+    Condition->box(kDiscountProduct)->clear();
     if (!LoadCubeLayout(Cube->cube(), CDS_Main, Cube->layoutQuery(), LayoutName, QStringLiteral("1")))
         buildLayout(false);
 }
@@ -178,7 +178,7 @@ void TFrmCustSaleDiscount::N3Click()
 
 void TFrmCustSaleDiscount::chk1Click()
 {
-    kv::ButtonEdit* products = Condition->box(kProduct);
+    kv::ButtonEdit* products = Condition->box(kDiscountProduct);
     products->setEnabled(!chk1->isChecked());
     if (chk1->isChecked())
         products->clear();
@@ -212,9 +212,9 @@ void TFrmCustSaleDiscount::run()
         ExportTitleLines = {QStringLiteral("对比年月: ") + ComboBox1->currentText() + QLatin1Char('-')
                                 + ComboBox2->currentText() + QStringLiteral("---") + ComboBox3->currentText()
                                 + QLatin1Char('-') + ComboBox4->currentText(),
-                            QStringLiteral("商店：") + Condition->box(kShop)->text(),
-                            QStringLiteral("商品：") + Condition->box(kProduct)->text()};
-        QString condition = Condition->condition(kShop) + QLatin1Char('/');
+                            QStringLiteral("商店：") + Condition->box(kDiscountShop)->text(),
+                            QStringLiteral("商品：") + Condition->box(kDiscountProduct)->text()};
+        QString condition = Condition->condition(kDiscountShop) + QLatin1Char('/');
         QString flag;
         if (chk1->isChecked()) {
             flag = QStringLiteral("1");
@@ -222,7 +222,7 @@ void TFrmCustSaleDiscount::run()
             SecondYearFilter = QStringLiteral(" and nfmc='") + ComboBox3->currentText() + QLatin1Char('\'');
         } else {
             flag = QStringLiteral("0");
-            condition += Condition->condition(kProduct);
+            condition += Condition->condition(kDiscountProduct);
         }
         kv::Cube* cube = Cube->cube();
         cube->setConnectType(kv::Cube::UnboundConnect);

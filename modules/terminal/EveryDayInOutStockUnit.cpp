@@ -24,21 +24,20 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/ProgressBar.h"
 
+#include "TerminalNames_p.h"
 #include "TerminalPivot.h"
 
 namespace till {
 
 namespace {
 
-const char* const kShop = "cxButtonEdit3";
-const char* const kProduct = "cxButtonEdit1";
+const char* const kDailyShop = "cxButtonEdit3";
+const char* const kDailyProduct = "cxButtonEdit1";
 const char* const kPrice = "cxComboBox2";
 const char* const kFrom = "RzDateTimeEdit1";
 const char* const kTo = "RzDateTimeEdit2";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues()
+StatWindowValues dailyWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("FrmEveryDayInOutStock");
@@ -48,10 +47,10 @@ StatWindowValues windowValues()
     values.failureText = true;
     values.waitText.clear(); // the run shows its progress window instead
     StatConditionValues& c = values.condition;
-    c.boxes = {{name(kShop), QStringLiteral("商场"), StatPicker::Customer, QStringLiteral("经销商多选"),
+    c.boxes = {{name(kDailyShop), QStringLiteral("商场"), StatPicker::Customer, QStringLiteral("经销商多选"),
                 QStringLiteral(" and CKDM "), true, QStringLiteral("商场不能为空，请选择！"),
                 QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()},
-               {name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
+               {name(kDailyProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), true, QString(), QString(), false, QString()}};
     c.dates = {{name(kFrom), QStringLiteral("日期"), QString(), false, true, true},
                {name(kTo), QStringLiteral("至"), QString(), false, true, true}};
@@ -100,7 +99,7 @@ void closeBar(std::unique_ptr<Tbarform>& bar)
 
 } // namespace
 
-TFrmEveryDayInOutStock::TFrmEveryDayInOutStock() : TStatWindow(windowValues())
+TFrmEveryDayInOutStock::TFrmEveryDayInOutStock() : TStatWindow(dailyWindowValues())
 {
     RzDateTimeEdit1 = Condition->date(name(kFrom));
     RzDateTimeEdit2 = Condition->date(name(kTo));
@@ -137,7 +136,7 @@ void TFrmEveryDayInOutStock::endDateChanged()
 
 QString TFrmEveryDayInOutStock::condition() const
 {
-    return Condition->condition(name(kShop)) + Condition->condition(name(kProduct));
+    return Condition->condition(name(kDailyShop)) + Condition->condition(name(kDailyProduct));
 }
 
 void TFrmEveryDayInOutStock::RzBitBtn1Click()

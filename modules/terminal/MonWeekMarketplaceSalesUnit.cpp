@@ -26,7 +26,7 @@ const QString kFirstGroup = QStringLiteral("cxComboBox2");
 const QString kSecondGroup = QStringLiteral("cxComboBox3");
 const char* const kGroupFields[3] = {"qydm", "lbdm", "ABCName"};
 
-BandGridValues formValues()
+BandGridValues marketplaceWeekValues()
 {
     BandGridValues v =
         bandWindow("MonthWeekMarketplaceSales", "指标各商场指标完成情况 / 周销售对比情况表", "205-004-001");
@@ -55,7 +55,7 @@ bool is(const QString& name, const char* field, bool anyCase = false)
 
 } // namespace
 
-TMonthWeekMarketplaceSales::TMonthWeekMarketplaceSales() : TBandGridForm(formValues())
+TMonthWeekMarketplaceSales::TMonthWeekMarketplaceSales() : TBandGridForm(marketplaceWeekValues())
 {
     ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
     options->addWidget(new QLabel(QStringLiteral("经销商"), this));

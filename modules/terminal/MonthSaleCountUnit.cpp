@@ -14,7 +14,7 @@ namespace till {
 
 namespace {
 
-StatWindowValues windowValues()
+StatWindowValues monthCountWindowValues()
 {
     StatWindowValues values = PosStatWindowValues(
         "MonthSaleCount", "终端销售月销量报表", "205-015-001",
@@ -35,7 +35,7 @@ StatLevel level()
 
 } // namespace
 
-TMonthSaleCount::TMonthSaleCount() : TStatWindow(windowValues())
+TMonthSaleCount::TMonthSaleCount() : TStatWindow(monthCountWindowValues())
 {
     cxButtonEdit2 = AddBrandBox(this, options);
     cxGrid1 = new TStatLevels({level()}, this);

@@ -27,7 +27,7 @@ constexpr char kShop[] = "cxButtonEdit1";
 constexpr char kKind[] = "cxComboBox1";
 const QString kMoney = QStringLiteral("￥0.00");
 
-StatWindowValues windowValues()
+StatWindowValues posAccountsWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("PosSellAccounts");
@@ -66,7 +66,7 @@ void addColumns(kv::DataGrid* grid, std::initializer_list<Column> columns)
 
 } // namespace
 
-TPosSellAccounts::TPosSellAccounts() : TStatWindow(windowValues())
+TPosSellAccounts::TPosSellAccounts() : TStatWindow(posAccountsWindowValues())
 {
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
     CDS_Detail = new kv::DataSet(QStringLiteral("CDS_Detail"), this);

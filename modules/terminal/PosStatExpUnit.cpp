@@ -23,7 +23,7 @@ const char* const kColour = "cxCheckBox1";
 const char* const kShape = "RadioGroup1";
 const char* const kDateKind = "cxComboBox4";
 
-StatWindowValues windowValues()
+StatWindowValues posExpWindowValues()
 {
     StatWindowValues values = PosStatWindowValues("PosStatExp", "终端零售扩展统计", "205-014-001",
                                                   {QStringLiteral("未终止"), true, QStringLiteral(" and  DM1 "),
@@ -131,7 +131,7 @@ StatSizeGridOptions gridOptions()
 
 } // namespace
 
-TPosStatExp::TPosStatExp() : TStatWindow(windowValues())
+TPosStatExp::TPosStatExp() : TStatWindow(posExpWindowValues())
 {
     cxButtonEdit2 = AddBrandBox(this, options);
     Frame = new TStatSizeGrid(sizeSets(), this, gridOptions());

@@ -22,12 +22,12 @@
 
 namespace {
 
-const QString kShop = QStringLiteral("cxButtonEdit3");
-const QString kProduct = QStringLiteral("cxButtonEdit2");
+const QString kSumShop = QStringLiteral("cxButtonEdit3");
+const QString kSumProduct = QStringLiteral("cxButtonEdit2");
 const QString kStart = QStringLiteral("RzDateTimeEdit1");
 const QString kEnd = QStringLiteral("RzDateTimeEdit2");
 
-StatWindowValues windowValues()
+StatWindowValues sumWindowValues()
 {
     StatWindowValues v;
     v.formName = QStringLiteral("SumMarketplaceSales");
@@ -38,13 +38,13 @@ StatWindowValues windowValues()
     v.waitText = QStringLiteral("ccc");
     StatConditionValues& c = v.condition;
     c.dates = {bandDate("RzDateTimeEdit1", "日期", true), bandDate("RzDateTimeEdit2", "至", false)};
-    const StatPickerBox shop = MallBox(kShop, QStringLiteral("商店"), QStringLiteral(" and DM1 "));
+    const StatPickerBox shop = MallBox(kSumShop, QStringLiteral("商店"), QStringLiteral(" and DM1 "));
     StatPickerBox brand;
     brand.name = QStringLiteral("cxButtonEdit1");
     brand.caption = QStringLiteral("品牌");
     brand.picker = StatPicker::None;
     brand.initialText = QStringLiteral("全部");
-    StatPickerBox product = ProductBox(kProduct, QStringLiteral("商品"));
+    StatPickerBox product = ProductBox(kSumProduct, QStringLiteral("商品"));
     product.initialText = QStringLiteral("全部");
     c.boxes = {shop, brand, product};
     c.choices = {bandChoice("cxComboBox2", "单据选择", {"全部", "终端配货单", "终端退货单"}),
@@ -56,7 +56,7 @@ StatWindowValues windowValues()
 
 } // namespace
 
-TSumMarketplaceSales::TSumMarketplaceSales() : TStatWindow(windowValues())
+TSumMarketplaceSales::TSumMarketplaceSales() : TStatWindow(sumWindowValues())
 {
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
@@ -122,8 +122,8 @@ QString TSumMarketplaceSales::conditionText() const
         text += QStringLiteral(" and Stop<>1 ");
     else if (stopped == 2)
         text += QStringLiteral(" and Stop=1 ");
-    text += Condition->condition(kProduct);
-    text += Condition->condition(kShop);
+    text += Condition->condition(kSumProduct);
+    text += Condition->condition(kSumShop);
     return text.mid(4);
 }
 
@@ -140,9 +140,9 @@ QString TSumMarketplaceSales::runStatement() const
 void TSumMarketplaceSales::RzBitBtn1Click()
 {
     RunOnce(m_busy, [this] {
-        if (Condition->text(kShop).isEmpty()) {
+        if (Condition->text(kSumShop).isEmpty()) {
             kv::messageDlg(QStringLiteral("商店不能为空，请选择！"), kv::MessageKind::Error);
-            Condition->box(kShop)->setFocus();
+            Condition->box(kSumShop)->setFocus();
             return;
         }
         Condition->orderDates(kStart, kEnd);
@@ -161,7 +161,7 @@ void TSumMarketplaceSales::EXCEL1Click()
         return;
     TDBGridEhToExcel excel;
     excel.TitleName = QStringLiteral("商场销售汇总表");
-    excel.BeginDate = QStringLiteral("终端仓库:") + Condition->box(kShop)->text();
+    excel.BeginDate = QStringLiteral("终端仓库:") + Condition->box(kSumShop)->text();
     excel.EndDate =
         QStringLiteral("统计日期:") + Condition->dateText(kStart) + QStringLiteral("至") + Condition->dateText(kEnd);
     if (kv::MainWindow* main = kv::mainWindow())

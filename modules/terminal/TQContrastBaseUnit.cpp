@@ -15,20 +15,20 @@
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 
+#include "TerminalNames_p.h"
 #include "TerminalPivot.h"
 
 namespace till {
 
 namespace {
 
-const char* const kShop = "cxButtonEdit4";
-const char* const kProduct = "cxButtonEdit2";
+const char* const kContrastShop = "cxButtonEdit4";
+const char* const kContrastProduct = "cxButtonEdit2";
 const char* const kWay = "cxComboBox2";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
 QString dateName(int n) { return QStringLiteral("cxDateEdit%1").arg(n); }
 
-StatWindowValues windowValues(const TQContrastValues& v)
+StatWindowValues contrastWindowValues(const TQContrastValues& v)
 {
     StatWindowValues values;
     values.formName = QString::fromLatin1(v.formName);
@@ -41,10 +41,10 @@ StatWindowValues windowValues(const TQContrastValues& v)
                {dateName(2), QStringLiteral("至"), QString(), false, true},
                {dateName(3), QStringLiteral("对比日期"), QString(), false, true},
                {dateName(4), QStringLiteral("至"), QString(), false, true}};
-    c.boxes = {{name(kShop), QStringLiteral("商店"), StatPicker::Customer, QStringLiteral("经销商多选"),
+    c.boxes = {{name(kContrastShop), QStringLiteral("商店"), StatPicker::Customer, QStringLiteral("经销商多选"),
                 QString::fromLatin1(v.shopPrefix), !v.keyFilter, QString(),
                 QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()},
-               {name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
+               {name(kContrastProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), !v.keyFilter, QString(), QString(), false, QString()}};
     QStringList ways = {QStringLiteral("默认方式(同去年同期对比)"), QStringLiteral("不对比"),
                         QStringLiteral("自定义。。。")};
@@ -56,7 +56,8 @@ StatWindowValues windowValues(const TQContrastValues& v)
 
 } // namespace
 
-TTQContrastBase::TTQContrastBase(const TQContrastValues& values) : TStatWindow(windowValues(values)), m_contrast(values)
+TTQContrastBase::TTQContrastBase(const TQContrastValues& values)
+    : TStatWindow(contrastWindowValues(values)), m_contrast(values)
 {
     Cube = new TStatCube(QString::fromUtf8(values.caption), this);
     Cube->setMissingColumnsEmpty(true);
@@ -117,21 +118,21 @@ bool TTQContrastBase::startRun(bool datesRequired)
         return refuse(date(1), QStringLiteral("起始日期不能为空！"));
     if (datesRequired && PivotDay(date(2)).isEmpty())
         return refuse(date(2), QStringLiteral("结束日期不能为空！"));
-    if (Condition->text(name(kShop)).isEmpty())
-        return refuse(Condition->box(name(kShop)), QStringLiteral("商店不能为空，请选择！"));
+    if (Condition->text(name(kContrastShop)).isEmpty())
+        return refuse(Condition->box(name(kContrastShop)), QStringLiteral("商店不能为空，请选择！"));
     Condition->orderDates(dateName(1), dateName(2));
     Condition->orderDates(dateName(3), dateName(4));
     m_lines = {QStringLiteral("日期: ") + date(1)->text().trimmed() + QStringLiteral("---") + date(2)->text().trimmed(),
                QStringLiteral("对比日期：") + date(3)->text().trimmed() + QStringLiteral("---")
                    + date(4)->text().trimmed(),
-               QStringLiteral("商店：") + Condition->box(name(kShop))->text(),
+               QStringLiteral("商店：") + Condition->box(name(kContrastShop))->text(),
                QStringLiteral("对比方式：") + Condition->choiceText(name(kWay)),
-               QStringLiteral("商品：") + Condition->box(name(kProduct))->text()};
+               QStringLiteral("商品：") + Condition->box(name(kContrastProduct))->text()};
     return true;
 }
 
-QString TTQContrastBase::shopCondition() const { return Condition->condition(name(kShop)); }
+QString TTQContrastBase::shopCondition() const { return Condition->condition(name(kContrastShop)); }
 
-QString TTQContrastBase::productCondition() const { return Condition->condition(name(kProduct)); }
+QString TTQContrastBase::productCondition() const { return Condition->condition(name(kContrastProduct)); }
 
 } // namespace till

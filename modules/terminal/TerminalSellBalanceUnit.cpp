@@ -21,7 +21,7 @@ namespace till {
 
 namespace {
 
-StatWindowValues windowValues()
+StatWindowValues sellBalanceWindowValues()
 {
     StatWindowValues values = PosStatWindowValues(
         "TerminalSellBalance", "终端销存对比统计", "205-002-001",
@@ -67,7 +67,7 @@ const StatCubeLayout& layoutTable()
 
 } // namespace
 
-TTerminalSellBalance::TTerminalSellBalance() : TStatWindow(windowValues())
+TTerminalSellBalance::TTerminalSellBalance() : TStatWindow(sellBalanceWindowValues())
 {
     const auto freeText = [this](const char* name, const char* caption) {
         options->addWidget(new QLabel(QString::fromUtf8(caption), this));

@@ -17,6 +17,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/ButtonEdit.h"
 
+#include "TerminalNames_p.h"
 #include "TerminalPivot.h"
 
 namespace till {
@@ -24,18 +25,16 @@ namespace till {
 namespace {
 
 const char* const kKind = "cxComboBox2";
-const char* const kFrom = "cxDateEdit1";
-const char* const kTo = "cxDateEdit2";
-const char* const kShop = "cxButtonEdit4";
-const char* const kProduct = "cxButtonEdit2";
+const char* const kSellFrom = "cxDateEdit1";
+const char* const kSellTo = "cxDateEdit2";
+const char* const kSellShop = "cxButtonEdit4";
+const char* const kSellProduct = "cxButtonEdit2";
 const char* const kAccept = "cxComboBox1";
 const char* const kStop = "cxComboBox3";
 const char* const kPrice = "cxComboBox4";
 const char* const kCaption = "终端销售数据分析";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues()
+StatWindowValues sellWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("TerminalSellDataAnalyse");
@@ -57,12 +56,12 @@ StatWindowValues windowValues()
                   QStringLiteral("终止"),
                   {all, QStringLiteral("未终止"), QStringLiteral("已终止")},
                   QStringLiteral("未终止")}};
-    c.dates = {{name(kFrom), QStringLiteral("日期"), QString(), true, true},
-               {name(kTo), QStringLiteral("至"), QString(), false, true}};
-    c.boxes = {{name(kShop), QStringLiteral("商店"), StatPicker::Customer, QStringLiteral("经销商多选"), QString(),
+    c.dates = {{name(kSellFrom), QStringLiteral("日期"), QString(), true, true},
+               {name(kSellTo), QStringLiteral("至"), QString(), false, true}};
+    c.boxes = {{name(kSellShop), QStringLiteral("商店"), StatPicker::Customer, QStringLiteral("经销商多选"), QString(),
                 false, QStringLiteral("商店不能为空，请选择！"), QStringLiteral(" and SXDM IN ('3','7','8')"), true,
                 QString()},
-               {name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"), QString(),
+               {name(kSellProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"), QString(),
                 false, QString(), QString(), true, QString()}};
     c.prices = {{name(kPrice), QStringLiteral("价格选择"), QStringLiteral("205-003-002"),
                  QStringLiteral(" and PriceName in('OutPrice1','CostPrice')"),
@@ -142,7 +141,7 @@ CubeLayoutRules layoutRules()
 
 } // namespace
 
-TTerminalSellDataAnalyse::TTerminalSellDataAnalyse() : TStatWindow(windowValues())
+TTerminalSellDataAnalyse::TTerminalSellDataAnalyse() : TStatWindow(sellWindowValues())
 {
     const auto hiddenText = [this](const char* objectName) {
         auto* e = new QLineEdit(this);
@@ -191,10 +190,10 @@ QString TTerminalSellDataAnalyse::conditionText() const
         text += QStringLiteral(" and Acception=1 ");
     else if (accept == 2)
         text += QStringLiteral(" and Acception<>1 ");
-    const QString from = PivotDay(Condition->date(name(kFrom)));
+    const QString from = PivotDay(Condition->date(name(kSellFrom)));
     if (!from.isEmpty())
         text += QStringLiteral(" and djrq>='") + from + QLatin1Char('\'');
-    const QString to = PivotDay(Condition->date(name(kTo)));
+    const QString to = PivotDay(Condition->date(name(kSellTo)));
     if (!to.isEmpty())
         text += QStringLiteral(" and djrq<='") + to + QLatin1Char('\'');
     const int stop = Condition->choice(name(kStop))->currentIndex();
@@ -212,8 +211,8 @@ QString TTerminalSellDataAnalyse::runStatement() const
                          : kind == 2 ? QStringLiteral(" vw_POSRetSell ")
                                      : QStringLiteral("vw_POSALL");
     return QStringLiteral("EXEC ST_ZDXS_SellDataAnalyse_New ") + quotedSql(view) + QStringLiteral(",'")
-           + doubledQuotes(conditionText()) + QStringLiteral("',") + quotedSql(Condition->condition(name(kShop)))
-           + QLatin1Char(',') + quotedSql(Condition->condition(name(kProduct))) + QLatin1Char(',')
+           + doubledQuotes(conditionText()) + QStringLiteral("',") + quotedSql(Condition->condition(name(kSellShop)))
+           + QLatin1Char(',') + quotedSql(Condition->condition(name(kSellProduct))) + QLatin1Char(',')
            + quotedSql(QStringLiteral("TerminalSellDataAnalyse")) + QLatin1Char(',')
            + quotedSql(Condition->priceName(name(kPrice)));
 }
@@ -226,14 +225,14 @@ void TTerminalSellDataAnalyse::RzBitBtn1Click()
     runWaiting([this] {
         const auto text = [this](const char* box) { return Condition->box(name(box))->text(); };
         const auto choice = [this](const char* list) { return Condition->choiceText(name(list)); };
-        m_lines = {QStringLiteral("日期: ") + Condition->date(name(kFrom))->text() + QStringLiteral("---")
-                       + Condition->date(name(kTo))->text(),
-                   QStringLiteral("商店：") + text(kShop),
+        m_lines = {QStringLiteral("日期: ") + Condition->date(name(kSellFrom))->text() + QStringLiteral("---")
+                       + Condition->date(name(kSellTo))->text(),
+                   QStringLiteral("商店：") + text(kSellShop),
                    QStringLiteral("验收：") + choice(kAccept) + QStringLiteral("   终止：") + choice(kStop)
                        + QStringLiteral("   单据选择：") + choice(kKind),
                    QStringLiteral("品牌：") + cxButtonEdit1->text() + QStringLiteral("   营业员：")
                        + cxButtonEdit3->text(),
-                   QStringLiteral("商品：") + text(kProduct)};
+                   QStringLiteral("商品：") + text(kSellProduct)};
         kv::DataSet* result = Cube->result();
         Cube->cube()->setAutoDataRefresh(false);
         const QString price = Condition->priceCaption(name(kPrice)).trimmed();

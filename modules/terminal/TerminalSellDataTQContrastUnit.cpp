@@ -15,7 +15,7 @@ namespace till {
 
 namespace {
 
-TQContrastValues contrastValues()
+TQContrastValues sellContrastValues()
 {
     TQContrastValues v;
     v.formName = "TerminalSellDataTQContrast";
@@ -27,7 +27,7 @@ TQContrastValues contrastValues()
 }
 
 using kv::CubeOrientation;
-const QVector<PivotField>& fixedFields()
+const QVector<PivotField>& sellFixedFields()
 {
     static const QVector<PivotField> fields = {
         {"DM1MC", "DM1MC", CubeOrientation::Row, "商店名称"},
@@ -74,7 +74,7 @@ QString label(const QDateEdit* from, const QDateEdit* to)
 
 } // namespace
 
-TTerminalSellDataTQContrast::TTerminalSellDataTQContrast() : TTQContrastBase(contrastValues())
+TTerminalSellDataTQContrast::TTerminalSellDataTQContrast() : TTQContrastBase(sellContrastValues())
 {
     Cube->result()->setObjectName(QStringLiteral("StockListAll"));
 }
@@ -108,7 +108,7 @@ void TTerminalSellDataTQContrast::RzBitBtn1Click()
         result->close();
         OpenPivotRows(*result, runStatement());
         if (cube->fields().count() == 0)
-            AddPivotFields(cube, fixedFields());
+            AddPivotFields(cube, sellFixedFields());
         Cube->refresh();
     });
 }

@@ -20,23 +20,22 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/ButtonEdit.h"
 
+#include "TerminalNames_p.h"
 #include "TerminalPivot.h"
 
 namespace till {
 
 namespace {
 
-const char* const kFrom = "cxDateEdit1";
-const char* const kTo = "cxDateEdit2";
-const char* const kProduct = "cxButtonEdit2";
-const char* const kShop = "cxButtonEdit4";
+const char* const kTillFrom = "cxDateEdit1";
+const char* const kTillTo = "cxDateEdit2";
+const char* const kTillProduct = "cxButtonEdit2";
+const char* const kTillShop = "cxButtonEdit4";
 const char* const kMode = "rb";
 const char* const kHeadLayout = "商品大类销售数量分析_总部版";
 const char* const kShopLayout = "商品大类销售数量分析_店铺版";
 
-QString name(const char* n) { return QString::fromLatin1(n); }
-
-StatWindowValues windowValues()
+StatWindowValues tillWindowValues()
 {
     StatWindowValues values;
     values.formName = QStringLiteral("TillSalesDataAnalyse");
@@ -45,13 +44,14 @@ StatWindowValues windowValues()
     values.failureText = true;
     values.waitText = QStringLiteral("ddd");
     StatConditionValues& c = values.condition;
-    c.dates = {{name(kFrom), QStringLiteral("日期"), QString(), true, true},
-               {name(kTo), QStringLiteral("至"), QString(), false, true}};
+    c.dates = {{name(kTillFrom), QStringLiteral("日期"), QString(), true, true},
+               {name(kTillTo), QStringLiteral("至"), QString(), false, true}};
     // Both boxes take typing: no key filter.
-    c.boxes = {{name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
+    c.boxes = {{name(kTillProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), true, QString(), QString(), false, QString()},
-               {name(kShop), QString(), StatPicker::Customer, QStringLiteral("经销商多选"), QStringLiteral(" and DM1 "),
-                true, QString(), QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()}};
+               {name(kTillShop), QString(), StatPicker::Customer, QStringLiteral("经销商多选"),
+                QStringLiteral(" and DM1 "), true, QString(), QStringLiteral(" and SXDM IN ('3','7','8')"), false,
+                QString()}};
     c.options = {{name(kMode), {QStringLiteral("总公司"), QStringLiteral("自营店")}}};
     return values;
 }
@@ -81,7 +81,7 @@ const QVector<PivotField>& fixedFields()
 
 } // namespace
 
-TTillSalesDataAnalyse::TTillSalesDataAnalyse() : TStatWindow(windowValues())
+TTillSalesDataAnalyse::TTillSalesDataAnalyse() : TStatWindow(tillWindowValues())
 {
     lbl1 = new QLabel(QStringLiteral("注：总公司方式下的销售含自销、代销和批销。"), this);
     lbl1->setObjectName(QStringLiteral("lbl1"));
@@ -116,7 +116,7 @@ bool TTillSalesDataAnalyse::headOffice() const { return Condition->option(name(k
 
 void TTillSalesDataAnalyse::showMode()
 {
-    Condition->box(name(kShop))->setVisible(!headOffice());
+    Condition->box(name(kTillShop))->setVisible(!headOffice());
     lbl1->setVisible(headOffice());
 }
 
@@ -131,29 +131,29 @@ void TTillSalesDataAnalyse::doShow()
 
 QString TTillSalesDataAnalyse::runStatement() const
 {
-    return QStringLiteral("exec st_TillSalesDataAnalyse ") + quotedSql(PivotDay(Condition->date(name(kFrom))))
-           + QLatin1Char(',') + quotedSql(PivotDay(Condition->date(name(kTo)))) + QLatin1Char(',')
-           + quotedSql(Condition->condition(name(kProduct))) + QLatin1Char(',')
-           + quotedSql(Condition->condition(name(kShop))) + QStringLiteral(",'',")
+    return QStringLiteral("exec st_TillSalesDataAnalyse ") + quotedSql(PivotDay(Condition->date(name(kTillFrom))))
+           + QLatin1Char(',') + quotedSql(PivotDay(Condition->date(name(kTillTo)))) + QLatin1Char(',')
+           + quotedSql(Condition->condition(name(kTillProduct))) + QLatin1Char(',')
+           + quotedSql(Condition->condition(name(kTillShop))) + QStringLiteral(",'',")
            + quotedSql(headOffice() ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
 void TTillSalesDataAnalyse::RzBitBtn1Click()
 {
     QCoreApplication::processEvents();
-    if (PivotDay(Condition->date(name(kFrom))).isEmpty() || PivotDay(Condition->date(name(kTo))).isEmpty()) {
+    if (PivotDay(Condition->date(name(kTillFrom))).isEmpty() || PivotDay(Condition->date(name(kTillTo))).isEmpty()) {
         kv::showMessage(QStringLiteral("日期不能为空，请选择！！！"));
         return;
     }
-    Condition->orderDates(name(kFrom), name(kTo));
+    Condition->orderDates(name(kTillFrom), name(kTillTo));
     runWaiting([this] {
-        m_lines = {QStringLiteral("日期: ") + Condition->date(name(kFrom))->text() + QStringLiteral("---")
-                       + Condition->date(name(kTo))->text(),
-                   QStringLiteral("商店：") + Condition->box(name(kShop))->text(),
+        m_lines = {QStringLiteral("日期: ") + Condition->date(name(kTillFrom))->text() + QStringLiteral("---")
+                       + Condition->date(name(kTillTo))->text(),
+                   QStringLiteral("商店：") + Condition->box(name(kTillShop))->text(),
                    QString(),
                    QString(),
                    QString(),
-                   QStringLiteral("商品：") + Condition->box(name(kProduct))->text()};
+                   QStringLiteral("商品：") + Condition->box(name(kTillProduct))->text()};
         const bool head = headOffice();
         kv::Cube* cube = Cube->cube();
         cube->setAutoDataRefresh(false);

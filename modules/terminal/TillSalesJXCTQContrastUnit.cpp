@@ -19,7 +19,7 @@ namespace {
 
 const char* const kCaption = "商品进销存同期对比表";
 
-TQContrastValues contrastValues()
+TQContrastValues stockContrastValues()
 {
     TQContrastValues v;
     v.formName = "TillSalesJXCTQContrast";
@@ -31,7 +31,7 @@ TQContrastValues contrastValues()
 }
 
 using kv::CubeOrientation;
-const QVector<PivotField>& fixedFields()
+const QVector<PivotField>& stockFixedFields()
 {
     static const QVector<PivotField> fields = {
         {"SpProperty1MC", "SpProperty1MC", CubeOrientation::Row, "商品大类"},
@@ -54,7 +54,7 @@ const QVector<PivotField>& fixedFields()
 
 } // namespace
 
-TTillSalesJXCTQContrast::TTillSalesJXCTQContrast() : TTQContrastBase(contrastValues())
+TTillSalesJXCTQContrast::TTillSalesJXCTQContrast() : TTQContrastBase(stockContrastValues())
 {
     Cube->result()->setObjectName(QStringLiteral("cds_main"));
 }
@@ -101,7 +101,7 @@ void TTillSalesJXCTQContrast::RzBitBtn1Click()
                                    + quotedSql(QStringLiteral("HOSTName=") + quotedSql(host))
                                    + QStringLiteral(",'ProductStockChangeComp'"));
         if (cube->fields().count() == 0)
-            AddPivotFields(cube, fixedFields());
+            AddPivotFields(cube, stockFixedFields());
         Cube->refresh();
     });
 }

@@ -39,6 +39,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FrmPickingEditU.h"
+#include "TransferHelpers_p.h"
 #include "WMRouteSearchUnit.h"
 #include "WM_RouteInputProductDeltaUnit.h"
 #include "WholeMixOrder.h"
@@ -48,16 +49,8 @@ namespace {
 const QString Caption = QStringLiteral("批量配货新");
 const QString NoUnpicked = QStringLiteral("不存在未配货商品！！");
 
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::Ok); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
-
 QString serverDayText() { return ShortDateText(GetServerDate()); }
 QDateTime serverDay() { return QDateTime(GetServerDate(), QTime(0, 0)); }
-QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 
 // The rows of a set whose fields equal the values (trimmed, letter case ignored), deleted.
 void deleteWhere(kv::DataSet& set, const QList<std::pair<const char*, QString>>& equal)

@@ -38,6 +38,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FreightRowsUnit.h"
+#include "TransferHelpers_p.h"
 #include "UProductSelect.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
@@ -47,19 +48,7 @@ namespace {
 
 const QString Caption = QStringLiteral("批量调货单(Auto)");
 
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::Ok); }
 void infoBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Information, kv::MessageButtons::Ok); }
-
-QString text(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() ? f.asString().trimmed() : QString();
-}
-
-bool same(kv::DataSet& set, const char* field, const QString& value)
-{
-    return text(set, field).compare(value, Qt::CaseInsensitive) == 0;
-}
 
 // The variant of a row: product, colour, size.
 struct Variant {
@@ -72,7 +61,7 @@ struct Variant {
 
 Variant variantOf(kv::DataSet& row)
 {
-    return {text(row, "ProductID"), text(row, "SpProperty1"), text(row, "SpProperty2")};
+    return {presentText(row, "ProductID"), presentText(row, "SpProperty1"), presentText(row, "SpProperty2")};
 }
 
 // Deletes every row that passes; the controls are suspended meanwhile.
@@ -279,7 +268,7 @@ void TFrmWholeMusterFreightAuto::buildLayout()
         kv::guard([this] {
             TProductSel picker;
             if (picker.showModal() == kv::mrOk)
-                cxButtonEdit1->setText(text(*picker.Temp, "ProductID").toUpper());
+                cxButtonEdit1->setText(presentText(*picker.Temp, "ProductID").toUpper());
         });
     });
 }
@@ -365,7 +354,7 @@ void TFrmWholeMusterFreightAuto::showOut()
         return;
     }
     const Variant line = variantOf(*cds_Instore_1);
-    const QString store = text(*Cds_InStore, "InStoreCode");
+    const QString store = presentText(*Cds_InStore, "InStoreCode");
     CopyFreightRows(*CDS_delta, *cds_CurrOutSt,
                     [&](kv::DataSet& row) { return line.of(row) && same(row, "InStoreCode", store); });
 }
@@ -528,11 +517,11 @@ void TFrmWholeMusterFreightAuto::cxButtonEdit1KeyDown()
     const QString productName =
         SpList->lookup(QStringLiteral("ProductID"), {code.toUpper()}, QStringLiteral("ProductName")).toString();
     for (cds_Instore_1->first(); !cds_Instore_1->eof(); cds_Instore_1->next())
-        if (text(*cds_Instore_1, "ProductName").isEmpty() && same(*cds_Instore_1, "productid", code)) {
+        if (presentText(*cds_Instore_1, "ProductName").isEmpty() && same(*cds_Instore_1, "productid", code)) {
             cds_Instore_1->edit();
             cds_Instore_1->fieldByName(u"ProductName").setString(productName);
-            cds_Instore_1->fieldByName(u"gg1mc").setString(name(*guige1, text(*cds_Instore_1, "spproperty1")));
-            cds_Instore_1->fieldByName(u"gg2mc").setString(name(*guige2, text(*cds_Instore_1, "spproperty2")));
+            cds_Instore_1->fieldByName(u"gg1mc").setString(name(*guige1, presentText(*cds_Instore_1, "spproperty1")));
+            cds_Instore_1->fieldByName(u"gg2mc").setString(name(*guige2, presentText(*cds_Instore_1, "spproperty2")));
             cds_Instore_1->post();
         }
     LocateFreightRow(*cds_Instore_1, [&code](kv::DataSet& row) { return same(row, "productid", code); });
@@ -594,8 +583,8 @@ void TFrmWholeMusterFreightAuto::propose()
     Cds_Instore_1T->loadFrom(*cds_Instore_1);
     QStringList keys;
     for (Cds_Instore_1T->first(); !Cds_Instore_1T->eof(); Cds_Instore_1T->next())
-        keys << quotedSql(text(*Cds_Instore_1T, "productid") + text(*Cds_Instore_1T, "spproperty1")
-                          + text(*Cds_Instore_1T, "spproperty2"));
+        keys << quotedSql(presentText(*Cds_Instore_1T, "productid") + presentText(*Cds_Instore_1T, "spproperty1")
+                          + presentText(*Cds_Instore_1T, "spproperty2"));
     const QString condition = QStringLiteral(" and (rtrim(ltrim(productid))+rtrim(ltrim(Spproperty1))+rtrim(ltrim("
                                              "SpproPerty2)) in (")
                               + keys.join(u',') + QStringLiteral("))");
@@ -630,7 +619,7 @@ void TFrmWholeMusterFreightAuto::propose()
     if (!Adoq->isActive() || Adoq->isEmpty())
         return;
     Adoq->first();
-    if (text(*Adoq, "Type") != u"1") {
+    if (presentText(*Adoq, "Type") != u"1") {
         ShowWaitMessage(QString());
         infoBox(QStringLiteral("根据调货参数，系统没有找到自动分配的调入、调出方！！！"));
         m_retrying = true;
@@ -659,8 +648,8 @@ void TFrmWholeMusterFreightAuto::cxGridOutDblClick()
     if (!editing() || !cds_CurrOutSt->isActive() || cds_CurrOutSt->isEmpty())
         return;
     const Variant line = variantOf(*cds_CurrOutSt);
-    const QString sender = text(*cds_CurrOutSt, "OutStoreCode");
-    const QString receiver = text(*cds_CurrOutSt, "InStoreCode");
+    const QString sender = presentText(*cds_CurrOutSt, "OutStoreCode");
+    const QString receiver = presentText(*cds_CurrOutSt, "InStoreCode");
     const double quantity = cds_CurrOutSt->fieldByName(u"SL").asFloat();
     double planned = 0;
     {
@@ -686,11 +675,11 @@ void TFrmWholeMusterFreightAuto::cxGridOutDblClick()
         return;
     const double chosen = dialog->Edit1->text().trimmed().toDouble();
     // The document's row by its key, exactly.
-    const QString bill = text(*cds_CurrOutSt, "DJBH");
+    const QString bill = presentText(*cds_CurrOutSt, "DJBH");
     if (LocateFreightRow(*CDS_delta, [&](kv::DataSet& row) {
-            return text(row, "DJBH") == bill && text(row, "InStoreCode") == receiver
-                   && text(row, "OutStoreCode") == sender && text(row, "ProductID") == line.product
-                   && text(row, "SpProperty1") == line.colour && text(row, "SpProperty2") == line.size;
+            return presentText(row, "DJBH") == bill && presentText(row, "InStoreCode") == receiver
+                   && presentText(row, "OutStoreCode") == sender && presentText(row, "ProductID") == line.product
+                   && presentText(row, "SpProperty1") == line.colour && presentText(row, "SpProperty2") == line.size;
         })) {
         CDS_delta->edit();
         CDS_delta->fieldByName(u"SL").setFloat(chosen);
@@ -707,13 +696,13 @@ void TFrmWholeMusterFreightAuto::deleteOutClick()
     if (!editing() || !cds_CurrOutSt->isActive() || cds_CurrOutSt->isEmpty())
         return;
     const Variant line = variantOf(*cds_CurrOutSt);
-    const QString bill = text(*cds_CurrOutSt, "DJBH");
-    const QString receiver = text(*cds_CurrOutSt, "InStoreCode");
-    const QString sender = text(*cds_CurrOutSt, "OutStoreCode");
+    const QString bill = presentText(*cds_CurrOutSt, "DJBH");
+    const QString receiver = presentText(*cds_CurrOutSt, "InStoreCode");
+    const QString sender = presentText(*cds_CurrOutSt, "OutStoreCode");
     deleteRows(*CDS_delta, [&](kv::DataSet& row) {
-        return text(row, "DJBH") == bill && text(row, "InStoreCode") == receiver && text(row, "OutStoreCode") == sender
-               && text(row, "ProductID") == line.product && text(row, "SpProperty1") == line.colour
-               && text(row, "SpProperty2") == line.size;
+        return presentText(row, "DJBH") == bill && presentText(row, "InStoreCode") == receiver
+               && presentText(row, "OutStoreCode") == sender && presentText(row, "ProductID") == line.product
+               && presentText(row, "SpProperty1") == line.colour && presentText(row, "SpProperty2") == line.size;
     });
     cds_CurrOutSt->deleteRecord();
     ControlBtnState();
@@ -724,7 +713,7 @@ void TFrmWholeMusterFreightAuto::deleteInStoreClick()
     if (!editing() || !Cds_InStore->isActive() || Cds_InStore->isEmpty() || cds_Instore_1->isEmpty())
         return;
     const Variant line = variantOf(*cds_Instore_1);
-    const QString receiver = text(*Cds_InStore, "InStoreCode");
+    const QString receiver = presentText(*Cds_InStore, "InStoreCode");
     deleteRows(*CDS_delta, [&](kv::DataSet& row) { return line.of(row) && same(row, "InStoreCode", receiver); });
     deleteRows(*Cds_Inst, [&](kv::DataSet& row) { return line.of(row) && same(row, "InStoreCode", receiver); });
     showStores();

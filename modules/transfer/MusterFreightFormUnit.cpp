@@ -25,21 +25,9 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 
+#include "TransferHelpers_p.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightrNotExeMXUnit.h"
-
-namespace {
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::Ok); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
-
-QString today() { return ShortDateText(GetServerDate()); }
-
-} // namespace
 
 TMusterFreightForm::TMusterFreightForm(kv::DocumentKind kind, Options options)
     : TTransferForm(std::move(kind)), m_options(std::move(options))

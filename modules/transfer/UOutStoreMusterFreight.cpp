@@ -31,6 +31,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "FreightRowsUnit.h"
+#include "TransferHelpers_p.h"
 #include "UWholeMusterFreightEdit.h"
 
 namespace {
@@ -39,17 +40,6 @@ const char* const Natures[] = {"总部", "分部", "专卖店", "代理商", "�
 const char* const LineFields[] = {"spxh",        "DJBH",        "InStoreCode", "OutStoreCode", "ProductID",
                                   "SpProperty1", "SpProperty2", "SL",          "ZK",           "BZJ",
                                   "BZJE",        "DJ",          "JE"};
-
-QString text(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() ? f.asString().trimmed() : QString();
-}
-
-bool same(kv::DataSet& set, const char* field, const QString& value)
-{
-    return text(set, field).compare(value, Qt::CaseInsensitive) == 0;
-}
 
 QPointer<TFrmOutStoreMusterFreight>& openWindow()
 {
@@ -225,7 +215,7 @@ void TFrmOutStoreMusterFreight::LoadSenders(const QString& warehouseCondition)
     // What this receiving warehouse already takes from each, and what the document plans from it.
     cds_kys->disableControls();
     for (cds_kys->first(); !cds_kys->eof(); cds_kys->next()) {
-        const QString ckdm = text(*cds_kys, "ckdm");
+        const QString ckdm = presentText(*cds_kys, "ckdm");
         bool here = false;
         if (DocCurrOutLines != nullptr && DocCurrOutLines->isActive())
             for (DocCurrOutLines->first(); !DocCurrOutLines->eof() && !here; DocCurrOutLines->next())
@@ -270,7 +260,7 @@ void TFrmOutStoreMusterFreight::fillAreas()
     if (!CDS_Main->isActive())
         return;
     for (CDS_Main->first(); !CDS_Main->eof(); CDS_Main->next())
-        cbArea->addItem(text(*CDS_Main, "AreaTypeName"));
+        cbArea->addItem(presentText(*CDS_Main, "AreaTypeName"));
     CDS_Main->first();
     cbArea->setCurrentIndex(0);
 }
@@ -320,7 +310,7 @@ void TFrmOutStoreMusterFreight::cxGridKysDblClick()
 {
     if (!cds_kys->isActive() || cds_kys->isEmpty())
         return;
-    const QString ckdm = text(*cds_kys, "ckdm");
+    const QString ckdm = presentText(*cds_kys, "ckdm");
     const double usable = cds_kys->fieldByName(u"s_kys").asFloat();
     const double planned = cds_kys->fieldByName(u"ydcs").asFloat();
     const bool existing = CDS_delta->locate(QStringLiteral("OutStoreCode"), ckdm);
@@ -350,7 +340,7 @@ void TFrmOutStoreMusterFreight::cxGridKysDblClick()
             products.setFiltered(false);
             products.setFiltered(true);
             if (!products.isEmpty()) {
-                QString column = text(*cds_kys, "jgxz");
+                QString column = presentText(*cds_kys, "jgxz");
                 if (column.isEmpty() || !products.findField(column).isValid())
                     column = QStringLiteral("OutPrice1");
                 standard = products.fieldByName(column).asFloat();
@@ -362,7 +352,7 @@ void TFrmOutStoreMusterFreight::cxGridKysDblClick()
                            kv::MessageKind::Information, kv::MessageButtons::Ok);
             return;
         }
-        const QString discount = text(*cds_kys, "ZK");
+        const QString discount = presentText(*cds_kys, "ZK");
         entry->Edit2->setText(discount);
         entry->Edit3->setText(QString::number(*standard, 'g', 15));
         if (!discount.isEmpty())
@@ -408,7 +398,7 @@ void TFrmOutStoreMusterFreight::DeleteLineClick()
 {
     if (!CDS_delta->isActive() || CDS_delta->isEmpty())
         return;
-    const QString ckdm = text(*CDS_delta, "OutStoreCode");
+    const QString ckdm = presentText(*CDS_delta, "OutStoreCode");
     const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
     const bool filtered = cds_kys->filtered();
     cds_kys->setFiltered(false);
@@ -429,8 +419,8 @@ void TFrmOutStoreMusterFreight::btnFilterClick()
     QString areaCode;
     if (!area.isEmpty() && CDS_Main->isActive())
         for (CDS_Main->first(); !CDS_Main->eof(); CDS_Main->next())
-            if (text(*CDS_Main, "AreaTypeName").startsWith(area, Qt::CaseInsensitive)) {
-                areaCode = text(*CDS_Main, "AreaTypeCode");
+            if (presentText(*CDS_Main, "AreaTypeName").startsWith(area, Qt::CaseInsensitive)) {
+                areaCode = presentText(*CDS_Main, "AreaTypeCode");
                 break;
             }
     if (!areaCode.isEmpty())
@@ -479,13 +469,13 @@ void TFrmOutStoreMusterFreight::btnOKClick()
     DocOutLines->disableControls();
     for (DocOutLines->first(); !DocOutLines->eof();) {
         if (ofThisLine(*DocOutLines, true)
-            && !CDS_delta->locate(QStringLiteral("OutStoreCode"), text(*DocOutLines, "OutStoreCode")))
+            && !CDS_delta->locate(QStringLiteral("OutStoreCode"), presentText(*DocOutLines, "OutStoreCode")))
             DocOutLines->deleteRecord();
         else
             DocOutLines->next();
     }
     for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next()) {
-        const QString sender = text(*CDS_delta, "OutStoreCode");
+        const QString sender = presentText(*CDS_delta, "OutStoreCode");
         if (LocateFreightRow(*DocOutLines, [this, &sender](kv::DataSet& row) {
                 return ofThisLine(row, true) && same(row, "OutStoreCode", sender);
             })) {
@@ -500,7 +490,7 @@ void TFrmOutStoreMusterFreight::btnOKClick()
         }
         if (const kv::Field name = DocOutLines->findField(u"OutStoreName");
             name.isValid() && name.kind() == kv::FieldKind::Data)
-            DocOutLines->fieldByName(u"OutStoreName").setString(text(*CDS_delta, "OutStoreName"));
+            DocOutLines->fieldByName(u"OutStoreName").setString(presentText(*CDS_delta, "OutStoreName"));
         DocOutLines->post();
     }
     DocOutLines->first();
@@ -521,8 +511,8 @@ void TFrmOutStoreMusterFreight::btnOKClick()
     }
     DocInStores->next();
     InStoreNo = DocInStores->fieldByName(u"instorexh").asInteger();
-    edtInStore->setText(text(*DocInStores, "instorecode"));
-    edtInStoreName->setText(text(*DocInStores, "InStoreName"));
+    edtInStore->setText(presentText(*DocInStores, "instorecode"));
+    edtInStoreName->setText(presentText(*DocInStores, "InStoreName"));
     showPosition();
     // Warehouses with nothing left to plan leave the list; the marks start afresh.
     cds_kys->setFiltered(false);
@@ -532,7 +522,7 @@ void TFrmOutStoreMusterFreight::btnOKClick()
             cds_kys->deleteRecord();
             continue;
         }
-        if (text(*cds_kys, "xz") != u"0") {
+        if (presentText(*cds_kys, "xz") != u"0") {
             cds_kys->edit();
             cds_kys->fieldByName(u"xz").setString(QStringLiteral("0"));
             cds_kys->post();
@@ -553,7 +543,7 @@ QString OperatorWarehouseCondition()
     if (main == nullptr)
         return {};
     kv::DataSet& user = main->userList();
-    if (user.isActive() && !user.isEmpty() && text(user, "URLB") == u"1")
+    if (user.isActive() && !user.isEmpty() && presentText(user, "URLB") == u"1")
         return {};
     return QStringLiteral(" and ckdm in (Select CKDM From UserListMX Where ULDM=%1)").arg(quotedSql(main->UserCode));
 }
@@ -572,14 +562,18 @@ bool TFrmOutStoreMusterFreight::Prepare(QObject* opener)
             return false;
     if (lines->isEmpty() || DocInStores->isEmpty())
         return false;
-    BillNo = text(*header, "DJBH");
+    BillNo = presentText(*header, "DJBH");
     ProductLineNo = lines->fieldByName(u"spxh").asInteger();
     InStoreNo = DocInStores->fieldByName(u"instorexh").asInteger();
     const std::pair<QLineEdit*, QString> boxes[] = {
-        {edtProductID, text(*lines, "productid")},       {edtProductName, text(*lines, "productName")},
-        {edtColour, text(*lines, "spproperty1")},        {edtColourName, text(*lines, "gg1MC")},
-        {edtSize, text(*lines, "spproperty2")},          {edtSizeName, text(*lines, "gg2MC")},
-        {edtInStore, text(*DocInStores, "instorecode")}, {edtInStoreName, text(*DocInStores, "InStoreName")},
+        {edtProductID, presentText(*lines, "productid")},
+        {edtProductName, presentText(*lines, "productName")},
+        {edtColour, presentText(*lines, "spproperty1")},
+        {edtColourName, presentText(*lines, "gg1MC")},
+        {edtSize, presentText(*lines, "spproperty2")},
+        {edtSizeName, presentText(*lines, "gg2MC")},
+        {edtInStore, presentText(*DocInStores, "instorecode")},
+        {edtInStoreName, presentText(*DocInStores, "InStoreName")},
     };
     for (const auto& [box, value] : boxes)
         box->setText(value);

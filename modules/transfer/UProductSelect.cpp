@@ -17,12 +17,11 @@
 #include "kv/widgets/StringGrid.h"
 
 #include "MusterFreightLines.h"
+#include "TransferHelpers_p.h"
 
 namespace {
 
 const QString Tick = QStringLiteral("√");
-
-QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 
 QString nameOf(kv::DataSet& cache, const QString& code)
 {

@@ -19,14 +19,9 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "FreightRowsUnit.h"
+#include "TransferHelpers_p.h"
 
 namespace {
-
-QString text(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() ? f.asString().trimmed() : QString();
-}
 
 QPointer<TWholeMusterFreightListLook>& openView()
 {
@@ -68,7 +63,9 @@ TWholeMusterFreightListLook::TWholeMusterFreightListLook()
     CDS_Main->setOnCalcFields([this](kv::DataSet& row) {
         QString code;
         if (SpList->isActive() && SpList->findField(u"SpProperty1").isValid())
-            code = SpList->lookup(QStringLiteral("ProductID"), {text(row, "ProductID")}, QStringLiteral("SpProperty1"))
+            code = SpList
+                       ->lookup(QStringLiteral("ProductID"), {presentText(row, "ProductID")},
+                                QStringLiteral("SpProperty1"))
                        .toString()
                        .trimmed();
         row.fieldByName(u"dldm").setString(code);
@@ -184,7 +181,7 @@ QGroupBox* FreightViewButtons(QWidget* parent, const FreightViewSources& sources
         view = nullptr;
     };
     const auto same = [](kv::DataSet& row, const char* field, const QString& value) {
-        return text(row, field).compare(value, Qt::CaseInsensitive) == 0;
+        return presentText(row, field).compare(value, Qt::CaseInsensitive) == 0;
     };
     const struct {
         const char* name;
@@ -196,12 +193,12 @@ QGroupBox* FreightViewButtons(QWidget* parent, const FreightViewSources& sources
              kv::DataSet* lines = sources.productLines;
              if (lines == nullptr || !lines->isActive() || lines->isEmpty())
                  return;
-             const QString product = text(*lines, "productid");
-             const QString colour = text(*lines, "spproperty1");
-             const QString size = text(*lines, "spproperty2");
+             const QString product = presentText(*lines, "productid");
+             const QString colour = presentText(*lines, "spproperty1");
+             const QString size = presentText(*lines, "spproperty2");
              const QString caption = QStringLiteral("[%1]%2_[%3]%4_[%5]%6")
-                                         .arg(product, text(*lines, "productName"), colour, text(*lines, "gg1MC"), size,
-                                              text(*lines, "gg2MC"));
+                                         .arg(product, presentText(*lines, "productName"), colour,
+                                              presentText(*lines, "gg1MC"), size, presentText(*lines, "gg2MC"));
              show(
                  [=](kv::DataSet& row) {
                      return same(row, "ProductID", product) && same(row, "SpProperty1", colour)
@@ -214,9 +211,9 @@ QGroupBox* FreightViewButtons(QWidget* parent, const FreightViewSources& sources
              kv::DataSet* stores = sources.inStores;
              if (stores == nullptr || !stores->isActive() || stores->isEmpty())
                  return;
-             const QString store = text(*stores, "instorecode");
+             const QString store = presentText(*stores, "instorecode");
              show([=](kv::DataSet& row) { return same(row, "InStoreCode", store); }, QString(),
-                  QStringLiteral("[%1]%2").arg(store, text(*stores, "InStoreName")));
+                  QStringLiteral("[%1]%2").arg(store, presentText(*stores, "InStoreName")));
          }},
         {"btnViewAll", "全                 部",
          [show] { show([](kv::DataSet&) { return true; }, QString(), QString()); }},

@@ -43,28 +43,22 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "TransferHelpers_p.h"
 #include "WMRouteSearchUnit.h"
 #include "WM_RouteInputProductDeltaUnit.h"
 #include "WholeMixOrder.h"
 
 namespace {
 
-const QString Caption = QStringLiteral("批量配货订单");
+const QString kMixNoticeCaption = QStringLiteral("批量配货订单");
 const QString NoProduct = QStringLiteral("增加明细时商品不能为空，请选择要增加的商品！！！");
 const QString StoreQuery =
     QStringLiteral("select instorecode,productid,dj,zk,bzj, sl,je, bzje from WholeMixNotListMX where 1<>1");
 
 void inform(const QString& text) { kv::messageDlg(text, kv::MessageKind::Information); }
 
-bool confirmed(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
-
 QString serverDayText() { return ShortDateText(GetServerDate()); }
 QDateTime serverDay() { return QDateTime(GetServerDate(), QTime(0, 0)); }
-
-QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 
 // The line of the variant in that warehouse, made current; false when there is none.
 bool locateLine(kv::DataSet& lines, const QString& product, const QString& store, const QString& colour,
@@ -80,7 +74,8 @@ bool locateLine(kv::DataSet& lines, const QString& product, const QString& store
 } // namespace
 
 TFrmWholeMixNot::TFrmWholeMixNot()
-    : TTransferForm(wholemix::orderKind(QStringLiteral("FrmWholeMixNot"), Caption, QStringLiteral("006-007-")))
+    : TTransferForm(
+        wholemix::orderKind(QStringLiteral("FrmWholeMixNot"), kMixNoticeCaption, QStringLiteral("006-007-")))
 {
     const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
     CDS_delta = set("CDS_delta");

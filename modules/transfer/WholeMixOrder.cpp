@@ -11,17 +11,11 @@
 #include "kv/rtl/Dialogs.h"
 
 #include "TransferFormUnit.h"
+#include "TransferHelpers_p.h"
 
 namespace wholemix {
 
 namespace {
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
 
 QString numberOf(kv::DataSet& header)
 {
@@ -29,8 +23,6 @@ QString numberOf(kv::DataSet& header)
         return {};
     return header.fieldByName(u"DJBH").asString().trimmed();
 }
-
-QString today() { return ShortDateText(GetServerDate()); }
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "MusterFreightLines.h"
+#include "TransferHelpers_p.h"
 #include "UOutStoreMusterFreight.h"
 #include "UProductSelect.h"
 #include "WholeMusterFreightUnit.h"
@@ -35,14 +36,7 @@ using musterfreight::locateRow;
 
 namespace {
 
-QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
-
 void inform(const QString& message) { kv::messageDlg(message, kv::MessageKind::Information, kv::MessageButtons::Ok); }
-
-bool confirmed(const QString& message)
-{
-    return kv::messageDlg(message, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
 
 bool empty(const kv::DataSet* set) { return set == nullptr || !set->isActive() || set->isEmpty(); }
 

@@ -29,22 +29,14 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FreightRowsUnit.h"
+#include "TransferHelpers_p.h"
 #include "UWholeMusterFreightListLook.h"
 #include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 
 namespace {
 
-const QString Caption = QStringLiteral("批量调货单");
-
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::Ok); }
-
-bool confirmed(const QString& text)
-{
-    return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
-}
-
-QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
+const QString kFreightCaption = QStringLiteral("批量调货单");
 
 // The rows of from whose fields equal the values (letter case ignored) copied into the emptied to.
 void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const char*, QString>>& equal)
@@ -60,7 +52,7 @@ void copyRows(kv::DataSet& from, kv::DataSet& to, const QList<std::pair<const ch
 } // namespace
 
 TFrmWholeMusterFreight::TFrmWholeMusterFreight()
-    : TMusterFreightForm(transferKind(QStringLiteral("FrmWholeMusterFreight"), Caption,
+    : TMusterFreightForm(transferKind(QStringLiteral("FrmWholeMusterFreight"), kFreightCaption,
                                       QStringLiteral("WholeTransferManagent"),
                                       QStringLiteral("WholeTransferManagent_Out"), QStringLiteral("WT"),
                                       QStringLiteral("00703"), QStringLiteral("010-002-")),

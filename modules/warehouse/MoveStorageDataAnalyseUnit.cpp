@@ -32,13 +32,13 @@ using warehouse::AnalyzeParams;
 
 const QString kAccepted = QStringLiteral("cxComboBox1");
 const QString kSent = QStringLiteral("cxComboBox2");
-const QString kStop = QStringLiteral("cxComboBox3");
-const QString kFrom = QStringLiteral("cxDateEdit1");
-const QString kTo = QStringLiteral("cxDateEdit2");
+const QString kMoveStop = QStringLiteral("cxComboBox3");
+const QString kMoveFrom = QStringLiteral("cxDateEdit1");
+const QString kMoveTo = QStringLiteral("cxDateEdit2");
 const QString kIn = QStringLiteral("cxButtonEdit3");
 const QString kOut = QStringLiteral("cxButtonEdit4");
-const QString kProduct = QStringLiteral("cxButtonEdit2");
-const QString kPrice = QStringLiteral("cxLookupComboBox1");
+const QString kMoveProduct = QStringLiteral("cxButtonEdit2");
+const QString kMovePrice = QStringLiteral("cxLookupComboBox1");
 const QString kListName = QStringLiteral("移仓单数据分析");
 
 AnalyzeParams moveParams()
@@ -50,14 +50,14 @@ AnalyzeParams moveParams()
     p.exportTitle = p.caption;
     p.exportRight = QStringLiteral("014-703-001");
     p.menuCaption = QStringLiteral("操作");
-    p.condition.dates = {{kFrom, QStringLiteral("日期"), QString(), true},
-                         {kTo, QStringLiteral("至"), QString(), false}};
+    p.condition.dates = {{kMoveFrom, QStringLiteral("日期"), QString(), true},
+                         {kMoveTo, QStringLiteral("至"), QString(), false}};
     p.condition.boxes = {warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM2 "), kIn, QStringLiteral("入仓"),
                                                         QStringLiteral("入仓不能为空，请选择！")),
                          warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM1 "), kOut, QStringLiteral("出仓"),
                                                         QStringLiteral("出仓不能为空，请选择！")),
                          warehouse::AnalyzeProductBox()};
-    p.condition.prices = {{kPrice, QStringLiteral("价格选择"), QStringLiteral("014-703-002"),
+    p.condition.prices = {{kMovePrice, QStringLiteral("价格选择"), QStringLiteral("014-703-002"),
                            QStringLiteral(" and PriceName in ('CostPrice','OutPrice1','OutPrice2')"),
                            QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2')")}};
     p.choices = {{kAccepted,
@@ -68,13 +68,13 @@ AnalyzeParams moveParams()
                   QStringLiteral("发出"),
                   {QStringLiteral("全部"), QStringLiteral("已发出"), QStringLiteral("未发出")},
                   QStringLiteral("全部")},
-                 {kStop,
+                 {kMoveStop,
                   QStringLiteral("终止"),
                   {QStringLiteral("全部"), QStringLiteral("未终止"), QStringLiteral("已终止")},
                   QStringLiteral("未终止")}};
     p.options = {{TMoveStorageDataAnalyse::DisplayMode, {QStringLiteral("固定式"), QStringLiteral("灵活式")}}};
-    p.fromDate = kFrom;
-    p.toDate = kTo;
+    p.fromDate = kMoveFrom;
+    p.toDate = kMoveTo;
     return p;
 }
 
@@ -170,7 +170,7 @@ void TMoveStorageDataAnalyse::doShow()
 {
     warehouse::TStorageAnalyzeBase::doShow();
     Brand->setText(QStringLiteral("全部"));
-    Condition->box(kProduct)->setText(QStringLiteral("全部"));
+    Condition->box(kMoveProduct)->setText(QStringLiteral("全部"));
 }
 
 void TMoveStorageDataAnalyse::doClose(kv::CloseAction& action)
@@ -189,12 +189,13 @@ void TMoveStorageDataAnalyse::loadLayout()
 
 QStringList TMoveStorageDataAnalyse::headerLines() const
 {
-    return {QStringLiteral("日期: ") + Condition->dateText(kFrom) + QStringLiteral("---") + Condition->dateText(kTo),
+    return {QStringLiteral("日期: ") + Condition->dateText(kMoveFrom) + QStringLiteral("---")
+                + Condition->dateText(kMoveTo),
             QStringLiteral("入仓：") + Condition->text(kIn) + QStringLiteral("出仓：") + Condition->text(kOut),
             QStringLiteral("发出：") + choiceText(kSent) + QStringLiteral("   验收：") + choiceText(kAccepted)
-                + QStringLiteral("   终止：") + choiceText(kStop),
+                + QStringLiteral("   终止：") + choiceText(kMoveStop),
             QStringLiteral("品牌：") + Brand->text().trimmed(),
-            QStringLiteral("商品：") + Condition->text(kProduct) + QStringLiteral("   单据号：")
+            QStringLiteral("商品：") + Condition->text(kMoveProduct) + QStringLiteral("   单据号：")
                 + Edit1->text().trimmed()};
 }
 
@@ -209,12 +210,12 @@ QString TMoveStorageDataAnalyse::runStatement() const
                                 {QStringLiteral("未验收"), QStringLiteral(" and isnull(Acception,0)<>1 ")}})
         + choicePiece(kSent, {{QStringLiteral("已发出"), QStringLiteral(" and Send=1 ")},
                               {QStringLiteral("未发出"), QStringLiteral(" and isnull(Send,0)<>1 ")}})
-        + datePiece(kFrom, QStringLiteral(" and djrq>='")) + datePiece(kTo, QStringLiteral(" and djrq<='"))
-        + choicePiece(kStop, {{QStringLiteral("未终止"), QStringLiteral(" and Stop<>1 ")},
-                              {QStringLiteral("已终止"), QStringLiteral(" and Stop=1 ")}})
-        + Condition->condition(kProduct) + Condition->condition(kIn) + Condition->condition(kOut));
+        + datePiece(kMoveFrom, QStringLiteral(" and djrq>='")) + datePiece(kMoveTo, QStringLiteral(" and djrq<='"))
+        + choicePiece(kMoveStop, {{QStringLiteral("未终止"), QStringLiteral(" and Stop<>1 ")},
+                                  {QStringLiteral("已终止"), QStringLiteral(" and Stop=1 ")}})
+        + Condition->condition(kMoveProduct) + Condition->condition(kIn) + Condition->condition(kOut));
     return callText(QStringLiteral("st_GetQueryDataFromServer"),
-                    {numberCondition + QLatin1Char('/') + Condition->priceName(kPrice), where,
+                    {numberCondition + QLatin1Char('/') + Condition->priceName(kMovePrice), where,
                      QStringLiteral("MoveStorageDataAnalyse")});
 }
 

@@ -34,6 +34,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "PickManyUnit.h"
+#include "WarehouseShared_p.h"
 
 namespace warehouse {
 
@@ -43,12 +44,6 @@ const char* const kLineColumns =
     "ZT, DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, VIP, BZJE, BCJE, "
     "Remark, CXCL, YYY1, YYY2, YYY3, YYY4, Spare1, Spare2, Spare3, Spare4, Spare5, Spare6, Spare7, Spare8, Spare9, "
     "Spare10, BusinessWayID, DFJ, DFJE, DFBZJE, DFBZJ, DFZK";
-
-QString operatorCode()
-{
-    kv::MainWindow* main = kv::mainWindow();
-    return main ? main->UserCode.trimmed() : QString();
-}
 
 QString managesDM1()
 {

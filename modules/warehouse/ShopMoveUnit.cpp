@@ -41,6 +41,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "BDSearchesUnit_shopMove.h"
+#include "WarehouseShared_p.h"
 
 namespace warehouse {
 
@@ -95,12 +96,6 @@ QString operatorName()
 {
     kv::MainWindow* main = kv::mainWindow();
     return main ? main->UserName.trimmed() : QString();
-}
-
-QString operatorCode()
-{
-    kv::MainWindow* main = kv::mainWindow();
-    return main ? main->UserCode.trimmed() : QString();
 }
 
 void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }

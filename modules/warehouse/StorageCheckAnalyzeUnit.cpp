@@ -11,12 +11,12 @@ using warehouse::AnalyzeField;
 using warehouse::AnalyzeParams;
 
 const QString kChecked = QStringLiteral("cxComboBox1");
-const QString kStop = QStringLiteral("cxComboBox2");
-const QString kFrom = QStringLiteral("cxDateEdit1");
-const QString kTo = QStringLiteral("cxDateEdit2");
+const QString kCheckStop = QStringLiteral("cxComboBox2");
+const QString kCheckFrom = QStringLiteral("cxDateEdit1");
+const QString kCheckTo = QStringLiteral("cxDateEdit2");
 const QString kWarehouse = QStringLiteral("cxButtonEdit4");
-const QString kProduct = QStringLiteral("cxButtonEdit2");
-const QString kPrice = QStringLiteral("cxLookupComboBox1");
+const QString kCheckProduct = QStringLiteral("cxButtonEdit2");
+const QString kCheckPrice = QStringLiteral("cxLookupComboBox1");
 
 AnalyzeParams paramsOf(const TStorageCheckAnalyze::Lines& lines)
 {
@@ -27,23 +27,24 @@ AnalyzeParams paramsOf(const TStorageCheckAnalyze::Lines& lines)
     p.exportTitle = lines.caption;
     p.exportRight = lines.exportRight;
     p.menuOrder = warehouse::AnalyzeMenuOrder::ShowSaveClear;
-    p.condition.dates = {{kFrom, lines.dateCaption, QString(), true}, {kTo, QStringLiteral("至"), QString(), false}};
+    p.condition.dates = {{kCheckFrom, lines.dateCaption, QString(), true},
+                         {kCheckTo, QStringLiteral("至"), QString(), false}};
     p.condition.boxes = {
         warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM2 "), kWarehouse, lines.warehouse, lines.required),
         warehouse::AnalyzeProductBox()};
-    p.condition.prices = {{kPrice, QStringLiteral("价格选择"), lines.priceRight,
+    p.condition.prices = {{kCheckPrice, QStringLiteral("价格选择"), lines.priceRight,
                            QStringLiteral(" and PriceName in('CostPrice','OutPrice1','OutPrice2')"),
                            QStringLiteral(" and PriceName in('OutPrice1','OutPrice2')")}};
     p.choices = {{kChecked,
                   QStringLiteral("审核"),
                   {QStringLiteral("全部"), QStringLiteral("已审核"), QStringLiteral("未审核")},
                   QStringLiteral("全部")},
-                 {kStop,
+                 {kCheckStop,
                   QStringLiteral("终止"),
                   {QStringLiteral("全部"), QStringLiteral("未终止"), QStringLiteral("已终止")},
                   QStringLiteral("未终止")}};
-    p.fromDate = kFrom;
-    p.toDate = kTo;
+    p.fromDate = kCheckFrom;
+    p.toDate = kCheckTo;
     return p;
 }
 
@@ -121,11 +122,12 @@ TStorageCheckAnalyze::~TStorageCheckAnalyze() = default;
 
 QStringList TStorageCheckAnalyze::headerLines() const
 {
-    return {m_lines.dateCaption + QStringLiteral(": ") + Condition->dateText(kFrom) + QStringLiteral("---")
-                + Condition->dateText(kTo),
+    return {m_lines.dateCaption + QStringLiteral(": ") + Condition->dateText(kCheckFrom) + QStringLiteral("---")
+                + Condition->dateText(kCheckTo),
             m_lines.warehouseLine + Condition->text(kWarehouse),
-            QStringLiteral("审核：") + choiceText(kChecked) + QStringLiteral("   终止：") + choiceText(kStop),
-            QStringLiteral("品牌：") + Brand->text().trimmed(), QStringLiteral("商品：") + Condition->text(kProduct)};
+            QStringLiteral("审核：") + choiceText(kChecked) + QStringLiteral("   终止：") + choiceText(kCheckStop),
+            QStringLiteral("品牌：") + Brand->text().trimmed(),
+            QStringLiteral("商品：") + Condition->text(kCheckProduct)};
 }
 
 QString TStorageCheckAnalyze::runStatement() const
@@ -133,12 +135,12 @@ QString TStorageCheckAnalyze::runStatement() const
     const QString where = withoutLeadingAnd(
         choicePiece(kChecked, {{QStringLiteral("已审核"), QStringLiteral(" and checked=1 ")},
                                {QStringLiteral("未审核"), QStringLiteral(" and checked<>1 ")}})
-        + datePiece(kFrom, QStringLiteral(" and djrq>='")) + datePiece(kTo, QStringLiteral(" and djrq<='"))
-        + choicePiece(kStop, {{QStringLiteral("未终止"), QStringLiteral(" and Stop<>1 ")},
-                              {QStringLiteral("已终止"), QStringLiteral(" and Stop=1 ")}})
-        + pickedCondition(kProduct, kWarehouse));
+        + datePiece(kCheckFrom, QStringLiteral(" and djrq>='")) + datePiece(kCheckTo, QStringLiteral(" and djrq<='"))
+        + choicePiece(kCheckStop, {{QStringLiteral("未终止"), QStringLiteral(" and Stop<>1 ")},
+                                   {QStringLiteral("已终止"), QStringLiteral(" and Stop=1 ")}})
+        + pickedCondition(kCheckProduct, kWarehouse));
     return callText(QStringLiteral("st_StorageCheckAnalyze"),
-                    {m_lines.view + QLatin1Char('/') + Condition->priceName(kPrice), where, QString()});
+                    {m_lines.view + QLatin1Char('/') + Condition->priceName(kCheckPrice), where, QString()});
 }
 
 void TStorageCheckAnalyze::doClose(kv::CloseAction& action)

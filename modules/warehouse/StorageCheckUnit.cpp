@@ -31,6 +31,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ProgressBar.h"
 
+#include "WarehouseShared_p.h"
+
 namespace warehouse {
 
 namespace {
@@ -74,8 +76,6 @@ TWarehouseParams checkParams()
     p.sizeGridLabels = {QStringLiteral("仓库:"), QStringLiteral("仓库：")};
     return p;
 }
-
-QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
 
 } // namespace
 

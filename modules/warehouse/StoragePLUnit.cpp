@@ -30,6 +30,7 @@
 #include "kv/widgets/Memo.h"
 
 #include "ProfitLossABillJudgeU.h"
+#include "WarehouseShared_p.h"
 
 namespace warehouse {
 
@@ -73,8 +74,6 @@ TWarehouseParams sheetParams()
     p.sizeGridLabels = {QStringLiteral("仓库："), QStringLiteral("仓库:")};
     return p;
 }
-
-QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
 
 struct OpenBillQuery {
     const char* table;

@@ -16,7 +16,7 @@ namespace warehouse {
 
 namespace {
 
-const char* const kColour = "rzcheckbox1";
+const char* const kSizeColour = "rzcheckbox1";
 const char* const kKinds[] = {"MxNULL", "MxG1", "SumNULL", "SumG1"};
 
 QVector<StatSizeSet> sizeSets(const SizeStatParams& params)
@@ -63,7 +63,7 @@ void declareFields(kv::DataSet& set, bool detail, bool colour)
 } // namespace
 
 TStorageSizeStatBase::TStorageSizeStatBase(const SizeStatParams& params)
-    : TStockStatBase(params.panel, {{QString::fromLatin1(kColour), QStringLiteral("颜色")}}), m_params(params)
+    : TStockStatBase(params.panel, {{QString::fromLatin1(kSizeColour), QStringLiteral("颜色")}}), m_params(params)
 {
     RzRadioButton1 = new QRadioButton(QStringLiteral("明细"), this);
     RzRadioButton1->setObjectName(QStringLiteral("RzRadioButton1"));
@@ -91,7 +91,7 @@ TStorageSizeStatBase::TStorageSizeStatBase(const SizeStatParams& params)
     Frame->grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
     Frame->grid()->addAction(MenuItem1);
     Frame->pictures = [this](kv::DataSet& set) {
-        showPictures(set, Condition->isChecked(QString::fromLatin1(kColour)));
+        showPictures(set, Condition->isChecked(QString::fromLatin1(kSizeColour)));
     };
     kv::connect(MenuItem1, &QAction::triggered, this, [this] { Frame->showPictures(); });
 }
@@ -100,7 +100,7 @@ TStorageSizeStatBase::~TStorageSizeStatBase() = default;
 
 int TStorageSizeStatBase::chosenSet() const
 {
-    return (RzRadioButton2->isChecked() ? 2 : 0) + (Condition->isChecked(QString::fromLatin1(kColour)) ? 1 : 0);
+    return (RzRadioButton2->isChecked() ? 2 : 0) + (Condition->isChecked(QString::fromLatin1(kSizeColour)) ? 1 : 0);
 }
 
 QString TStorageSizeStatBase::runStatement() const
@@ -128,7 +128,7 @@ void TStorageSizeStatBase::RzBitBtn1Click()
                   Condition->priceCaption(QString::fromLatin1(kPriceBox)),
                   brandText(),
                   productText(),
-                  Condition->isChecked(QString::fromLatin1(kColour)) ? QStringLiteral("+颜色") : QString()};
+                  Condition->isChecked(QString::fromLatin1(kSizeColour)) ? QStringLiteral("+颜色") : QString()};
     runWaiting([this] { Frame->run(chosenSet(), runStatement()); });
 }
 

@@ -18,16 +18,12 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DBEdits.h"
 
+#include "WholeSaleMessages_p.h"
 #include "WholeSaleSourceFollowUp.h"
 
 namespace {
 
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString(); }
-
-void inform(const QString& message)
-{
-    kv::messageBox(message, QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
-}
 
 } // namespace
 

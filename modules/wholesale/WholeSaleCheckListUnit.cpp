@@ -13,7 +13,7 @@
 
 namespace {
 
-WholeSaleShipmentValues values()
+WholeSaleShipmentValues wholeSaleCheckListValues()
 {
     WholeSaleShipmentValues v;
     v.formName = "WholeSaleCheckList";
@@ -50,7 +50,7 @@ QString customerLine(const QString& wholesalers)
 
 } // namespace
 
-TWholeSaleCheckList::TWholeSaleCheckList() : TWholeSaleShipmentBase(values())
+TWholeSaleCheckList::TWholeSaleCheckList() : TWholeSaleShipmentBase(wholeSaleCheckListValues())
 {
     kv::connect(EXCEL2, &QAction::triggered, this, [this] { EXCEL2Click(); });
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TWholeSaleKind formKind()
+TWholeSaleKind wholeSaleConsignmentFormKind()
 {
     TWholeSaleKind kind;
     kind.formName = QStringLiteral("WholeSaleConsignment");
@@ -49,7 +49,7 @@ TWholeSaleKind formKind()
     return kind;
 }
 
-TWholeSaleBillKind billSteps()
+TWholeSaleBillKind wholeSaleConsignmentBillSteps()
 {
     TWholeSaleBillKind bill;
     bill.stateFlag = QStringLiteral("Send");
@@ -69,7 +69,7 @@ TWholeSaleBillKind billSteps()
 class TWholeSaleConsignment : public TWholeSaleBill {
     Q_OBJECT
 public:
-    TWholeSaleConsignment() : TWholeSaleBill(formKind(), billSteps()) {}
+    TWholeSaleConsignment() : TWholeSaleBill(wholeSaleConsignmentFormKind(), wholeSaleConsignmentBillSteps()) {}
 };
 
 KV_REGISTER_CLASS(TWholeSaleConsignment)

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues wholeSaleDataAnalyseValues()
 {
     DocumentAnalyseValues v = WholeSaleAnalyseValues();
     v.formName = "WholeSaleDataAnalyse";
@@ -30,6 +30,6 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TWholeSaleDataAnalyse::TWholeSaleDataAnalyse() : TWholeSaleAnalyseBaseFrm(values()) {}
+TWholeSaleDataAnalyse::TWholeSaleDataAnalyse() : TWholeSaleAnalyseBaseFrm(wholeSaleDataAnalyseValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleDataAnalyse)

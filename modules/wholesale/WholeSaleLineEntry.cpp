@@ -18,6 +18,7 @@
 
 #include "WholeSaleDocumentUnit.h"
 #include "WholeSaleInputProductDeltaUnit.h"
+#include "WholeSaleMessages_p.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ std::optional<double> numberIn(const QLineEdit* edit)
     bool ok = false;
     const double value = edit->text().trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-void inform(const QString& text)
-{
-    kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
 }
 
 // The quantity edit's whole number (a fraction is cut off).

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues wholeSaleNoticeDataAnalyseValues()
 {
     DocumentAnalyseValues v = WholeSaleAnalyseValues();
     v.formName = "WholeSaleNoticeDataAnalyse";
@@ -24,6 +24,9 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TWholeSaleNoticeDataAnalyse::TWholeSaleNoticeDataAnalyse() : TWholeSaleAnalyseBaseFrm(values()) {}
+TWholeSaleNoticeDataAnalyse::TWholeSaleNoticeDataAnalyse()
+    : TWholeSaleAnalyseBaseFrm(wholeSaleNoticeDataAnalyseValues())
+{
+}
 
 KV_REGISTER_CLASS(TWholeSaleNoticeDataAnalyse)

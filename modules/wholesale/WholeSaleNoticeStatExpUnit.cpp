@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues wholeSaleNoticeStatExpValues()
 {
     DocumentStatExpValues v = WholeSaleStatExpValues();
     v.formName = "WholeSaleNoticeStatExp";
@@ -34,6 +34,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TWholeSaleNoticeStatExp::TWholeSaleNoticeStatExp() : TDocumentStatExpWindow(values()) {}
+TWholeSaleNoticeStatExp::TWholeSaleNoticeStatExp() : TDocumentStatExpWindow(wholeSaleNoticeStatExpValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleNoticeStatExp)

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues wholeSaleNoticeStatValues()
 {
     DocumentStatValues v;
     v.formName = "WholeSaleNoticeStat";
@@ -39,6 +39,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TWholeSaleNoticeStat::TWholeSaleNoticeStat() : TDocumentStatWindow(values()) {}
+TWholeSaleNoticeStat::TWholeSaleNoticeStat() : TDocumentStatWindow(wholeSaleNoticeStatValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleNoticeStat)

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentAnalyseValues values()
+DocumentAnalyseValues wholeSaleOrderDataAnalyseValues()
 {
     DocumentAnalyseValues v = WholeSaleAnalyseValues();
     v.formName = "WholeSaleOrderDataAnalyse";
@@ -24,6 +24,8 @@ DocumentAnalyseValues values()
 
 } // namespace
 
-TWholeSaleOrderDataAnalyse::TWholeSaleOrderDataAnalyse() : TWholeSaleAnalyseBaseFrm(values()) {}
+TWholeSaleOrderDataAnalyse::TWholeSaleOrderDataAnalyse() : TWholeSaleAnalyseBaseFrm(wholeSaleOrderDataAnalyseValues())
+{
+}
 
 KV_REGISTER_CLASS(TWholeSaleOrderDataAnalyse)

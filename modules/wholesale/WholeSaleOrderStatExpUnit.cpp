@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues wholeSaleOrderStatExpValues()
 {
     DocumentStatExpValues v = WholeSaleStatExpValues();
     v.formName = "WholeSaleOrderStatExp";
@@ -33,6 +33,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TWholeSaleOrderStatExp::TWholeSaleOrderStatExp() : TDocumentStatExpWindow(values()) {}
+TWholeSaleOrderStatExp::TWholeSaleOrderStatExp() : TDocumentStatExpWindow(wholeSaleOrderStatExpValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleOrderStatExp)

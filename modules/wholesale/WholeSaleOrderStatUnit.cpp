@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues wholeSaleOrderStatValues()
 {
     DocumentStatValues v;
     v.formName = "WholeSaleOrderStat";
@@ -38,6 +38,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TWholeSaleOrderStat::TWholeSaleOrderStat() : TDocumentStatWindow(values()) {}
+TWholeSaleOrderStat::TWholeSaleOrderStat() : TDocumentStatWindow(wholeSaleOrderStatValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleOrderStat)

@@ -8,7 +8,7 @@
 
 namespace {
 
-TWholeSaleKind formKind()
+TWholeSaleKind wholeSalePeihuoAppListFormKind()
 {
     TWholeSaleKind kind;
     kind.formName = QStringLiteral("WholeSalePeihuoAppList");
@@ -35,7 +35,7 @@ TWholeSaleKind formKind()
 class TWholeSalePeihuoAppList : public TWholeSaleDocument {
     Q_OBJECT
 public:
-    TWholeSalePeihuoAppList() : TWholeSaleDocument(formKind()) {}
+    TWholeSalePeihuoAppList() : TWholeSaleDocument(wholeSalePeihuoAppListFormKind()) {}
 
 protected:
     void openExecution() override { OpenWholeSaleOrderExecute(*this); }

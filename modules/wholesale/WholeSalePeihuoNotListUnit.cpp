@@ -8,7 +8,7 @@
 
 namespace {
 
-TWholeSaleKind formKind()
+TWholeSaleKind wholeSalePeihuoNotListFormKind()
 {
     TWholeSaleKind kind;
     kind.formName = QStringLiteral("WholeSalePeihuoNotList");
@@ -34,7 +34,7 @@ TWholeSaleKind formKind()
 class TWholeSalePeihuoNotList : public TWholeSaleDocument {
     Q_OBJECT
 public:
-    TWholeSalePeihuoNotList() : TWholeSaleDocument(formKind()) {}
+    TWholeSalePeihuoNotList() : TWholeSaleDocument(wholeSalePeihuoNotListFormKind()) {}
 
 protected:
     void openExecution() override { OpenWholeSaleNoticeExecute(*this); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TWholeSaleKind formKind()
+TWholeSaleKind wholeSalePeihuoRetAppListFormKind()
 {
     TWholeSaleKind kind;
     kind.formName = QStringLiteral("WholeSalePeihuoRetAppList");
@@ -45,7 +45,7 @@ TWholeSaleKind formKind()
 class TWholeSalePeihuoRetAppList : public TWholeSaleDocument {
     Q_OBJECT
 public:
-    TWholeSalePeihuoRetAppList() : TWholeSaleDocument(formKind()) {}
+    TWholeSalePeihuoRetAppList() : TWholeSaleDocument(wholeSalePeihuoRetAppListFormKind()) {}
 
 protected:
     void openExecution() override { OpenWholeSaleOrderExecute(*this); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TWholeSaleKind formKind()
+TWholeSaleKind wholeSalePeihuoRetNotListFormKind()
 {
     TWholeSaleKind kind;
     kind.formName = QStringLiteral("WholeSalePeihuoRetNotList");
@@ -42,7 +42,7 @@ TWholeSaleKind formKind()
 class TWholeSalePeihuoRetNotList : public TWholeSaleDocument {
     Q_OBJECT
 public:
-    TWholeSalePeihuoRetNotList() : TWholeSaleDocument(formKind()) {}
+    TWholeSalePeihuoRetNotList() : TWholeSaleDocument(wholeSalePeihuoRetNotListFormKind()) {}
 
 protected:
     void openExecution() override { OpenWholeSaleNoticeExecute(*this); }

@@ -9,7 +9,7 @@
 
 namespace {
 
-TWholeSaleKind formKind()
+TWholeSaleKind wholeSaleRetListFormKind()
 {
     TWholeSaleKind kind;
     kind.formName = QStringLiteral("WholeSaleRetList");
@@ -54,7 +54,7 @@ TWholeSaleKind formKind()
     return kind;
 }
 
-TWholeSaleBillKind billSteps()
+TWholeSaleBillKind wholeSaleRetListBillSteps()
 {
     TWholeSaleBillKind bill;
     bill.stateFlag = QStringLiteral("Acception");
@@ -74,7 +74,7 @@ TWholeSaleBillKind billSteps()
 class TWholeSaleRetList : public TWholeSaleBill {
     Q_OBJECT
 public:
-    TWholeSaleRetList() : TWholeSaleBill(formKind(), billSteps()) {}
+    TWholeSaleRetList() : TWholeSaleBill(wholeSaleRetListFormKind(), wholeSaleRetListBillSteps()) {}
 };
 
 KV_REGISTER_CLASS(TWholeSaleRetList)

@@ -5,7 +5,7 @@
 
 namespace {
 
-WholeSaleShipmentValues values()
+WholeSaleShipmentValues wholeSaleShipmentValues()
 {
     WholeSaleShipmentValues v;
     v.formName = "WholeSaleShipment";
@@ -31,7 +31,7 @@ WholeSaleShipmentValues values()
 
 } // namespace
 
-TWholeSaleShipment::TWholeSaleShipment() : TWholeSaleShipmentBase(values())
+TWholeSaleShipment::TWholeSaleShipment() : TWholeSaleShipmentBase(wholeSaleShipmentValues())
 {
     kv::DataGrid* grid = cxGrid1->view(1);
     const int name = grid->columnOfField(QStringLiteral("DM1MC"));

@@ -6,7 +6,7 @@
 
 namespace {
 
-DocumentStatExpValues values()
+DocumentStatExpValues wholeSaleStatExpValues()
 {
     DocumentStatExpValues v = WholeSaleStatExpValues();
     v.formName = "WholeSaleStatExp";
@@ -36,6 +36,6 @@ DocumentStatExpValues values()
 
 } // namespace
 
-TWholeSaleStatExp::TWholeSaleStatExp() : TDocumentStatExpWindow(values()) {}
+TWholeSaleStatExp::TWholeSaleStatExp() : TDocumentStatExpWindow(wholeSaleStatExpValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleStatExp)

@@ -4,7 +4,7 @@
 
 namespace {
 
-DocumentStatValues values()
+DocumentStatValues wholeSaleStatValues()
 {
     DocumentStatValues v;
     v.formName = "WholeSaleStat";
@@ -41,6 +41,6 @@ DocumentStatValues values()
 
 } // namespace
 
-TWholeSaleStat::TWholeSaleStat() : TDocumentStatWindow(values()) {}
+TWholeSaleStat::TWholeSaleStat() : TDocumentStatWindow(wholeSaleStatValues()) {}
 
 KV_REGISTER_CLASS(TWholeSaleStat)

@@ -14,7 +14,7 @@ const char* const kTables[] = {"SpList",      "SpProperty1",   "SpProperty2",  "
                                "Location",    "OrderClass",    "AdjustClass"};
 
 QPointer<TBaseData> g_baseData;
-int g_unitCount = 0;
+int g_baseDataUnitCount = 0;
 
 } // namespace
 
@@ -37,10 +37,10 @@ TBaseData* BaseData()
     return g_baseData;
 }
 
-void BaseDataUnitInitialize() { ++g_unitCount; }
+void BaseDataUnitInitialize() { ++g_baseDataUnitCount; }
 
 void BaseDataUnitFinalize()
 {
-    if (g_unitCount > 0)
-        --g_unitCount;
+    if (g_baseDataUnitCount > 0)
+        --g_baseDataUnitCount;
 }

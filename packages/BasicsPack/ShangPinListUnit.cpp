@@ -3,7 +3,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 namespace {
-int g_unitCount = 0;
+int g_shangPinListUnitCount = 0;
 }
 
 TShangPinList::TShangPinList(QWidget* owner) : kv::Form(owner)
@@ -15,12 +15,12 @@ TShangPinList::TShangPinList(QWidget* owner) : kv::Form(owner)
 
 void ShangPinListUnitInitialize()
 {
-    if (g_unitCount++ == 0)
+    if (g_shangPinListUnitCount++ == 0)
         kv::registerClass<TShangPinList>();
 }
 
 void ShangPinListUnitFinalize()
 {
-    if (g_unitCount > 0 && --g_unitCount == 0)
+    if (g_shangPinListUnitCount > 0 && --g_shangPinListUnitCount == 0)
         kv::unregisterClass(QStringLiteral("TShangPinList"), &TShangPinList::staticMetaObject);
 }

@@ -9,14 +9,14 @@ namespace kv {
 
 namespace {
 
-struct Field {
+struct AccountField {
     const char* name;
     QString AccountSet::*text; // nullptr: a port, or Password
     int size;
 };
 
 // In file order. Password (index 12) maps to nothing.
-const Field Fields[] = {
+const AccountField AccountFields[] = {
     {"servername", &AccountSet::servername, 20},
     {"database", &AccountSet::database, 20},
     {"LinkSource", &AccountSet::linkSource, 20},
@@ -38,7 +38,7 @@ const Field Fields[] = {
     {"port", nullptr, 0},
     {"b_port", nullptr, 0},
 };
-constexpr int FieldCount = int(std::size(Fields));
+constexpr int AccountFieldCount = int(std::size(AccountFields));
 constexpr int PortField = 18;
 constexpr int BPortField = 19;
 
@@ -50,7 +50,7 @@ bool portFits(int field, qint64 port) { return port <= 65535 && (port >= 1 || (f
 QString portError(int field, qint64 port)
 {
     return QStringLiteral("Field %1 holds %2, not a port (1-65535%3)")
-        .arg(QLatin1String(Fields[field].name), QString::number(port),
+        .arg(QLatin1String(AccountFields[field].name), QString::number(port),
              field == BPortField ? QStringLiteral(", or 0 for none") : QString());
 }
 
@@ -60,7 +60,7 @@ const std::vector<ColumnInfo>& dataDatColumns()
 {
     static const std::vector<ColumnInfo> columns = [] {
         std::vector<ColumnInfo> cols;
-        for (const Field& f : Fields) {
+        for (const AccountField& f : AccountFields) {
             ColumnInfo c;
             c.name = QLatin1String(f.name);
             c.type = f.size ? FieldType::String : FieldType::Int32;
@@ -74,11 +74,11 @@ const std::vector<ColumnInfo>& dataDatColumns()
 
 bool setAccountSetField(AccountSet& set, QStringView field, const QString& value)
 {
-    for (int i = 0; i < FieldCount; ++i) {
-        if (field.compare(QLatin1String(Fields[i].name), Qt::CaseInsensitive) != 0)
+    for (int i = 0; i < AccountFieldCount; ++i) {
+        if (field.compare(QLatin1String(AccountFields[i].name), Qt::CaseInsensitive) != 0)
             continue;
-        if (Fields[i].text) {
-            set.*Fields[i].text = value;
+        if (AccountFields[i].text) {
+            set.*AccountFields[i].text = value;
             return true;
         }
         if (i == PortField || i == BPortField) {
@@ -100,13 +100,13 @@ RecordSet dataDatRecordSet(const std::vector<AccountSet>& sets)
     rs.reserveRows(int(sets.size()));
     for (const AccountSet& s : sets) {
         const int r = rs.appendRow();
-        for (int i = 0; i < FieldCount; ++i) {
-            if (Fields[i].text) {
-                const QString& v = s.*Fields[i].text;
-                if (v.size() > Fields[i].size)
+        for (int i = 0; i < AccountFieldCount; ++i) {
+            if (AccountFields[i].text) {
+                const QString& v = s.*AccountFields[i].text;
+                if (v.size() > AccountFields[i].size)
                     throw EConvertError(QStringLiteral("Field %1 holds at most %2 characters: '%3'")
-                                            .arg(QLatin1String(Fields[i].name))
-                                            .arg(Fields[i].size)
+                                            .arg(QLatin1String(AccountFields[i].name))
+                                            .arg(AccountFields[i].size)
                                             .arg(v));
                 rs.setText(r, i, v);
             }
@@ -123,12 +123,12 @@ RecordSet dataDatRecordSet(const std::vector<AccountSet>& sets)
 
 std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sourceName)
 {
-    int index[FieldCount];
-    for (int i = 0; i < FieldCount; ++i) {
-        index[i] = table.indexOf(QString::fromLatin1(Fields[i].name));
+    int index[AccountFieldCount];
+    for (int i = 0; i < AccountFieldCount; ++i) {
+        index[i] = table.indexOf(QString::fromLatin1(AccountFields[i].name));
         if (index[i] < 0) {
-            const QString what =
-                QStringLiteral("Not an account-set file: field %1 is missing").arg(QLatin1String(Fields[i].name));
+            const QString what = QStringLiteral("Not an account-set file: field %1 is missing")
+                                     .arg(QLatin1String(AccountFields[i].name));
             throw EStreamError(sourceName.isEmpty() ? what : QStringLiteral("%1: %2").arg(sourceName, what));
         }
     }
@@ -140,16 +140,16 @@ std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sou
     for (const int field : {PortField, BPortField}) {
         if (table.column(index[field]).type != FieldType::Int32)
             refuse(QStringLiteral("Not an account-set file: field %1 is not a 32-bit integer")
-                       .arg(QLatin1String(Fields[field].name)));
+                       .arg(QLatin1String(AccountFields[field].name)));
     }
     std::vector<AccountSet> sets;
     for (int r = 0; r < table.rowCount(); ++r) {
         if (table.status(r) == RowStatus::Deleted)
             continue;
         AccountSet s;
-        for (int i = 0; i < FieldCount; ++i) {
-            if (Fields[i].text)
-                s.*Fields[i].text = table.textAt(r, index[i]);
+        for (int i = 0; i < AccountFieldCount; ++i) {
+            if (AccountFields[i].text)
+                s.*AccountFields[i].text = table.textAt(r, index[i]);
         }
         for (const int field : {PortField, BPortField}) {
             const qint64 port = table.isNull(r, index[field]) ? 0 : table.int64At(r, index[field]);

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "DateTimeText_p.h"
+
 namespace kv {
 
 namespace {
 
-constexpr qint64 MsPerDay = 86400000;
+using detail::MsPerDay;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 

@@ -15,6 +15,7 @@
 #include "kv/data/DateTimeText.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "DateTimeText_p.h"
 #include "RecordSet_p.h"
 
 namespace kv {
@@ -22,9 +23,9 @@ namespace kv {
 namespace {
 
 using detail::clampScale;
+using detail::MsPerDay;
 using detail::Pow10;
 
-constexpr qint64 MsPerDay = 86400000;
 constexpr qint64 EpochJulianDay = 2440588; // 1970-01-01
 
 int scaleOf(const ColumnInfo& c)

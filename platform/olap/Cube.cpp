@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <QDateTime>
 
@@ -13,8 +12,6 @@
 namespace kv {
 
 namespace {
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 bool isDataArea(CubeOrientation o) { return o == CubeOrientation::Data; }
 

@@ -14,7 +14,6 @@ namespace kv {
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr uint32_t kOut = std::numeric_limits<uint32_t>::max(); // a record the filters drop
 // Leaf matrices beyond this are not computed (the view would be unreadable anyway).
 constexpr size_t kMaxCells = size_t(1) << 25;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "kv/olap/Cube.h"
 
 namespace kv {
+
+// A number field's value for none.
+inline constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // The values one field received, one per fed record. A field in a data area at feed time keeps
 // numbers (NaN for none), any other one keeps ids into its own dictionary of texts; the other form

@@ -18,11 +18,13 @@
 #include "kv/testsupport/ModuleLibrary.h"
 #include "kv/testsupport/TestUpdateServer.h"
 
+#include "Failure_p.h"
+
 namespace kvtest {
 
 namespace {
 
-[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+using detail::fail;
 
 } // namespace
 

@@ -31,13 +31,15 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/TestUpdateServer.h"
 
+#include "Failure_p.h"
+
 namespace kvtest {
 
 namespace {
 
 constexpr int FunctionImage = 2; // the function tree's image of a function node
 
-[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+using detail::fail;
 
 // The module libraries and report templates of the build, linked into the program folder.
 void linkBuildFiles(const QString& folder)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "kv/appcore/Database.h"
+#include "kv/testsupport/DatabaseTemplates.h"
 #include "kv/tsql/Session.h"
 
 namespace kvtest {
@@ -70,7 +71,8 @@ sqlite3* build(const DatabaseContent& content)
     return db;
 }
 
-// The templates of this test program, one per content, closed at exit.
+// The templates this test program copies from, one per content, closed at exit: the build folder's
+// (kv/testsupport/DatabaseTemplates.h) where one is there, else built from the SQL and saved there.
 class Templates {
 public:
     ~Templates()
@@ -85,7 +87,7 @@ public:
         const std::string key = content.folders.join(u'\n').toStdString() + '\0' + content.sql;
         auto it = m_dbs.find(key);
         if (it == m_dbs.end())
-            it = m_dbs.emplace(key, build(content)).first;
+            it = m_dbs.emplace(key, open(content)).first;
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", it->second, "main");
         if (!backup)
             throw std::runtime_error(sqlite3_errmsg(target));
@@ -96,6 +98,29 @@ public:
     }
 
 private:
+    // The content is built by this program's own code (the schema's translation), so the program
+    // names the template.
+    static sqlite3* open(const DatabaseContent& content)
+    {
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString file = templateFile(
+            QFileInfo(program).path(), templateDigest(program, content.folders, {QString::fromStdString(content.sql)}));
+        if (QFileInfo::exists(file)) {
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+                return db;
+            sqlite3_close(db);
+        }
+        sqlite3* db = build(content);
+        try {
+            saveTemplate(db, file);
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
+        return db;
+    }
+
     std::mutex m_mutex;
     std::map<std::string, sqlite3*> m_dbs;
 };

@@ -1,6 +1,5 @@
 #include "kv/testsupport/TestServer.h"
 
-#include <map>
 #include <stdexcept>
 
 #include <signal.h>
@@ -16,7 +15,7 @@
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
-#include "kv/testsupport/TempFolders.h"
+#include "kv/testsupport/DatabaseTemplates.h"
 #include "kv/testsupport/Wait.h"
 
 #include "ServerProcess_p.h"
@@ -27,50 +26,40 @@ namespace {
 
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
-// The databases this test program's servers started with, one per content (schema folders, fixture
-// rows, demo company): the first server of a content builds it from the schema, later ones start on
-// a copy. They live in the program's own temporary folder, never in a test's.
-class DatabaseTemplates {
-public:
-    QString find(const QString& key) const
-    {
-        const auto it = m_paths.find(key);
-        return it == m_paths.end() ? QString() : it->second;
-    }
-
-    // A copy of the database at path, taken through SQLite so a running server's journal is included.
-    void keep(const QString& key, const QString& path)
-    {
-        if (!m_dir.isValid())
-            fail(QStringLiteral("cannot make a temporary folder"));
-        const QString target = m_dir.filePath(QStringLiteral("%1.db").arg(m_paths.size()));
-        sqlite3* from = nullptr;
-        sqlite3* to = nullptr;
-        int rc = sqlite3_open_v2(path.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_open(target.toUtf8().constData(), &to);
-        if (rc == SQLITE_OK) {
-            sqlite3_busy_timeout(from, 10'000);
-            sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-            rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
-            sqlite3_backup_finish(backup);
-        }
-        sqlite3_close(from);
-        sqlite3_close(to);
-        if (rc != SQLITE_DONE)
-            fail(QStringLiteral("cannot copy the database %1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
-        m_paths[key] = target;
-    }
-
-private:
-    QTemporaryDir m_dir{QDir(programTempFolder()).filePath(QStringLiteral("kv-templates-XXXXXX"))};
-    std::map<QString, QString> m_paths;
-};
-
-DatabaseTemplates& templates()
+// The template a server of that content starts on (kv/testsupport/DatabaseTemplates.h): named by the
+// server program, the schema folders, the demo company's folder where it is added, the fixture rows.
+QString templateOf(const QString& executable, QStringList folders, const QStringList& fixtureSql, bool demo)
 {
-    static DatabaseTemplates t;
-    return t;
+    if (demo) {
+        // where the server takes the demo company from
+        const QString beside = QFileInfo(executable).dir().filePath(QStringLiteral("demo"));
+        folders << (QFileInfo(beside).isDir()
+                        ? beside
+                        : QDir(TestServer::sourceFolder()).filePath(QStringLiteral("server/demo")));
+    }
+    return templateFile(
+        TestServer::binFolder(),
+        templateDigest(executable, folders,
+                       fixtureSql + QStringList{demo ? QStringLiteral("demo") : QStringLiteral("plain")}));
+}
+
+// A copy of the database at path into the template, taken through SQLite so a running server's
+// journal is included.
+void keepTemplate(const QString& path, const QString& file)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        fail(QStringLiteral("cannot open the database %1").arg(path));
+    }
+    sqlite3_busy_timeout(db, 10'000);
+    try {
+        saveTemplate(db, file);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
 }
 
 // A database without the demo company gets its operator, so every test's client can log in; the
@@ -153,10 +142,12 @@ void TestServer::start(const TestServerOptions& options)
     QStringList folders = options.schemaFolders;
     if (folders.isEmpty())
         folders << QDir(sourceFolder()).filePath(QStringLiteral("server/schema"));
-    const QString key =
-        folders.join(u'\n') + QChar(0) + fixtureSql.join(QChar(0)) + QChar(0) + (options.demo ? u'1' : u'0');
-    const QString templatePath = templates().find(key);
-    if (!templatePath.isEmpty()) {
+    const QString exe = QDir(binFolder()).filePath(options.executable);
+    if (!QFileInfo(exe).isExecutable())
+        fail(QStringLiteral("no server program %1").arg(exe));
+    const QString templatePath = templateOf(exe, folders, fixtureSql, options.demo);
+    const bool fromTemplate = QFileInfo::exists(templatePath);
+    if (fromTemplate) {
         if (!QFile::copy(templatePath, databasePath()))
             fail(QStringLiteral("cannot copy %1").arg(templatePath));
         // An existing database: the server neither loads a schema nor adds the demo company.
@@ -174,15 +165,12 @@ void TestServer::start(const TestServerOptions& options)
     }
     for (const QString& folder : folders)
         args << QStringLiteral("--schema") << folder;
-    if (options.demo && templatePath.isEmpty())
+    if (options.demo && !fromTemplate)
         args << QStringLiteral("--demo");
     if (options.logCalls)
         args << QStringLiteral("--log-calls") << logPath();
     args << options.arguments;
 
-    const QString exe = QDir(binFolder()).filePath(options.executable);
-    if (!QFileInfo(exe).isExecutable())
-        fail(QStringLiteral("no server program %1").arg(exe));
     d->executable = exe;
     if (!options.launcher.isEmpty()) {
         const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
@@ -198,8 +186,8 @@ void TestServer::start(const TestServerOptions& options)
         d->port = d->launch(exe, args);
     }
     // Listening means the new database is complete.
-    if (templatePath.isEmpty())
-        templates().keep(key, databasePath());
+    if (!fromTemplate)
+        keepTemplate(databasePath(), templatePath);
 }
 
 void TestServer::restart()

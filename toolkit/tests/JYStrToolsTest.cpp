@@ -124,8 +124,8 @@ TEST(JYStrTools, NumbersAndSerials)
 
 TEST(JYStrTools, BuildingTexts)
 {
-    EXPECT_EQ(Space(3), "   ");
-    EXPECT_EQ(Space(-1), "");
+    EXPECT_EQ(JYStrTools::Space(3), "   ");
+    EXPECT_EQ(JYStrTools::Space(-1), "");
     EXPECT_EQ(Replicate("ab", 3), "ababab");
     EXPECT_EQ(Replicate("ab", 0), "");
     EXPECT_EQ(IIF(true, std::string("a"), std::string("b")), "a");

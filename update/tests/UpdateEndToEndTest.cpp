@@ -15,15 +15,12 @@
 #include "kv/testsupport/TestUpdateServer.h"
 #include "kv/testsupport/Wait.h"
 
+#include "FileBytes.h"
 #include "UpdateRelease.h"
 
-namespace {
+using updtest::readFile;
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+namespace {
 
 // The live processes that run a program file.
 QList<qint64> processesRunning(const QString& exe)

@@ -28,20 +28,16 @@
 #include "kv/update/UpgraderUnit.h"
 #include "kv/updatecommon/CommonUnit.h"
 
+#include "FileBytes.h"
 #include "UpdateRelease.h"
 
 using kv::RemoteValue;
+using updtest::readFile;
 using updtest::ReleaseFile;
 
 namespace {
 
 const QString Title = QStringLiteral("BRISVEL DRP");
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 class UpdateRun : public ::testing::Test {
 protected:

@@ -13,23 +13,10 @@
 #include "kv/update/UpgraderUnit.h"
 #include "kv/updatecommon/CommonUnit.h"
 
-namespace {
+#include "FileBytes.h"
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using updtest::readFile;
+using updtest::writeFile;
 
 TEST(UpdateUnits, FormatDurationPadsMinutesAndSecondsToTwoPlaces)
 {

@@ -12,21 +12,12 @@
 #include "kv/testsupport/Wait.h"
 #include "kv/updatecommon/CommonUnit.h"
 
+#include "FileBytes.h"
+
+using updtest::readFile;
+using updtest::writeFile;
+
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 void makeExecutable(const QString& path)
 {

@@ -24,7 +24,7 @@ using namespace kv::excel;
 namespace {
 
 constexpr int PastOneSheet = 70000;
-const QString Filter = QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS");
+const QString PipedXlsFilter = QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS");
 
 // A list of `rows` records (code, quantity, day) or of one record of `columns` integer fields, on a
 // grid that shows every field.
@@ -185,15 +185,18 @@ TEST(SheetLimits, ExportsOfOneSheetRefuseWhatDoesNotFitBeforeWritingAnything)
         {"grid file fields", [&] { return shown([&] { gridEh(wide); }); }, xlsTooManyColumnsText()},
         {"statistics rows",
          [&] {
-             return shown([&] { ExportGridEhToExcel(tall.set, tall.grid, Filter, QStringLiteral("t"), 2, 1, {}); });
+             return shown(
+                 [&] { ExportGridEhToExcel(tall.set, tall.grid, PipedXlsFilter, QStringLiteral("t"), 2, 1, {}); });
          },
          xlsTooManyRowsText()},
         {"statistics columns",
          [&] {
-             return shown([&] { ExportGridEhToExcel(wide.set, wide.grid, Filter, QStringLiteral("t"), 2, 1, {}); });
+             return shown(
+                 [&] { ExportGridEhToExcel(wide.set, wide.grid, PipedXlsFilter, QStringLiteral("t"), 2, 1, {}); });
          },
          xlsTooManyColumnsText()},
-        {"cube rows", [&] { return shown([&] { ExportCubeToExcel(cube, Filter, QStringLiteral("t"), 2, 1, {}); }); },
+        {"cube rows",
+         [&] { return shown([&] { ExportCubeToExcel(cube, PipedXlsFilter, QStringLiteral("t"), 2, 1, {}); }); },
          xlsTooManyRowsText()},
         {"workbook columns",
          [&] {

@@ -21,7 +21,6 @@ using kv::RemoteValue;
 
 namespace {
 
-const QString ConnectionError = QStringLiteral("远程服务器连接错误！");
 const QString SplitNetworkDown = QStringLiteral("网络连接已断开,请检查网络配置！...");
 const QString SplitNotConnected = QStringLiteral("远程服务器连接错误！...");
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString ConnectionError = QStringLiteral("远程服务器连接错误！");
-
 // A server with a small code table and a document line table besides the system's schema.
 class RecordSetRoutines : public RemoteFixture {
 protected:

@@ -38,3 +38,6 @@ protected:
 };
 
 using kvtest::raisedText;
+
+// What a call raises when the server cannot be reached.
+inline const QString ConnectionError = QStringLiteral("远程服务器连接错误！");

@@ -37,7 +37,7 @@ QString entryTexts(kv::Form* form)
     return texts.join(u' ');
 }
 
-void scan(kvtest::ClientSession& session, kv::Form* form, const char* code)
+void scanIntoApplication(kvtest::ClientSession& session, kv::Form* form, const char* code)
 {
     kvtest::scanBarcode(session.dialogs(), form, s(code));
 }
@@ -128,8 +128,8 @@ TEST(AllocateAppLines, ScansTakeTheApplicantsPriceAndDiscount)
     kv::Form* form = editApplication(*session, "TAS998200002");
     kv::DataSet* l = lines(form);
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
-    scan(*session, form, "H9980102L");
-    scan(*session, form, "H9980102L");
+    scanIntoApplication(*session, form, "H9980102L");
+    scanIntoApplication(*session, form, "H9980102L");
     EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("H99801-01-M:4 300 1 1200 1200 #1001"),
                                          QStringLiteral("H99801-02-L:2 200 0.8 400 500 #1002")}));
     const QStringList before = lineTexts(l);
@@ -138,7 +138,7 @@ TEST(AllocateAppLines, ScansTakeTheApplicantsPriceAndDiscount)
           std::pair{"H9980101XL", "当前条码商品尺码代码不存在！"}, std::pair{"H9980201M", "当前商品已停用！"}}) {
         SCOPED_TRACE(code);
         session->dialogs().answer(kv::mrOk, s(refusal));
-        scan(*session, form, code);
+        scanIntoApplication(*session, form, code);
         EXPECT_EQ(session->dialogs().lastText(), s(refusal));
         EXPECT_EQ(lineTexts(l), before);
     }

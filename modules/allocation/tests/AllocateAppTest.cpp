@@ -32,10 +32,6 @@ namespace {
 
 using namespace allocsteps;
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-
-QLabel* stateLabel(kv::Form* form) { return kv::widgetByName<QLabel>(form, u"cxLabel6"); }
-
 // Answers the next customer picker with the row of that code, keeping the condition it was given.
 void pickCustomerSeen(kvtest::ClientSession& session, const QString& code, QString* condition)
 {
@@ -55,7 +51,7 @@ void chooseChannel(kvtest::ClientSession& session, kv::Form* form, const QString
     clickPicker(form, u"RZ11");
 }
 
-int counter(kvtest::TestServer& server, const char* key)
+int billCounter(kvtest::TestServer& server, const char* key)
 {
     return db(server, QStringLiteral("select BillCount from BillList where BillID = '%1'").arg(QLatin1String(key)))
         .toInt();
@@ -149,7 +145,7 @@ TEST(AllocateApp, ANewApplicationTakesItsApplicantShopAndNumber)
     EXPECT_EQ(field(form, "DM1"), QStringLiteral("000"));
     EXPECT_EQ(field(form, "Checked") + field(form, "Executed") + field(form, "Stop"), QStringLiteral("000"));
     EXPECT_EQ(field(form, "TransferType"), QStringLiteral("01"));
-    const int dealerCount = counter(server, "TA000");
+    const int dealerCount = billCounter(server, "TA000");
 
     session->dialogs().answer(kv::mrOk, s("请选择申请方。。。"));
     clickPicker(form, u"RZ14");
@@ -173,8 +169,8 @@ TEST(AllocateApp, ANewApplicationTakesItsApplicantShopAndNumber)
     EXPECT_EQ(header(form)->fieldByName("DRZK").asFloat(), 1.0);
     // The give-back under "TA" alone changes no counter.
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")), QStringList{QStringLiteral("TA|") + first});
-    EXPECT_EQ(counter(server, "TA000"), dealerCount);
-    EXPECT_EQ(counter(server, "TAS9982"), 5);
+    EXPECT_EQ(billCounter(server, "TA000"), dealerCount);
+    EXPECT_EQ(billCounter(server, "TAS9982"), 5);
 
     // Another applicant gives that number back under its own key.
     pickCustomerSeen(*session, QStringLiteral("S9981"), &condition);
@@ -182,7 +178,7 @@ TEST(AllocateApp, ANewApplicationTakesItsApplicantShopAndNumber)
     EXPECT_EQ(field(form, "DJBH"), QStringLiteral("TAS998100001"));
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")).value(1),
               QStringLiteral("TAS9982|TAS998200005"));
-    EXPECT_EQ(counter(server, "TAS9982"), 4);
+    EXPECT_EQ(billCounter(server, "TAS9982"), 4);
     pickCustomerSeen(*session, QStringLiteral("S9982"), &condition);
     clickPicker(form, u"RZ13");
     EXPECT_EQ(field(form, "DJBH"), QStringLiteral("TAS998200005"));

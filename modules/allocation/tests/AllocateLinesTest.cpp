@@ -34,7 +34,7 @@ using matrixsteps::figureCells;
 using matrixsteps::gridRows;
 using matrixsteps::typeCell;
 
-QString scan(kvtest::ClientSession& session, kv::Form* form, const char* code, bool shows = false)
+QString scanCode(kvtest::ClientSession& session, kv::Form* form, const char* code, bool shows = false)
 {
     return kvtest::scanBarcode(session.dialogs(), form, s(code), shows);
 }
@@ -167,28 +167,28 @@ TEST(AllocateLines, ScansRaiseTheVariantsLineAndAreRefusedPlainly)
         newAllocation(*session, form);
         kv::DataSet* l = lines(form);
         kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
-        scan(*session, form, "H9980101M");
-        scan(*session, form, "H9980101M");
+        scanCode(*session, form, "H9980101M");
+        scanCode(*session, form, "H9980101M");
         EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-01-M:2 300 1 600 600 #1001")});
         kv::widgetByName<QCheckBox>(form, u"Chksl")->click();
         kv::widgetByName<QSpinBox>(form, u"edtsl")->setValue(5);
-        scan(*session, form, "H9980101M");
+        scanCode(*session, form, "H9980101M");
         EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-01-M:7 300 1 2100 2100 #1001")});
         session->dialogs().answer(kv::mrOk, s("当前条码商品颜色代码不存在！"));
-        scan(*session, form, "H9980103M");
+        scanCode(*session, form, "H9980103M");
         EXPECT_EQ(session->dialogs().lastText(), s("当前条码商品颜色代码不存在！"));
         EXPECT_EQ(l->recordCount(), 1);
 
         button(form, u"btnSave")->click();
         ASSERT_EQ(header(form)->state(), kv::DataSetState::Browse);
-        scan(*session, form, "H9980101M");
+        scanCode(*session, form, "H9980101M");
         EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-01-M:7 300 1 2100 2100 #1001")});
     }
     auto session = startSession({QStringLiteral("DELETE FROM BarCode")});
     kv::Form* form = openAllocate(*session);
     newAllocation(*session, form);
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
-    EXPECT_EQ(scan(*session, form, "H9980101M", true), s("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
+    EXPECT_EQ(scanCode(*session, form, "H9980101M", true), s("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
     EXPECT_EQ(lines(form)->recordCount(), 0);
 }
 
@@ -233,7 +233,7 @@ TEST(AllocateLines, AScanMatchesItsVariantExactly)
     button(form, u"btnEdit")->click();
     ASSERT_TRUE(header(form)->isEditing());
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
-    scan(*session, form, "H9980101M");
+    scanCode(*session, form, "H9980101M");
     EXPECT_EQ(lineTexts(lines(form)), (QStringList{QStringLiteral("H99801-01-ML:2 200 0.8 400 600 #1001"),
                                                    QStringLiteral("H99801-01-M:1 300 1 300 300 #1002"),
                                                    QStringLiteral("H99802-01-M:1 200 1 200 200 #2001")}));

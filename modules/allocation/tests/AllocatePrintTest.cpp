@@ -56,7 +56,7 @@ const Window kWindows[] = {
     {"TAllocate", "TransferManagement", "商店调拨单", "THS998100001", "THS998100002"},
 };
 
-kv::Form* openWindow(kvtest::ClientSession& session, const Window& w, const char* number)
+kv::Form* openPrintWindow(kvtest::ClientSession& session, const Window& w, const char* number)
 {
     kv::Form* form = session.openForm(QString::fromLatin1(w.className));
     EXPECT_TRUE(moveTo(form, QString::fromLatin1(number))) << number;
@@ -64,7 +64,7 @@ kv::Form* openWindow(kvtest::ClientSession& session, const Window& w, const char
     return form;
 }
 
-QString counter(kvtest::TestServer& server, const Window& w, const char* number)
+QString printCounter(kvtest::TestServer& server, const Window& w, const char* number)
 {
     return db(server, QStringLiteral("select coalesce(cast(Spare8 as varchar(10)), 'NULL') from %1 where DJBH = '%2'")
                           .arg(QLatin1String(w.table), QLatin1String(number)));
@@ -106,7 +106,7 @@ TEST(AllocatePrint, PrintingCountsAndPreviewAndSetupDoNot)
             startSession({QStringLiteral("UPDATE TransferManagement SET Spare8 = NULL WHERE DJBH = 'THS998100001'")});
         kvtest::TestServer& server = session->server();
         ASSERT_TRUE(kvtest::shipReportTemplate(s(w.template_)));
-        kv::Form* form = openWindow(*session, w, w.nullCounted);
+        kv::Form* form = openPrintWindow(*session, w, w.nullCounted);
         const QString number = s(w.nullCounted);
         const QString table = QString::fromLatin1(w.table);
         const int before = kv::report::printCount();
@@ -116,7 +116,7 @@ TEST(AllocatePrint, PrintingCountsAndPreviewAndSetupDoNot)
         EXPECT_EQ(statements(server),
                   (QStringList{QStringLiteral("UPDATE %1 SET spare8=1 where djbh='%2'").arg(table, number),
                                QStringLiteral("UPDATE %1 SET spare8=spare8+1 where djbh='%2'").arg(table, number)}));
-        EXPECT_EQ(counter(server, w, w.nullCounted), QStringLiteral("2"));
+        EXPECT_EQ(printCounter(server, w, w.nullCounted), QStringLiteral("2"));
         EXPECT_EQ(field(form, "Spare8"), QStringLiteral("2"));
         EXPECT_EQ(header(form)->pendingCount(), 0);
         EXPECT_EQ(kv::report::printCount(), before + 2);
@@ -131,7 +131,7 @@ TEST(AllocatePrint, PrintingCountsAndPreviewAndSetupDoNot)
                                    [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
         button(form, u"btnPre")->click();
         EXPECT_EQ(session->dialogs().shown().last().kind, kv::DialogKind::PrintPreview);
-        EXPECT_EQ(counter(server, w, w.nullCounted), QStringLiteral("2"));
+        EXPECT_EQ(printCounter(server, w, w.nullCounted), QStringLiteral("2"));
         EXPECT_EQ(statements(server).size(), 2);
 
         QAction* setup = form->findChild<QAction*>(QStringLiteral("N3"));
@@ -152,7 +152,7 @@ TEST(AllocatePrint, PrintingCountsAndPreviewAndSetupDoNot)
         button(form, u"BtnPrint")->click();
         EXPECT_EQ(statements(server).last(),
                   QStringLiteral("UPDATE %1 SET spare8=spare8+1 where djbh='%2'").arg(table, s(w.zeroCounted)));
-        EXPECT_EQ(counter(server, w, w.zeroCounted), QStringLiteral("1"));
+        EXPECT_EQ(printCounter(server, w, w.zeroCounted), QStringLiteral("1"));
         EXPECT_EQ(kv::report::printCount(), before + 3);
     }
 }
@@ -165,11 +165,11 @@ TEST(AllocatePrint, ARefusedCountSaysSo)
     QTemporaryDir out;
     kv::report::setPrintRedirection(out.filePath(QStringLiteral("printed.pdf")));
     const auto unredirect = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
-    kv::Form* form = openWindow(*session, kWindows[0], "TAS998200002");
+    kv::Form* form = openPrintWindow(*session, kWindows[0], "TAS998200002");
     session->dialogs().answer(kv::mrOk, s("打印出错！"));
     button(form, u"BtnPrint")->click();
     EXPECT_EQ(session->dialogs().lastText(), s("打印出错！"));
-    EXPECT_EQ(counter(session->server(), kWindows[0], "TAS998200002"), QStringLiteral("0"));
+    EXPECT_EQ(printCounter(session->server(), kWindows[0], "TAS998200002"), QStringLiteral("0"));
     EXPECT_EQ(field(form, "Spare8"), QStringLiteral("0"));
 }
 
@@ -180,7 +180,7 @@ TEST(AllocatePrint, TheStandardFormatReadsBack)
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.className);
         auto session = startSession();
-        kv::Form* form = openWindow(*session, w, w.nullCounted);
+        kv::Form* form = openPrintWindow(*session, w, w.nullCounted);
         const QString path = QDir(session->folder().path()).filePath(QStringLiteral("lines.xls"));
         session->dialogs().answerFile(QString());
         form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
@@ -369,14 +369,14 @@ TEST(AllocatePrint, TheApplicationsStandardPrintCounts)
     kv::report::setPrintRedirection(out.filePath(QStringLiteral("printed.pdf")));
     const auto unredirect = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
     auto session = startSession();
-    kv::Form* form = openWindow(*session, kWindows[0], "TAS998200002");
+    kv::Form* form = openPrintWindow(*session, kWindows[0], "TAS998200002");
     const int before = kv::report::printCount();
     form->findChild<QAction*>(QStringLiteral("N4"))->trigger();
     EXPECT_EQ(kv::report::printCount(), before + 1);
     EXPECT_EQ(
         statements(session->server()),
         QStringList{QStringLiteral("UPDATE TransferManagementApp SET spare8=spare8+1 where djbh='TAS998200002'")});
-    EXPECT_EQ(counter(session->server(), kWindows[0], "TAS998200002"), QStringLiteral("1"));
-    kv::Form* allocation = openWindow(*session, kWindows[1], "THS998100001");
+    EXPECT_EQ(printCounter(session->server(), kWindows[0], "TAS998200002"), QStringLiteral("1"));
+    kv::Form* allocation = openPrintWindow(*session, kWindows[1], "THS998100001");
     EXPECT_FALSE(allocation->findChild<QAction*>(QStringLiteral("N4"))->isVisible());
 }

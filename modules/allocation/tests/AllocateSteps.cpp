@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,8 @@
 namespace allocsteps {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes)
 {
@@ -82,6 +86,8 @@ kv::DataSet* header(kv::Form* form) { return form->findChild<kv::DataSet*>(QStri
 kv::DataSet* lines(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_Delta")); }
 QString field(kv::Form* form, const char* name) { return header(form)->fieldByName(name).asString().trimmed(); }
 QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
+
+QLabel* stateLabel(kv::Form* form) { return kv::widgetByName<QLabel>(form, u"cxLabel6"); }
 QString db(kvtest::TestServer& server, const QString& sql) { return kvtest::FormSteps::column(server, sql).value(0); }
 
 void answerChoice(kv::DialogScript& dialogs, const QString& caption) { kvtest::answerChoiceType(dialogs, caption); }

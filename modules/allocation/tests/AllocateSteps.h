@@ -17,6 +17,7 @@ class TestServer;
 } // namespace kvtest
 
 class QLineEdit;
+class QLabel;
 class QToolButton;
 
 // What the shop allocation tests share: the demo company with its allocations in the list, the window,
@@ -24,6 +25,8 @@ class QToolButton;
 namespace allocsteps {
 
 QString s(const char* text);
+// Today as yyyy-MM-dd.
+QString today();
 
 // ADMIN on the demo changed by the statements (before the login, so the cache holds them), the
 // allocation module loaded.
@@ -38,6 +41,8 @@ kv::DataSet* header(kv::Form* form);
 kv::DataSet* lines(kv::Form* form);
 QString field(kv::Form* form, const char* name);
 QToolButton* button(kv::Form* form, const char16_t* name);
+// The label that shows the document's state.
+QLabel* stateLabel(kv::Form* form);
 // The first row of an SQL answer of the server's database, its cells joined by ":".
 QString db(kvtest::TestServer& server, const QString& sql);
 

@@ -35,10 +35,7 @@ namespace {
 
 using namespace allocsteps;
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 QString daysAgo(int days) { return QDate::currentDate().addDays(-days).toString(QStringLiteral("yyyy-MM-dd")); }
-
-QLabel* stateLabel(kv::Form* form) { return kv::widgetByName<QLabel>(form, u"cxLabel6"); }
 
 void answerDate(kv::DialogScript& dialogs, const QString& day = {})
 {

@@ -22,6 +22,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
+#include "TransferTestText_p.h"
+
 namespace {
 
 QStringList sorted(QStringList list)
@@ -31,8 +33,6 @@ QStringList sorted(QStringList list)
 }
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 struct PickingSession {
     explicit PickingSession(const QStringList& fixtureSql = {}) : client(adminSession(fixtureSql))

@@ -25,12 +25,11 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
+#include "TransferTestText_p.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 struct OrderSession {
     // Triggers and added rows as fixtures; changes to the demo's rows after its start, before a new login.

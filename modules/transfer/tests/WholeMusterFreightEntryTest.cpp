@@ -22,11 +22,11 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
+#include "TransferTestText_p.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // 'TODAY' stands for the day. A saved document whose product line 1150 (A26001 black S) sends to CK02, and one with
 // line 2003.

@@ -16,12 +16,11 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "TransferTestText_p.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 struct FreightSession {
     explicit FreightSession(const QStringList& fixtureSql = {}, int billCount = 30) : client(adminSession(fixtureSql))

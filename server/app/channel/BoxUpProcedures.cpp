@@ -25,7 +25,7 @@ constexpr std::pair<const char*, const char*> kBoxedDocuments[] = {
     {"WholeSalePeihuoList", "WholeSalePeihuoListMX"},
 };
 
-std::string utf8(const QString& sql) { return sql.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // The line table of "<header>/<lines>" as the schema spells it; refuses a pair it does not know.
 QString boxedLines(sqlite3* db, const QString& pair)

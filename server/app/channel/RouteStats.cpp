@@ -81,16 +81,17 @@ void answerGrouped(tsql::ProcedureCall& call, const std::vector<Column>& columns
         call.sink->statementRows(st.get(), hints);
 }
 
-struct Kind {
+struct ReportKind {
     const char* suffix;
     char shape; // 'D' detail, 'S' summary, 'C' class
     bool colour;
     bool size;
 };
 
-const Kind kKinds[] = {{"All", 'D', true, true},    {"G1", 'D', true, false},       {"G2", 'D', false, true},
-                       {"Null", 'D', false, false}, {"SumAll", 'S', true, true},    {"SumG1", 'S', true, false},
-                       {"SumG2", 'S', false, true}, {"SumNull", 'S', false, false}, {"FLNull", 'C', false, false}};
+const ReportKind kReportKinds[] = {
+    {"All", 'D', true, true},    {"G1", 'D', true, false},       {"G2", 'D', false, true},
+    {"Null", 'D', false, false}, {"SumAll", 'S', true, true},    {"SumG1", 'S', true, false},
+    {"SumG2", 'S', false, true}, {"SumNull", 'S', false, false}, {"FLNull", 'C', false, false}};
 
 const char* const kPrefixes[] = {"RouteList", "RouteOrder", "RouteNotice"};
 
@@ -108,7 +109,7 @@ QStringList headerColumns(Family family)
             QStringLiteral("DJGL"),      QStringLiteral("ZDR"),     QStringLiteral("ZDRQ")};
 }
 
-void routeStat(tsql::ProcedureCall& call, Family family, const Kind& kind, const QString& procedure)
+void routeStat(tsql::ProcedureCall& call, Family family, const ReportKind& kind, const QString& procedure)
 {
     const QString from = filteredRows(familyView(family, procedure, procedureArg(call, 0)), procedureArg(call, 1));
     std::vector<Column> columns;
@@ -167,7 +168,7 @@ void routeListStat(tsql::ProcedureCall& call)
 {
     const QString procedure = QStringLiteral("st_RouteStat");
     const QString kind = procedureArg(call, 2).trimmed();
-    for (const Kind& k : kKinds)
+    for (const ReportKind& k : kReportKinds)
         if (kind.compare(QLatin1String(kPrefixes[0]) + QLatin1String(k.suffix), Qt::CaseInsensitive) == 0) {
             routeStat(call, Family::Delivery, k, procedure);
             return;
@@ -292,7 +293,7 @@ struct Registrars {
     Registrars()
     {
         for (const Family family : {Family::Request, Family::Notice})
-            for (const Kind& k : kKinds) {
+            for (const ReportKind& k : kReportKinds) {
                 const QString name = QLatin1String(kPrefixes[int(family)]) + QLatin1String(k.suffix);
                 kinds.emplace_back(name, [family, &k](tsql::ProcedureCall& call) {
                     routeStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));

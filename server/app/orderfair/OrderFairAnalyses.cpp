@@ -18,8 +18,7 @@ namespace {
 
 using appbase::procedureArg;
 using appbase::Statement;
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // The codes of a "('A','B') " list, each as a bound-free SQL literal with its quotes doubled; empty
 // when the list names none.

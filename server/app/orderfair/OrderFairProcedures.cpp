@@ -20,7 +20,7 @@ using appbase::StatementRefused;
 
 constexpr const char* kToday = "date('now', 'localtime') || ' 00:00:00'";
 
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // The fair's flag, or nullopt when there is no such fair.
 std::optional<bool> fairFlag(sqlite3* db, const QString& fair, const char* flag)

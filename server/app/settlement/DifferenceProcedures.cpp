@@ -17,8 +17,7 @@ namespace {
 
 using appbase::procedureArg;
 using appbase::Statement;
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // The two families of difference bills, as the schema spells them.
 constexpr std::pair<const char*, const char*> kDifferences[] = {

@@ -31,7 +31,7 @@ constexpr SettlementTable kTables[] = {
     {"JINHUOJIESUANLIST", "JinhuoJiesuanList", "JinhuoJiesuanListMX", "SELECT DJBH, WEXEJE FROM vw_purchase_nofinish"},
 };
 
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // Amounts are compared in cents, as the columns keep them.
 qint64 cents(double amount) { return qRound64(amount * 100.0); }

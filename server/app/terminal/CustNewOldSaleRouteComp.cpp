@@ -31,7 +31,7 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 
-const char kProcedure[] = "st_CustNewOldSaleRouteComp";
+const char kCustNewOldSaleRouteComp[] = "st_CustNewOldSaleRouteComp";
 
 struct Mall {
     QString area;
@@ -58,12 +58,10 @@ std::map<QString, std::pair<double, double>> sales(sqlite3* db, const QString& c
     return sums;
 }
 
-double ratio(double a, double b) { return b == 0 ? 0 : a / b; }
-
 void custNewOldSaleRouteComp(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
-    const QString procedure = QLatin1String(kProcedure);
+    const QString procedure = QLatin1String(kCustNewOldSaleRouteComp);
     const QString end = appbase::dayOf(db, procedure, procedureArg(call, 5));
     const bool split = procedureArg(call, 6) == u"2";
     QString price;
@@ -204,8 +202,8 @@ void custNewOldSaleRouteComp(tsql::ProcedureCall& call)
         call.sink->recordSetRows(rs);
 }
 
-const tsql::ProcedureRegistrar registrar(QLatin1String(kProcedure), tsql::ProcedureAccess::Reads,
-                                         custNewOldSaleRouteComp);
+const tsql::ProcedureRegistrar custNewOldSaleRouteCompRegistrar(QLatin1String(kCustNewOldSaleRouteComp),
+                                                                tsql::ProcedureAccess::Reads, custNewOldSaleRouteComp);
 
 } // namespace
 

@@ -17,14 +17,14 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "TerminalSql_p.h"
+
 namespace appterminal {
 
 namespace {
 
 using appbase::procedureArg;
 using appbase::Statement;
-
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
 void makeLevels(sqlite3* db)
 {

@@ -126,8 +126,6 @@ std::map<QString, Block> blockSums(sqlite3* db, const QString& condition)
     return sums;
 }
 
-double ratio(double a, double b) { return b == 0 ? 0 : a / b; }
-
 // exec st_CustAvePriceComp period 1 + "/" + area list, product 1 + period 1, period 2, product 2 +
 // period 2, mode + "/" + malls, mall scope, party scope: per mall four blocks (period 1 all goods and
 // product choice 1, period 2 all goods and product choice 2) of pieces, amount, average price,

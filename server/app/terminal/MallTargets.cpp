@@ -30,7 +30,7 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 
-const char kProcedure[] = "st_SaleIndexCompRote";
+const char kSaleIndexCompRote[] = "st_SaleIndexCompRote";
 const char* const kMonths[12] = {"JanSaleIndex", "FebSaleIndex", "MarSaleIndex", "AprSaleIndex",
                                  "MaySaleIndex", "JunSaleIndex", "JulSaleIndex", "AugSaleIndex",
                                  "SepSaleINdex", "OctSaleIndex", "NovSaleIndex", "DecSaleIndex"};
@@ -85,7 +85,6 @@ std::map<QString, std::vector<double>> targets(sqlite3* db, const QString& year,
     return rows;
 }
 
-double ratio(double a, double b) { return b == 0 ? 0 : a / b; }
 double sumTo(const std::vector<double>& months, int month)
 {
     double s = 0;
@@ -98,7 +97,7 @@ double sumTo(const std::vector<double>& months, int month)
 void saleIndexCompRote(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
-    const QString procedure = QLatin1String(kProcedure);
+    const QString procedure = QLatin1String(kSaleIndexCompRote);
     const QDate chosen = QDate::fromString(appbase::dayOf(db, procedure, procedureArg(call, 3)), Qt::ISODate);
     bool ok = false;
     const int year = procedureArg(call, 0).trimmed().toInt(&ok);
@@ -202,7 +201,8 @@ void saleIndexCompRote(tsql::ProcedureCall& call)
         call.sink->recordSetRows(rs);
 }
 
-const tsql::ProcedureRegistrar registrar(QLatin1String(kProcedure), tsql::ProcedureAccess::Reads, saleIndexCompRote);
+const tsql::ProcedureRegistrar saleIndexCompRoteRegistrar(QLatin1String(kSaleIndexCompRote),
+                                                          tsql::ProcedureAccess::Reads, saleIndexCompRote);
 
 } // namespace
 

@@ -31,12 +31,10 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 
-const char kProcedure[] = "st_saleRoteComp";
+const char kSaleRoteComp[] = "st_saleRoteComp";
 
 // The warehouse groups a movement or a stock figure counts in.
 enum Group { MainArea = 1, OtherArea = 2, MainWarehouse = 4, Direct = 8 };
-
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
 QStringList codes(sqlite3* db, const QString& tsqlSelect)
 {
@@ -133,7 +131,7 @@ void requireTable(sqlite3* db)
 {
     Statement st(db, "SELECT 1 FROM sqlite_temp_master WHERE name = 'Temp_jxc001' COLLATE NOCASE");
     if (!st.step())
-        throw kv::Exception(QStringLiteral("%1: step 'a' has not run").arg(QLatin1String(kProcedure)));
+        throw kv::Exception(QStringLiteral("%1: step 'a' has not run").arg(QLatin1String(kSaleRoteComp)));
 }
 
 // Step 'a': a row per product and colour in stock anywhere at the end day, with its stock over all
@@ -299,7 +297,7 @@ void priceStep(sqlite3* db, const QString& number, const QString& end)
 void saleRoteComp(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
-    const QString procedure = QLatin1String(kProcedure);
+    const QString procedure = QLatin1String(kSaleRoteComp);
     const bool pending = procedureArg(call, 0) == u"0";
     QString start = appbase::dayOf(db, procedure, procedureArg(call, 1));
     QString end = appbase::dayOf(db, procedure, procedureArg(call, 2));
@@ -327,7 +325,8 @@ void saleRoteComp(tsql::ProcedureCall& call)
     throw kv::Exception(QStringLiteral("%1: no step %2").arg(procedure, step));
 }
 
-const tsql::ProcedureRegistrar registrar(QLatin1String(kProcedure), tsql::ProcedureAccess::Reads, saleRoteComp);
+const tsql::ProcedureRegistrar saleRoteCompRegistrar(QLatin1String(kSaleRoteComp), tsql::ProcedureAccess::Reads,
+                                                     saleRoteComp);
 
 } // namespace
 

@@ -18,6 +18,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "TerminalSql_p.h"
+
 namespace appterminal {
 
 namespace {
@@ -27,8 +29,6 @@ using appbase::Statement;
 
 const char* const kMethod = "ProductStockChangeCompList";
 const char* const kNoEnd = "9999-12-31";
-
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
 // A day sent as "yyyy-mm-dd", empty for no bound; a text that is no date fails.
 QString boundDay(sqlite3* db, const QString& text)

@@ -372,8 +372,6 @@ struct SizeKindRegistrars {
 
 const SizeKindRegistrars sizeKindRegistrars;
 
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
-
 // exec st_SellStoreComp kind, end day, condition + "/" + run key, restriction: per shop warehouse and
 // variant the quantity sold in the condition's period (xssl; kind 1 with the returns against it) and
 // the book of the warehouse at the end day (kcsl). The restriction (" and CKDM in (...) and  ProductID

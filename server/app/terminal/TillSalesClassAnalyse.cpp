@@ -16,14 +16,14 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "TerminalSql_p.h"
+
 namespace appterminal {
 
 namespace {
 
 using appbase::procedureArg;
 using appbase::Statement;
-
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
 // exec st_TillSalesDataAnalyse start, end, product condition (" and  ProductID ..."), shop condition
 // (" and DM1 ..."), '' (not read), mode ("1" head office, "2" own shops).

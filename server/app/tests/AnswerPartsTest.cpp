@@ -15,11 +15,13 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
 
+#include "AppServerTestSupport.h"
+
 using kv::RemoteValue;
 
 namespace {
 
-RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
+using appservertest::t;
 
 // The server's fixture items and T_Many: 100,000 rows of about 200 bytes, many parts' worth, a column
 // NULL now and then.

@@ -22,14 +22,15 @@
 #include "kv/testsupport/Raised.h"
 #include "kv/testsupport/TestServer.h"
 
+#include "AppServerTestSupport.h"
+
 using kv::RemoteValue;
 namespace wire = kv::wire;
 
 namespace {
 
-RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
-
-QString fixtureSchema() { return QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema"); }
+using appservertest::fixtureSchema;
+using appservertest::t;
 
 class AppServerTest : public ::testing::Test {
 protected:

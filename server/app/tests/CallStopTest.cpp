@@ -25,22 +25,14 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
 
+#include "AppServerTestSupport.h"
+
 using kv::RemoteValue;
 
 namespace {
 
-RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
-
-QString fixtureSchema() { return QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema"); }
-
-kvtest::TestServerOptions fixture(const QStringList& arguments = {})
-{
-    kvtest::TestServerOptions o;
-    o.executable = "appserver_test";
-    o.schemaFolders = {fixtureSchema()};
-    o.arguments = arguments;
-    return o;
-}
+using appservertest::fixture;
+using appservertest::t;
 
 // Rows without end in practice: the fixture's two items joined with themselves forty times over.
 QString runaway()

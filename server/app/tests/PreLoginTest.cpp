@@ -21,24 +21,20 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
 
+#include "AppServerTestSupport.h"
+
 using kv::RemoteValue;
 namespace wire = kv::wire;
 
 namespace {
+
+using appservertest::fixture;
 
 #ifdef KV_SANITIZED
 constexpr qint64 BigCallMs = 30'000;
 #else
 constexpr qint64 BigCallMs = 10'000;
 #endif
-
-kvtest::TestServerOptions fixture()
-{
-    kvtest::TestServerOptions o;
-    o.executable = "appserver_test";
-    o.schemaFolders = {QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema")};
-    return o;
-}
 
 // The accepted identity's hello, then the start of a call of several MiB that never comes whole.
 QByteArray helloAndBigCallBegun()

@@ -39,7 +39,7 @@ using appbase::StatementRefused;
 
 const QString kProcedure = QStringLiteral("St_WholeMusFrAutoShowInOutStor");
 
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 double numberArg(const QString& text, const char* what)
 {

@@ -13,15 +13,14 @@
 #include "kv/appcore/RecordSetAnswer.h"
 #include "kv/appstock/StockBook.h"
 
+#include "TransferSql_p.h"
+
 namespace apptransfer {
 
 namespace {
 
 using appbase::Statement;
-
-constexpr const char* kToday = "strftime('%Y-%m-%d 00:00:00', 'now', 'localtime')";
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 struct Shortage {
     QString outStore;

@@ -22,8 +22,7 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 using appbase::StatementRefused;
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // EXEC st_GetDeltaSub number, '', '', mode: '3' the picking list's variants with their plan SL, the
 // picked Psl (the sum of the document's lines of the variant) and ispick; '1' and '2' the lines summed

@@ -11,15 +11,14 @@
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/data/RecordSetStream.h"
 
+#include "TransferSql_p.h"
+
 namespace apptransfer {
 
 namespace {
 
 using appbase::Statement;
-
-constexpr const char* kToday = "strftime('%Y-%m-%d 00:00:00', 'now', 'localtime')";
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 // ApplyUpdateMrpData(change packet, table, eight key texts): the packet's pending rows applied to
 // the table by the named keys (empty texts dropped), all or nothing.

@@ -62,8 +62,6 @@ LedgerKind parseKind(const QString& text)
     return kind;
 }
 
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
-
 // The journal rows (and the pending ones) up to the end under the client's condition, into
 // temp.stk_ledger.
 void collectRows(sqlite3* db, const QString& end, const QString& condition, bool pending)

@@ -28,8 +28,6 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
-
 QString previousDay(sqlite3* db, const QString& day)
 {
     Statement st(db, "SELECT date(?1, '-1 day')");
@@ -83,9 +81,9 @@ void keepMatching(sqlite3* db, const QString& table, const QString& condition)
 }
 
 // The rows of a figure set per warehouse and variant, before the client's condition.
-using Figures = std::map<std::pair<QString, appstock::Variant>, std::vector<double>>;
+using PivotFigures = std::map<std::pair<QString, appstock::Variant>, std::vector<double>>;
 
-void addFigure(Figures& rows, const QString& warehouse, const appstock::VariantSums& sums, size_t column,
+void addFigure(PivotFigures& rows, const QString& warehouse, const appstock::VariantSums& sums, size_t column,
                size_t columns)
 {
     for (const auto& [variant, q] : sums) {
@@ -96,7 +94,7 @@ void addFigure(Figures& rows, const QString& warehouse, const appstock::VariantS
 }
 
 // temp.stk_pivot: the figure rows (F1..Fn) under the client's condition on CKDM and ProductID.
-void stageFigures(sqlite3* db, const Figures& rows, size_t columns, const QString& condition)
+void stageFigures(sqlite3* db, const PivotFigures& rows, size_t columns, const QString& condition)
 {
     run(db, QStringLiteral("DROP TABLE IF EXISTS temp.stk_pivot"));
     QStringList figures;
@@ -181,7 +179,7 @@ void stockAtDate(tsql::ProcedureCall& call, const QString& procedure)
     const QString unit = priceColumn(db, procedure, procedureArg(call, 2));
     const QString standard = priceColumn(db, procedure, procedureArg(call, 3));
     const appstock::BookDate by = bookDateOf(procedure, procedureArg(call, 4));
-    Figures rows;
+    PivotFigures rows;
     for (const QString& w : warehouses(db))
         addFigure(rows, w, appstock::book(db, appstock::StockScope{w, {}, {}}, day, by), 0, 1);
     stageFigures(db, rows, 1, procedureArg(call, 1));
@@ -207,7 +205,7 @@ void usableAtDate(tsql::ProcedureCall& call, const QString& procedure)
     sqlite3* db = call.session.db();
     const QString day = appbase::dayOf(db, procedure, procedureArg(call, 0));
     const QString price = priceColumn(db, procedure, procedureArg(call, 2));
-    Figures rows;
+    PivotFigures rows;
     for (const QString& w : warehouses(db)) {
         const appstock::StockScope scope{w, {}, {}};
         addFigure(rows, w, appstock::book(db, scope, day), 0, 5);
@@ -252,7 +250,7 @@ const char* const kWorkColumns = "LXMC TEXT, jzlx TEXT, CKDM TEXT COLLATE KV, CK
 void bookRows(sqlite3* db, const QString& table, const QString& day, appstock::BookDate by, bool transit,
               const QString& condition, const QString& standard, const QString& unit, const char* kindName)
 {
-    Figures rows;
+    PivotFigures rows;
     for (const QString& w : warehouses(db)) {
         const appstock::StockScope scope{w, {}, {}};
         addFigure(rows, w, appstock::book(db, scope, day, by), 0, 2);

@@ -30,8 +30,6 @@ constexpr int kSizePositions = appbase::SizePositions;
 
 enum class Figure { Book, Usable };
 
-void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
-
 // Every warehouse's figure per variant at the day into temp.stk_stat, then only the rows the client's condition
 // ("1=1 and CKDM in (...) and ProductID in (...)") lets through.
 void collectStock(sqlite3* db, Figure figure, const QString& day, const QString& condition)

@@ -26,7 +26,7 @@ using appbase::Statement;
 
 bool fits(const QString& condition) { return condition.trimmed().isEmpty() || appbase::staysInWhere(condition); }
 
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+using appbase::utf8;
 
 } // namespace
 

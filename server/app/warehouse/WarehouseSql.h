@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "kv/appbase/SqlHelpers.h"
+
 struct sqlite3;
 
 namespace appwarehouse {
@@ -18,5 +20,8 @@ QString productPriceColumn(sqlite3* db, const QString& procedure, const QString&
 
 // A client's T-SQL condition text as the database's SQL, without a closing semicolon.
 QString translatedSql(const QString& tsqlText);
+
+// Runs a statement of the database's SQL.
+inline void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
 } // namespace appwarehouse

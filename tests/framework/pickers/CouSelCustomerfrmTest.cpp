@@ -21,7 +21,7 @@ using pickertest::pressCheckMark;
 using pickertest::searchFor;
 using pickertest::sentSql;
 
-const QString Base =
+const QString CouSelBase =
     QStringLiteral("Select CustomerID,CustomerName,QDDM,LBDM,QYDM,SXDM,DefCK,DefStock FROM CustomerList "
                    "where IsNull(Stop,'1')<>'0'");
 
@@ -41,7 +41,7 @@ TEST(CouSelCustomerfrm, OffersCustomersInUseBesidesTheExcludedOnes)
     auto session = pickertest::session();
     auto picker = std::make_unique<TCouSelCustomerfrm>();
     picker->ExcludedCodes = QStringLiteral("'S01',");
-    const QString base = Base + QStringLiteral(" and CustomerID not in ('S01')");
+    const QString base = CouSelBase + QStringLiteral(" and CustomerID not in ('S01')");
     const QStringList ofTheChannels =
         inUse(*session, QStringLiteral("CustomerID <> 'S01' and QDDM in (select QDDM from Route)"));
     ASSERT_TRUE(ofTheChannels.contains(u"B01"));

@@ -27,7 +27,7 @@ const QString Admin = QStringLiteral("Select * FROM CustomerList where    1=1");
 const QString U001Scope = QStringLiteral("CustomerID IN ( SELECT DISTINCT JXSDM AS ITEM FROM StorageList sl WHERE "
                                          "sl.storageID IN (SELECT ckdm FROM UserListMX  WHERE ULDM='U001'))");
 const QString Ordered = QStringLiteral(" ORDER BY customerid");
-const QString ModeMulti = QStringLiteral("经销商多选");
+const QString CustomerModeMulti = QStringLiteral("经销商多选");
 
 TEST(CustomerSel, ListsTheCustomersOfTheOperatorsScopeOnOpening)
 {
@@ -70,7 +70,7 @@ TEST(CustomerSel, TreeSearchAndPropertyModeSendTheirStatements)
 {
     auto session = pickertest::session();
     auto picker = std::make_unique<TCustomerSel>();
-    picker->SelectMode = ModeMulti;
+    picker->SelectMode = CustomerModeMulti;
     picker->ExtraCondition = QStringLiteral(" AND SXDM in ('3','4')");
     const QString base = Admin + picker->ExtraCondition;
     // The shops and agents, and those of the channel 华东代理, as the database holds them.
@@ -162,7 +162,8 @@ TEST(CustomerSel, MultipleChoiceNamesTheDefaultReceivingWarehouses)
         SCOPED_TRACE(c.what);
         auto session = pickertest::session(QString::fromLatin1(c.op));
         auto picker = std::make_unique<TCustomerSel>();
-        pickertest::expectMultipleChoice<TCustomerSel>(*session, *picker, ModeMulti, c.tick, c.condition, c.caption);
+        pickertest::expectMultipleChoice<TCustomerSel>(*session, *picker, CustomerModeMulti, c.tick, c.condition,
+                                                       c.caption);
     }
 }
 
@@ -170,7 +171,7 @@ TEST(CustomerSel, OkWithoutATickAsksForAShop)
 {
     auto session = pickertest::session();
     auto picker = std::make_unique<TCustomerSel>();
-    picker->SelectMode = ModeMulti;
+    picker->SelectMode = CustomerModeMulti;
     session->dialogs().answer(kv::mrOk, QStringLiteral("请选择商店!!!"));
     const kv::ModalResult result = pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
         kv::clickButton(&dlg, u"RzBitBtn2");

@@ -18,9 +18,10 @@ using pickertest::column;
 using pickertest::doubleClickRow;
 using pickertest::pressCheckMark;
 
-const QString kBase = QStringLiteral("select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,"
-                                     "SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,"
-                                     "SpProperty9,CostPrice from SpList where stop<>1 ");
+const QString kProductBase =
+    QStringLiteral("select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,"
+                   "SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,"
+                   "SpProperty9,CostPrice from SpList where stop<>1 ");
 
 TEST(ProductSel, ListsNothingOnShowThenQueriesTheTreeAndTheSearch)
 {
@@ -39,14 +40,15 @@ TEST(ProductSel, ListsNothingOnShowThenQueriesTheTreeAndTheSearch)
         EXPECT_EQ(p.edtsp->text(), QStringLiteral("A26"));
         EXPECT_EQ(p.TextCondition, QStringLiteral("  and  ProductID like 'A26%'"));
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" and   ProductID like 'A26%'"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kProductBase + QStringLiteral(" and   ProductID like 'A26%'"));
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "A26002"}));
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("spsx1")), (QStringList{"上衣", "上衣"}));
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), (QStringList{"0", "0"}));
 
         p.RadioButton2->click();
         pickertest::searchFor(p, QStringLiteral("男'式"));
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" and   ProductName like '男''式%'"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(),
+                  kProductBase + QStringLiteral(" and   ProductName like '男''式%'"));
         EXPECT_FALSE(p.Temp->isActive()); // the server found none
         p.edtsp->clear();
         p.RadioButton1->click();
@@ -56,10 +58,11 @@ TEST(ProductSel, ListsNothingOnShowThenQueriesTheTreeAndTheSearch)
         pressCheckMark(p, QStringLiteral("02-裤装"));
         pressCheckMark(p, QStringLiteral("M-男"));
         EXPECT_EQ(pickertest::sentSql(*session).last(),
-                  kBase + QStringLiteral("  and  SpProperty1 in ('01','02')  and  SpProperty4 in ('M')"));
+                  kProductBase + QStringLiteral("  and  SpProperty1 in ('01','02')  and  SpProperty4 in ('M')"));
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001"}));
         pressCheckMark(p, QStringLiteral("性别"));
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral("  and  SpProperty1 in ('01','02')"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(),
+                  kProductBase + QStringLiteral("  and  SpProperty1 in ('01','02')"));
         p.RzBitBtn3->click();
     });
     EXPECT_EQ(result, kv::mrCancel);
@@ -147,7 +150,8 @@ TEST(ProductSel, MultipleChoiceConditionsAndCaptions)
             c.condition, c.caption);
     }
     // The property-mode statement: the code lists after the connective.
-    EXPECT_TRUE(pickertest::sentSql(*session).contains(kBase + QStringLiteral("  and    SpProperty1 in ('02')")));
+    EXPECT_TRUE(
+        pickertest::sentSql(*session).contains(kProductBase + QStringLiteral("  and    SpProperty1 in ('02')")));
 }
 
 TEST(ProductSel, SeveralCategoriesCollectProductsOfTwoFiltersInOneList)

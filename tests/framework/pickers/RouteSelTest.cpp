@@ -17,14 +17,14 @@ using pickertest::column;
 using pickertest::doubleClickRow;
 using pickertest::pressCheckMark;
 
-const QString kBase = QStringLiteral("select QDDM,QDMC,LBDM,QYDM,SJQD FROM ROUTE   ");
+const QString kRouteBase = QStringLiteral("select QDDM,QDMC,LBDM,QYDM,SJQD FROM ROUTE   ");
 
 TEST(RouteSel, ListsEveryChannelOnShowAndFiltersByTreeAndSearch)
 {
     auto session = pickertest::session();
     TRouteSel picker;
     pickertest::run<TRouteSel>(*session, picker, [&](TRouteSel& p) {
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase);
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kRouteBase);
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDDM")), (QStringList{"01", "0101", "0102"}));
         EXPECT_EQ(pickertest::listValues(p, QStringLiteral("SJMC")), (QStringList{"", "总部渠道", "总部渠道"}));
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("LBMC")), (QStringList{"直营渠道", "直营渠道", "代理渠道"}));
@@ -38,22 +38,22 @@ TEST(RouteSel, ListsEveryChannelOnShowAndFiltersByTreeAndSearch)
         EXPECT_EQ(pickertest::sentSql(*session).size(), asked);
 
         pressCheckMark(p, QStringLiteral("01-总部渠道"));
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" where   SJQD in ('01')"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kRouteBase + QStringLiteral(" where   SJQD in ('01')"));
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDDM")), (QStringList{"0101", "0102"}));
         pressCheckMark(p, QStringLiteral("01-总部渠道"));
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase);
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kRouteBase);
         pressCheckMark(p, QStringLiteral("上级渠道")); // the whole group limits nothing
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase);
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kRouteBase);
         EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDDM")).size(), 3);
 
         pickertest::typeSearch(p, QStringLiteral("010'"));
         EXPECT_EQ(p.TextCondition, QStringLiteral("  and QDDM like '010%'"));
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" where  QDDM like '010%'"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kRouteBase + QStringLiteral(" where  QDDM like '010%'"));
         p.edtsp->setText(QStringLiteral("华'东"));
         p.RadioButton2->click();
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" where  QDMC like '华''东%'"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kRouteBase + QStringLiteral(" where  QDMC like '华''东%'"));
         p.RzBitBtn3->click();
     });
 }

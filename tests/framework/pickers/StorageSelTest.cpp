@@ -19,7 +19,7 @@ using pickertest::column;
 using pickertest::doubleClickRow;
 using pickertest::pressCheckMark;
 
-const QString kBase = QStringLiteral(
+const QString kStorageBase = QStringLiteral(
     "select storageID,storageName,QDDM,QYDM,LBDM,XZDM,zk FROM  storageList where IsNull(Stop,'1')<>'0' and xz='1' ");
 const QString kU001Scope = QStringLiteral(" and storageID in (Select CKDM From UserListMX Where ULDM='U001')  ");
 
@@ -54,13 +54,13 @@ TEST(StorageSel, ListsTheWarehousesInUseWithinTheOperatorsScope)
         picker.ExtraCondition = QStringLiteral(" and xzdm<>5");
         pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
             EXPECT_EQ(p.ScopeCondition, c.scope + QStringLiteral(" and xzdm<>5"));
-            EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + p.ScopeCondition);
+            EXPECT_EQ(pickertest::sentSql(*session).last(), kStorageBase + p.ScopeCondition);
             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), listed);
 
             pickertest::typeSearch(p, QStringLiteral("CK0'2"));
             p.RzBitBtn1->click();
             EXPECT_EQ(pickertest::sentSql(*session).last(),
-                      kBase + p.ScopeCondition + QStringLiteral("  and  StorageID  like 'CK02%'"));
+                      kStorageBase + p.ScopeCondition + QStringLiteral("  and  StorageID  like 'CK02%'"));
             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), QStringList{"CK02"});
             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDMC")), QStringList{"华东直营"});
             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("XZMC")), QStringList{"专卖店"});
@@ -68,7 +68,7 @@ TEST(StorageSel, ListsTheWarehousesInUseWithinTheOperatorsScope)
             p.RadioButton2->click();
             pickertest::searchFor(p, QStringLiteral("上海'"));
             EXPECT_EQ(pickertest::sentSql(*session).last(),
-                      kBase + p.ScopeCondition + QStringLiteral("  and  StorageName like '上海''%'"));
+                      kStorageBase + p.ScopeCondition + QStringLiteral("  and  StorageName like '上海''%'"));
             p.RzBitBtn3->click();
         });
         EXPECT_TRUE(picker.ExtraCondition.isEmpty());

@@ -19,8 +19,9 @@ using pickertest::pressCheckMark;
 using pickertest::searchFor;
 using pickertest::sentSql;
 
-const QString Base = QStringLiteral("select SupplierID,SupplierName,LBDM,SXDM,QDDM,QYDM,JGXZ,ZK FROM SupplierList");
-const QString ModeMulti = QStringLiteral("厂商多选");
+const QString SupplierBase =
+    QStringLiteral("select SupplierID,SupplierName,LBDM,SXDM,QDDM,QYDM,JGXZ,ZK FROM SupplierList");
+const QString SupplierModeMulti = QStringLiteral("厂商多选");
 
 QStringList ids(TSupplierSel& dlg) { return column(dlg.DBGridEh1, QStringLiteral("SupplierID")); }
 
@@ -28,35 +29,35 @@ TEST(SupplierSel, TreeSearchAndPropertyModeSendTheirStatements)
 {
     auto session = pickertest::session();
     auto picker = std::make_unique<TSupplierSel>();
-    picker->SelectMode = ModeMulti;
+    picker->SelectMode = SupplierModeMulti;
     pickertest::run<TSupplierSel>(*session, *picker, [&](TSupplierSel& dlg) {
         const qsizetype before = sentSql(*session).size();
         EXPECT_TRUE(ids(dlg).isEmpty()) << "nothing is listed on opening";
 
         // "查询" with nothing lists every supplier.
         kv::clickButton(&dlg, u"RzBitBtn1");
-        EXPECT_EQ(sentSql(*session).mid(before), QStringList{Base});
+        EXPECT_EQ(sentSql(*session).mid(before), QStringList{SupplierBase});
         EXPECT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09", "G10", "TG01", "YF01"}));
         EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("LBMC")).first(), QStringLiteral("成衣供应商"));
 
         // A whole root lists everything; a value narrows.
         pressCheckMark(dlg, QStringLiteral("渠道"));
-        EXPECT_EQ(sentSql(*session).last(), Base);
+        EXPECT_EQ(sentSql(*session).last(), SupplierBase);
         pressCheckMark(dlg, QStringLiteral("渠道"));
         pressCheckMark(dlg, QStringLiteral("0102-华东代理"));
-        EXPECT_EQ(sentSql(*session).last(), Base + QStringLiteral(" where   QDDM in ('0102')"));
+        EXPECT_EQ(sentSql(*session).last(), SupplierBase + QStringLiteral(" where   QDDM in ('0102')"));
         EXPECT_EQ(ids(dlg), (QStringList{"G03", "G09"}));
 
         // A pasted name keeps its apostrophe, doubled.
         kv::clickButton(&dlg, u"RadioButton2");
         searchFor(dlg, QStringLiteral("O'N"));
         EXPECT_EQ(sentSql(*session).last(),
-                  Base + QStringLiteral(" where   QDDM in ('0102')  and  SupplierName like 'O''N%'"));
+                  SupplierBase + QStringLiteral(" where   QDDM in ('0102')  and  SupplierName like 'O''N%'"));
         EXPECT_EQ(ids(dlg), QStringList{"G09"});
 
         // Property mode drops the search.
         kv::clickButton(&dlg, u"RadioButton4");
-        EXPECT_EQ(sentSql(*session).last(), Base + QStringLiteral(" where   QDDM in ('0102')"));
+        EXPECT_EQ(sentSql(*session).last(), SupplierBase + QStringLiteral(" where   QDDM in ('0102')"));
         EXPECT_FALSE(kv::widgetByName(&dlg, u"GroupBox1")->isEnabled());
         kv::clickButton(&dlg, u"RzBitBtn2");
     });
@@ -113,7 +114,8 @@ TEST(SupplierSel, MultipleChoiceResults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto picker = std::make_unique<TSupplierSel>();
-        pickertest::expectMultipleChoice<TSupplierSel>(*session, *picker, ModeMulti, c.tick, c.condition, c.caption);
+        pickertest::expectMultipleChoice<TSupplierSel>(*session, *picker, SupplierModeMulti, c.tick, c.condition,
+                                                       c.caption);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PartnerFormSteps_p.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -72,12 +74,6 @@ QStringList refusingTriggers()
 QStringList codes(kvtest::TestServer& server, const CodeList& list)
 {
     return column(server, QStringLiteral("select %1 from %2 order by %1").arg(u8(list.codeField), u8(list.table)));
-}
-
-void closeForm(kv::Form* form)
-{
-    kv::clickButton(form, u"btnClose");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A taken code, a code the server refuses, then a code with a quote saved and deleted again.

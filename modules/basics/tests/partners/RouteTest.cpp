@@ -17,6 +17,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 
+#include "PartnerFormSteps_p.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -113,12 +115,6 @@ QString currentCode(kv::Form* form)
 {
     auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
     return grid->currentRow() < 0 ? QString() : grid->cellText(grid->currentRow(), 0);
-}
-
-void closeForm(kv::Form* form)
-{
-    kv::clickButton(form, u"btnClose");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Three channels beside the demo's 01, 0101 and 0102 (all of area 01): parent, area, class.

@@ -19,8 +19,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // A source document kind RS of every revocable state, and a switch that makes the server refuse to
 // take back a state: while RefuseRevocation holds a flag's name, revoking that flag is refused.
 QStringList sourceDocuments()
@@ -42,8 +40,8 @@ QStringList sourceDocuments()
         "('RS0004', '2026-03-02 00:00:00', '', 'CK02', '1', '', NULL, '1', '1', '', NULL, '1', '1', '1', '1');")};
 }
 
-struct Session : FormSession {
-    Session() : FormSession(adminSession(sourceDocuments()), QStringLiteral("TBillClearApply")) {}
+struct BillClearSession : FormSession {
+    BillClearSession() : FormSession(adminSession(sourceDocuments()), QStringLiteral("TBillClearApply")) {}
     QStringList rows(const QString& sql) { return column(client.server(), sql); }
     // The state codes of the revocation calls so far, each with its table and number.
     QStringList revocations()
@@ -78,7 +76,7 @@ const QString SourceFlags = QStringLiteral(
 
 TEST(BillClearApply, CheckingRevokesTheMarkedStatesStillSetInTheirOrderAndClearsThemOnTheServer)
 {
-    Session s;
+    BillClearSession s;
     EXPECT_EQ(s.form->caption(), QStringLiteral("单据状态撤销"));
     s.enter("RS0001", {1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(kv::editText(s.form, u"edYWMC"), QStringLiteral("测试通知单"));
@@ -108,7 +106,7 @@ TEST(BillClearApply, CheckingRevokesTheMarkedStatesStillSetInTheirOrderAndClears
 // them and leaves its booking.
 TEST(BillClearApply, RevokingTheStopOfABookedDocumentDeletesItsReversalRows)
 {
-    Session s;
+    BillClearSession s;
     CallUpDateTableSTR(QStringLiteral("UPDATE StorageAdjList SET Stop='1', Stoper='系统管理员', "
                                       "StopTime='2026-02-20 00:00:00' WHERE DJBH='SA0002'"),
                        QStringLiteral("0"));
@@ -131,7 +129,7 @@ TEST(BillClearApply, RevokingTheStopOfABookedDocumentDeletesItsReversalRows)
 // and a second check revokes the rest.
 TEST(BillClearApply, ARefusedStateStopsTheRunAndTheRevocationCanBeCheckedAgain)
 {
-    Session s;
+    BillClearSession s;
     CallUpDateTableSTR(QStringLiteral("INSERT INTO RefuseRevocation (Flag) VALUES ('Send')"), QStringLiteral("0"));
     s.enter("RS0004", {1, 2, 3, 4, 5, 6, 7});
     kv::clickButton(s.form, u"btnSave");
@@ -164,7 +162,7 @@ TEST(BillClearApply, TheSaveRefusesAnUnknownKindNoStateAMissingSourceAClosedMont
         {"RS0002", {1}, {"撤销单据单据日期不在当前会计月历之内,不能保存！！"}},
         {"RS0003", {1}, {"撤销单据单据日期2026-02-05必须大于仓库CK01的盈亏日期2026-03-31！"}},
     };
-    Session s;
+    BillClearSession s;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         s.enter(c.source, c.boxes);
@@ -182,7 +180,7 @@ TEST(BillClearApply, TheSaveRefusesAnUnknownKindNoStateAMissingSourceAClosedMont
 
 TEST(BillClearApply, DeletingAnUncheckedRevocationRemovesItsLineAndHeaderWithOneText)
 {
-    Session s;
+    BillClearSession s;
     s.enter("RS0001", {1});
     kv::clickButton(s.form, u"btnSave");
     ASSERT_EQ(s.rows(QStringLiteral("select count(*) from BillClearApplyMX")), QStringList{u8("1")});

@@ -19,10 +19,8 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // The server refuses the code "99" and the deletion of the home currency RMB, which is in use.
-QStringList refusals()
+QStringList currencyRefusals()
 {
     return {QStringLiteral("CREATE TRIGGER refuse_99 BEFORE INSERT ON M_CurrencyType WHEN new.CurrencyTypeCode = '99' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
@@ -44,8 +42,8 @@ void fill(kv::Form* form, const char* code, const char* name, const char* rate)
     type(form, u"RZ4", u8(rate));
 }
 
-struct Session : FormSession {
-    explicit Session(const kvtest::ClientSessionOptions& options)
+struct CurrencySession : FormSession {
+    explicit CurrencySession(const kvtest::ClientSessionOptions& options)
         : FormSession(options, QStringLiteral("TCurrencyClass"))
     {
     }
@@ -66,7 +64,7 @@ TEST(CurrencyClass, ARowMissingAFieldOrTakingACodeOrNameIsRefusedBeforeAnythingI
         {"USD", "欧元", "7.8", "类别代号重复,请重新输入！"},
         {"EUR", "美元", "7.8", "类别名称重复,请重新输入！"},
     };
-    Session s(adminSession());
+    CurrencySession s(adminSession());
     EXPECT_EQ(s.form->caption(), QStringLiteral("货币类别维护"));
     const QStringList before = currencies(s.client);
     for (const Case& c : cases) {
@@ -85,7 +83,7 @@ TEST(CurrencyClass, ARowMissingAFieldOrTakingACodeOrNameIsRefusedBeforeAnythingI
 
 TEST(CurrencyClass, TheHomeCurrencyMarkMovesToTheSavedRowAndAnUnmarkedSaveTouchesOnlyItsRow)
 {
-    Session s(adminSession(refusals()));
+    CurrencySession s(adminSession(currencyRefusals()));
     EXPECT_EQ(currencies(s.client), (QStringList{u8("HKD:False"), u8("RMB:True"), u8("USD:False")}));
 
     kv::clickButton(s.form, u"btnNew");
@@ -114,7 +112,7 @@ TEST(CurrencyClass, TheHomeCurrencyMarkMovesToTheSavedRowAndAnUnmarkedSaveTouche
 
 TEST(CurrencyClass, DeleteSendsTheCodeQuotedAndACurrencyInUseStays)
 {
-    Session s(adminSession(refusals()));
+    CurrencySession s(adminSession(currencyRefusals()));
     kv::clickButton(s.form, u"btnrefresh");
     kv::clickButton(s.form, u"btnNew");
     fill(s.form, "E'R", "欧元", "7.8");
@@ -139,7 +137,7 @@ TEST(CurrencyClass, DeleteSendsTheCodeQuotedAndACurrencyInUseStays)
 TEST(CurrencyClass, TheExportButtonWritesTheListAndTheButtonsFollowTheMenuItemsRow)
 {
     {
-        Session s(adminSession());
+        CurrencySession s(adminSession());
         const QString path = kv::programFile(u"货币类别.xls");
         QFile::remove(path);
         kv::clickButton(s.form, u"ToolButton1");
@@ -151,7 +149,7 @@ TEST(CurrencyClass, TheExportButtonWritesTheListAndTheButtonsFollowTheMenuItemsR
         EXPECT_TRUE(enabled(s.form, u"btnDelete"));
     }
     // The shop operator's group holds no row of menu item 00245.
-    Session s(shopOperator({QStringLiteral("999-999-999")}));
+    CurrencySession s(shopOperator({QStringLiteral("999-999-999")}));
     EXPECT_FALSE(enabled(s.form, u"btnNew"));
     EXPECT_FALSE(enabled(s.form, u"btnDelete"));
     EXPECT_FALSE(enabled(s.form, u"ToolButton1"));

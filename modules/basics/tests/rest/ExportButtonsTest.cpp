@@ -12,6 +12,8 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "FormSession.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -31,8 +33,6 @@ const Export Exports[] = {
     {"TArea", 1, "区域列表", "select QYDM from Area order by QYDM", "区域代码"},
     {"TStorage", -1, "仓库", "select StorageID from StorageList", "仓库代码"},
 };
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 TEST(ExportButtons, TheListOfTheWindowGoesToAWorkbookOfItsTitle)
 {

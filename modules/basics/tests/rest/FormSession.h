@@ -8,6 +8,9 @@ namespace kv {
 class Form;
 }
 
+// A text of the tests' UTF-8 source.
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
 // One window of the module library opened on a fresh demo server; closed and freed at the end.
 struct FormSession {
     FormSession(const kvtest::ClientSessionOptions& options, const QString& className);

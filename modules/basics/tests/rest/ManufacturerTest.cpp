@@ -23,8 +23,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 void choose(kv::Form* form, QStringView name, const QString& text)
 {
     auto* combo = kv::widgetByName<kv::DBLookupCombo>(form, name);
@@ -62,8 +60,8 @@ void pickChannel(kvtest::ClientSession& session, kv::Form* form, const QString& 
     kv::widgetByName<kv::ButtonEdit>(form, u"RZB1")->button()->click();
 }
 
-struct Session : FormSession {
-    Session() : FormSession(adminSession(), QStringLiteral("TManufacturer")) {}
+struct ManufacturerSession : FormSession {
+    ManufacturerSession() : FormSession(adminSession(), QStringLiteral("TManufacturer")) {}
     QStringList suppliers()
     {
         return column(client.server(),
@@ -89,7 +87,7 @@ TEST(Manufacturer, ASupplierNeedsAChannelAPriceAndADiscountAndAFreeCodeAndName)
         {"G04", "华南面料行", "0101", "进价一", "1", "厂商名称重复,请重新输入！"},
         {"G04", "新厂", "0101", "进价二", "0", nullptr}, // no area and no class needed
     };
-    Session s;
+    ManufacturerSession s;
     EXPECT_EQ(s.form->caption(), QStringLiteral("厂商维护"));
     const QStringList before = s.suppliers();
     for (const Case& c : cases) {
@@ -120,7 +118,7 @@ TEST(Manufacturer, ASupplierNeedsAChannelAPriceAndADiscountAndAFreeCodeAndName)
 
 TEST(Manufacturer, TheChannelChooserOffersTheSuppliersOwnChannelAsChosenAndTheDiscountStaysInRange)
 {
-    Session s;
+    ManufacturerSession s;
     s.selectCode(QStringLiteral("G01"));
     kv::clickButton(s.form, u"btnEdit");
     QStringList chosen;
@@ -155,7 +153,7 @@ TEST(Manufacturer, TheChannelChooserOffersTheSuppliersOwnChannelAsChosenAndTheDi
 
 TEST(Manufacturer, TheFindPanelJoinsItsConditionsAndDeleteSendsTheCodeQuoted)
 {
-    Session s;
+    ManufacturerSession s;
     kv::clickButton(s.form, u"btnLocate");
     kv::widgetByName<QCheckBox>(s.form, u"CheckBox5")->setChecked(true);
     kv::setEditText(s.form, u"Edit2", QStringLiteral("厂"));

@@ -26,10 +26,8 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // The server refuses the code "99" and the deletion of server "02".
-QStringList refusals()
+QStringList updateServerRefusals()
 {
     return {QStringLiteral("CREATE TRIGGER refuse_99 BEFORE INSERT ON UpdateServerList WHEN new.SXDM = '99' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
@@ -52,8 +50,8 @@ void whenLoaded(QWidget* dlg, const std::function<void(QWidget*)>& step)
     poll->start(10);
 }
 
-struct Session : FormSession {
-    explicit Session(const kvtest::ClientSessionOptions& options)
+struct UpdateServerSession : FormSession {
+    explicit UpdateServerSession(const kvtest::ClientSessionOptions& options)
         : FormSession(options, QStringLiteral("TUpdateServer"))
     {
     }
@@ -87,7 +85,7 @@ TEST(UpdateServer, ABlankFieldOrATakenCodeOrNameIsRefusedBeforeAnythingIsSent)
         {"01", "华北", "10.0.0.1", "211", "服务器代码重复,请重新输入！"},
         {"03", "华南更新服务器", "10.0.0.1", "211", "服务器名称重复,请重新输入！"},
     };
-    Session s(adminSession());
+    UpdateServerSession s(adminSession());
     EXPECT_EQ(s.form->caption(), QStringLiteral("更新服务器管理"));
     const QStringList before = s.servers();
     for (const Case& c : cases) {
@@ -106,7 +104,7 @@ TEST(UpdateServer, ABlankFieldOrATakenCodeOrNameIsRefusedBeforeAnythingIsSent)
 // Letters typed into the find's text turn upper case, and the find asks for them so.
 TEST(UpdateServer, TheFindUpperCasesItsInput)
 {
-    Session s(adminSession({QStringLiteral(
+    UpdateServerSession s(adminSession({QStringLiteral(
         "INSERT INTO UpdateServerList (SXDM, ServerName, IP, Port) VALUES ('AB1', '华北更新服务器', '10.1.1.1', '211');")}));
     kv::clickButton(s.form, u"btnLocate");
     kv::widgetByName<QComboBox>(s.form, u"cxComboBox1")->setCurrentIndex(0);
@@ -123,7 +121,7 @@ TEST(UpdateServer, TheFindUpperCasesItsInput)
 
 TEST(UpdateServer, TheEditorsTakeOnlyAnAddressAndAPortAndTheServerSavesFindsAndDeletes)
 {
-    Session s(adminSession(refusals()));
+    UpdateServerSession s(adminSession(updateServerRefusals()));
     kv::clickButton(s.form, u"btnNew");
     type(s.form, u"RZ1", QStringLiteral("0'3"));
     type(s.form, u"RZ2", QStringLiteral("华北更新服务器"));
@@ -176,7 +174,7 @@ TEST(UpdateServer, TheEditorsTakeOnlyAnAddressAndAPortAndTheServerSavesFindsAndD
 
 TEST(UpdateServer, AnOperatorSeesOnlyTheButtonsOfTheItemsHeld)
 {
-    Session s(shopOperator({QStringLiteral("105-007-001"), QStringLiteral("105-007-002")}));
+    UpdateServerSession s(shopOperator({QStringLiteral("105-007-001"), QStringLiteral("105-007-002")}));
     QStringList shown;
     for (QToolButton* button : kv::widgetByName<kv::ToolBar>(s.form, u"ToolBar1")->buttons())
         if (!button->isHidden())

@@ -25,6 +25,7 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
+using channelstats::direct;
 using channelstats::s;
 using channelstats::startSession;
 
@@ -61,11 +62,6 @@ public:
         return -1;
     }
 };
-
-double direct(kvtest::ClientSession& session, const QString& sql)
-{
-    return column(session.server(), sql).value(0).toDouble();
-}
 
 } // namespace
 

@@ -38,6 +38,7 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
+using channelstats::direct;
 using channelstats::s;
 using channelstats::startSession;
 
@@ -77,11 +78,6 @@ void serverSql(kvtest::ClientSession& session, const char* sql)
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
     sqlite3_free(error);
     sqlite3_close(db);
-}
-
-double direct(kvtest::ClientSession& session, const QString& sql)
-{
-    return column(session.server(), sql).value(0).toDouble();
 }
 
 } // namespace

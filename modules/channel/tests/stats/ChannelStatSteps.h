@@ -71,4 +71,10 @@ public:
     kv::Form* form = nullptr;
 };
 
+// The first value of a direct query of the server's database, as a number.
+inline double direct(kvtest::ClientSession& session, const QString& sql)
+{
+    return kvtest::FormSteps::column(session.server(), sql).value(0).toDouble();
+}
+
 } // namespace channelstats

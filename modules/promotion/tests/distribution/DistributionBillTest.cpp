@@ -28,8 +28,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // Three more checked schemes, and a distribution bill FS09001 of the schemes A, B and C with a
 // namesake of B in another bill.
 const QString Schemes = QStringLiteral(

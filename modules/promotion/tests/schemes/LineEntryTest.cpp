@@ -18,8 +18,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 struct EntrySession : PromotionForm {
     EntrySession() : PromotionForm(adminSession(), QStringLiteral("TFA_ProListFrm")) {}
 

@@ -22,8 +22,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 const QString Checking = QStringLiteral("当前正在进行单据审核操作，请确认是否继续！");
 const QString AlreadyChecked = QStringLiteral("该单据已审核，操作取消！");
 

@@ -23,8 +23,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 struct PackageSession : PromotionForm {
     explicit PackageSession(const QStringList& fixtureSql = {})
         : PromotionForm(adminSession(fixtureSql), QStringLiteral("TSetRegular"))

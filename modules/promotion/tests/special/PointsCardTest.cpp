@@ -17,8 +17,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 const QString Checking = QStringLiteral("当前正在进行单据审核操作，请确认是否继续！");
 
 struct PointsSession : PromotionForm {

@@ -22,8 +22,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 struct ExcelSession : PromotionForm {
     explicit ExcelSession(const QStringList& fixtureSql = {})
         : PromotionForm(adminSession(fixtureSql), QStringLiteral("TSDTMSPList"))

@@ -22,8 +22,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 const QString Today = QDate::currentDate().toString(Qt::ISODate);
 
 struct PriceBillSession : PromotionForm {

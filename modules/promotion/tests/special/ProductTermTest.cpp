@@ -21,8 +21,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // The price bill with a new bill on a discount scheme, its product code button at hand.
 struct ProductTermSession : PromotionForm {
     ProductTermSession() : PromotionForm(adminSession(), QStringLiteral("TSDTMSPList"))

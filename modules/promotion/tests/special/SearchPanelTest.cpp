@@ -18,8 +18,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 void tickBox(kv::Form* form, QStringView name)
 {
     auto* box = kv::widgetByName<QCheckBox>(form, name);

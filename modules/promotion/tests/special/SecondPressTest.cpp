@@ -20,8 +20,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 void selectRow(kv::Form* form, const char* field, const char* value)
 {
     clickRow(form, u"DBGridEh1", QString::fromLatin1(field), QString::fromUtf8(value));

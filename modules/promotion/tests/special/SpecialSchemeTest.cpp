@@ -19,8 +19,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 struct SettingsSession : PromotionForm {
     explicit SettingsSession(const QStringList& fixtureSql = {})
         : PromotionForm(adminSession(fixtureSql), QStringLiteral("TSDTMScheme"))

@@ -20,8 +20,6 @@ namespace {
 
 using namespace kvtest::FormSteps;
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 const QString AlreadyChecked = QStringLiteral("该单据已审核，操作取消！");
 
 struct SchemeSession : PromotionForm {

@@ -12,6 +12,9 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+// A text of the tests' UTF-8 source.
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
 // One window of the promotion module opened on a fresh demo server; closed at the end, whatever it
 // still asks then answered Yes.
 struct PromotionForm {

@@ -9,9 +9,11 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PurchaseSteps.h"
+
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using purchasesteps::s;
 
 QStringList labels(QWidget* window)
 {

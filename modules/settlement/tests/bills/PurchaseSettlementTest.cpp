@@ -12,13 +12,12 @@
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "../SettlementTestText_p.h"
 #include "SettlementForm.h"
 
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 struct PurchaseSession : SettlementForm {
     PurchaseSession() : SettlementForm(adminSession(), QStringLiteral("TStockBalance")) {}

@@ -21,13 +21,12 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "../SettlementTestText_p.h"
 #include "SettlementForm.h"
 
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 struct SalesSession : SettlementForm {
     explicit SalesSession(const kvtest::ClientSessionOptions& options = adminSession())

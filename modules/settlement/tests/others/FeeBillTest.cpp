@@ -8,13 +8,12 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "../SettlementTestText_p.h"
 #include "SettlementForm.h"
 
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 struct FeeSession : SettlementForm {
     FeeSession() : SettlementForm(adminSession(), QStringLiteral("TOtherSubjectsFeeList")) {}

@@ -5,13 +5,12 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "../SettlementTestText_p.h"
 #include "SettlementForm.h"
 
 namespace {
 
 using namespace kvtest::FormSteps;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 TEST(SettlementWays, EmptyFlagsShowUntickedAndAreStoredAsZeroOnce)
 {

@@ -11,6 +11,10 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
 
+#include "ServerTestSupport.h"
+
+using baseservertest::demo;
+using baseservertest::kColours;
 using kvtest::query;
 using kvtest::TestServer;
 using kvtest::TestServerOptions;
@@ -28,16 +32,6 @@ QStringList column(const kv::RecordSet& rs, int col)
         out << rs.textAt(r, col).trimmed();
     return out;
 }
-
-TestServerOptions demo(bool logCalls = false)
-{
-    TestServerOptions options;
-    options.demo = true;
-    options.logCalls = logCalls;
-    return options;
-}
-
-const QString kColours = QStringLiteral("select GGDM, GGMC from Guige1 order by GGDM");
 
 // The calls of a client's work: a SELECT of the digests, an UPDATE, a save of a new row and a DROP.
 struct Work {

@@ -9,6 +9,10 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/TestServer.h"
 
+#include "ServerTestSupport.h"
+
+using baseservertest::demo;
+using baseservertest::kColours;
 using kvtest::query;
 using kvtest::TestServer;
 using kvtest::TestServerOptions;
@@ -55,15 +59,6 @@ QStringList columnTexts(const kv::RecordSet& rs, const QString& name)
         out << (col >= 0 ? rs.textAt(r, col).trimmed() : QStringLiteral("<missing>"));
     return out;
 }
-
-TestServerOptions demo()
-{
-    TestServerOptions options;
-    options.demo = true;
-    return options;
-}
-
-const QString kColours = QStringLiteral("select GGDM, GGMC from Guige1 order by GGDM");
 
 } // namespace
 

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ChannelTestSupport.h"
 #include "StockTestSupport.h"
 
 using namespace stocktest;
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using channeltest::s;
 
 QStringList columnNames(const kv::RecordSet& rs)
 {

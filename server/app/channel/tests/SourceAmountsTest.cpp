@@ -5,13 +5,14 @@
 
 #include "kv/testsupport/Print.h"
 
+#include "ChannelTestSupport.h"
 #include "StockTestSupport.h"
 
 using namespace stocktest;
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using channeltest::s;
 
 // A source kind and the kind made from it; byWay when both keep a business way on their lines.
 struct Chain {

@@ -1,11 +1,14 @@
 #pragma once
-// The answers' column names and a column's sum, for the statistics kinds' tests.
+// The kinds' name endings, the answers' column names and a column's sum, for the statistics kinds' tests.
 
 #include <QStringList>
 
 #include "kv/data/RecordSet.h"
 
 namespace docstatstest {
+
+// The endings of the statistics kinds' names.
+inline const char* const kEndings[] = {"All", "G1", "G2", "Null", "SumAll", "SumG1", "SumG2", "SumNull", "FLNull"};
 
 inline QStringList columnNames(const kv::RecordSet& rs)
 {

@@ -4,19 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "DocStatsTestSupport.h"
 #include "StockTestSupport.h"
 
 using namespace stocktest;
+using docstatstest::columnNames;
 
 namespace {
-
-QStringList columnNames(const kv::RecordSet& rs)
-{
-    QStringList names;
-    for (int i = 0; i < rs.columnCount(); ++i)
-        names << rs.column(i).name;
-    return names;
-}
 
 const QStringList kLineColumns{"DJBH",  "DJRQ",  "CheckTime", "Checker", "AccTime", "Accepter", "YJWG",
                                "DJGL",  "ZDR",   "ZDRQ",      "QDDM",    "QDMC",    "DM1",      "DM1MC",

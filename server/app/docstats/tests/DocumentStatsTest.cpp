@@ -9,12 +9,7 @@
 using namespace stocktest;
 using docstatstest::columnNames;
 using docstatstest::columnSum;
-
-namespace {
-
-const char* const kEndings[] = {"All", "G1", "G2", "Null", "SumAll", "SumG1", "SumG2", "SumNull", "FLNull"};
-
-} // namespace
+using docstatstest::kEndings;
 
 // Every kind of every family over each of its views (padded as the forms send them): the detail
 // columns up to DM1, the named colour and size of the wholesale levels 6 and 7, and the class level.

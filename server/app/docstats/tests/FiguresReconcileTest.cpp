@@ -16,6 +16,7 @@
 
 using namespace stocktest;
 using docstatstest::columnNames;
+using docstatstest::kEndings;
 
 namespace {
 
@@ -243,8 +244,6 @@ void reconcile(kv::RemoteConnection& c, const Case& k)
     }
     EXPECT_GT(checked, 0) << "no price column in " << k.name.toStdString();
 }
-
-const char* const kEndings[] = {"All", "G1", "G2", "Null", "SumAll", "SumG1", "SumG2", "SumNull", "FLNull"};
 
 QStringList triple(const char* all, const char* documents, const char* returns)
 {

@@ -54,7 +54,7 @@ struct JournalDatabase : kvtest::TestDatabase {
     }
 };
 
-const appstock::Variant kA{QStringLiteral("A26001"), QStringLiteral("01"), QStringLiteral("S")};
+const appstock::Variant kJournalVariant{QStringLiteral("A26001"), QStringLiteral("01"), QStringLiteral("S")};
 const QString kDay = QStringLiteral("2026-02-20");
 
 } // namespace
@@ -70,8 +70,8 @@ TEST(StockPlan, TheReadersSeekTheJournalByWarehouseAndDateAndReadTheIndexAlone)
         std::vector<std::string> plans;
     };
     const appstock::StockScope warehouse{QStringLiteral("CK01"), {}, {}};
-    const appstock::StockScope product{QStringLiteral("CK01"), kA.productId, {}};
-    const appstock::StockScope variant{QStringLiteral("CK01"), {}, kA};
+    const appstock::StockScope product{QStringLiteral("CK01"), kJournalVariant.productId, {}};
+    const appstock::StockScope variant{QStringLiteral("CK01"), {}, kJournalVariant};
     const std::vector<Case> cases = {
         {"book of a warehouse", false, [&](sqlite3* db) { appstock::book(db, warehouse, kDay); }, {upTo}},
         {"book of a product", false, [&](sqlite3* db) { appstock::plainBook(db, product, kDay); }, {upTo}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ private:
 };
 
 void executeSql(sqlite3* db, std::string_view sql);
+
+// A text as the UTF-8 bytes SQLite reads.
+inline std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // One write transaction: BEGIN IMMEDIATE when none is open, a savepoint inside an open one.
 // Rolled back unless commit() is called. The outermost one takes its write turn (tsql::WriteTurn).
