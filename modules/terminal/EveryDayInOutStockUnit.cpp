@@ -53,10 +53,9 @@ StatWindowValues windowValues()
                 QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()},
                {name(kProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), true, QString(), QString(), false, QString()}};
-    // The end date starts at the server's day, the start at the first of its month: a blank date box
-    // takes no typed date.
+    // Both dates open blank; the start (not typed) follows the end to the first of its month.
     c.dates = {{name(kFrom), QStringLiteral("日期"), QString(), false, true, true},
-               {name(kTo), QStringLiteral("至"), QString(), false, true, false}};
+               {name(kTo), QStringLiteral("至"), QString(), false, true, true}};
     c.choices = {{name(kPrice),
                   QStringLiteral("标准价"),
                   {QStringLiteral("售价1"), QStringLiteral("售价2"), QStringLiteral("售价3"), QStringLiteral("售价4")},
