@@ -26,6 +26,7 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DateEdit.h"
 
 namespace {
 
@@ -108,16 +109,13 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         line->addWidget(w);
     };
     for (const StatDateBox& v : values.dates) {
-        auto* e = new QDateEdit(this);
+        // a box that may be blank shows its lowest date as no date
+        QDateEdit* e = v.mayBeBlank ? new kv::DateEdit(this) : new QDateEdit(this);
         e->setObjectName(v.name);
         e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         e->setCalendarPopup(true);
-        if (v.mayBeBlank) {
-            // the lowest date stands for no date
-            e->setMinimumDate(QDate(1900, 1, 1));
-            e->setSpecialValueText(QStringLiteral(" "));
+        if (v.mayBeBlank)
             e->installEventFilter(this);
-        }
         d->dates.append(e);
         place(v.caption, e);
         if (v.buttons)

@@ -1,5 +1,7 @@
 #include "FairAnalysisShared.h"
 
+#include <vector>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,10 +9,12 @@
 #include <QLineEdit>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
 
 #include "CustomerSel1Unit.h"
 
@@ -101,6 +105,24 @@ void pickParties(QComboBox* fair, kv::ButtonEdit* box, const QString& extra, con
 QString quotedParties(const kv::ButtonEdit* box, const QString& list)
 {
     return quotedSql(box->text().trimmed().isEmpty() ? QString() : list.trimmed());
+}
+
+void showTitles(kv::DataGrid& grid, kv::DataSet& set)
+{
+    if (set.isActive())
+        return;
+    std::vector<kv::ColumnInfo> columns;
+    QStringList names;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QString name = grid.column(c).fieldName;
+        if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive))
+            continue;
+        names << name;
+        kv::ColumnInfo info;
+        info.name = name;
+        columns.push_back(info);
+    }
+    set.open(kv::RecordSet(columns));
 }
 
 } // namespace fairanalysis

@@ -8,7 +8,9 @@ class QWidget;
 
 namespace kv {
 class ButtonEdit;
-}
+class DataGrid;
+class DataSet;
+} // namespace kv
 
 // What the order-fair analyses share: the fair combos (name shown, code kept) and their preset.
 namespace fairanalysis {
@@ -30,5 +32,9 @@ void pickParties(QComboBox* fair, kv::ButtonEdit* box, const QString& extra, con
 // The kept list as the procedures take it: quoted (its quotes doubled) when the box holds text, ''
 // otherwise.
 QString quotedParties(const kv::ButtonEdit* box, const QString& list);
+
+// Before the first query: the grid's set, when closed, opens empty with a column for each of the
+// grid's fields, so that the grid shows its titles.
+void showTitles(kv::DataGrid& grid, kv::DataSet& set);
 
 } // namespace fairanalysis

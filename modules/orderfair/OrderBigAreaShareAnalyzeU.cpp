@@ -61,6 +61,63 @@ bool nonZero(const QString& cell, double& value)
     return ok && value != 0.0;
 }
 
+struct Shop {
+    QString code, name, kind;
+};
+
+// The grid cleared to its three header rows and the body rows: the product captions over the three
+// rows, each class over its four columns, each shop's class, code and name.
+void layOut(kv::MergedCellGrid& grid, const QStringList& kindNames, const QVector<Shop>& shopList, int bodyRows)
+{
+    const int kinds = static_cast<int>(kindNames.size());
+    const int shops = static_cast<int>(shopList.size());
+    const int columns = kProductColumns + 4 * kinds + shops;
+    const int firstShop = kProductColumns + 4 * kinds;
+    grid.clear();
+    grid.setRowCount(0);
+    grid.setColumnCount(columns);
+    grid.setRowCount(kHeaderRows + bodyRows);
+    grid.setFixedRows(kHeaderRows);
+    grid.setFixedColumns(3);
+    grid.setRowHeight(0, 30);
+    grid.setRowHeight(1, 30);
+    grid.setRowHeight(2, 40);
+    for (int c = 0; c < kProductColumns; ++c) {
+        grid.setCell(0, c, QString::fromUtf8(kProductCaptions[c]));
+        grid.mergeCells(0, c, kHeaderRows, 1);
+        grid.setColumnWidth(c, kProductWidths[c]);
+    }
+    for (int k = 0; k < kinds; ++k) {
+        const int first = kProductColumns + 4 * k;
+        grid.setCell(0, first, kindNames[k]);
+        grid.mergeCells(0, first, 1, 4);
+        for (int j = 0; j < 4; ++j) {
+            grid.setCell(1, first + j, QString::fromUtf8(kKindCaptions[j]));
+            grid.mergeCells(1, first + j, 2, 1);
+            grid.setColumnWidth(first + j, 40);
+        }
+    }
+    for (int j = 0; j < shops; ++j) {
+        const int c = firstShop + j;
+        grid.setCell(0, c, shopList[j].kind);
+        grid.setCell(1, c, shopList[j].code);
+        grid.setCell(2, c, shopList[j].name);
+        grid.setColumnWidth(c, 50);
+    }
+    // The class name over its shops' columns.
+    for (int j = 0; j < shops;) {
+        int k = j;
+        while (k < shops && shopList[k].kind == shopList[j].kind)
+            ++k;
+        grid.mergeCells(0, firstShop + j, 1, k - j);
+        j = k;
+    }
+    for (int c = 0; c < columns; ++c) {
+        const bool right = c == 3 || c >= 6;
+        grid.setColumnAlignment(c, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
 } // namespace
 
 TOrderBigAreaShareAnalyze::TOrderBigAreaShareAnalyze() : TStatWindow(areaShareWindowValues())
@@ -76,6 +133,7 @@ TOrderBigAreaShareAnalyze::TOrderBigAreaShareAnalyze() : TStatWindow(areaShareWi
     TotalGrid = new kv::MergedCellGrid(QStringLiteral("TotalGrid"), this);
     TotalGrid->setFixedHeight(28);
     Grid->setTotalGrid(TotalGrid);
+    layOut(*Grid, {}, {}, 0);
     body->addWidget(Grid, 1);
     body->addWidget(TotalGrid);
     N1 = addMenuItem("N1", "收缩", [this] { Grid->collapseAll(); });
@@ -174,9 +232,6 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
     for (kinds.first(); !kinds.eof(); kinds.next())
         kindNames << text(kinds, "ABCName");
     m_kinds = static_cast<int>(kindNames.size());
-    struct Shop {
-        QString code, name, kind;
-    };
     QVector<Shop> shopList;
     for (shops.first(); !shops.eof(); shops.next())
         shopList.push_back({text(shops, "Customerid"), text(shops, "CustomerName"), text(shops, "ABCName")});
@@ -191,49 +246,7 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
         }
     const int columns = kProductColumns + 4 * m_kinds + m_shops;
     const int firstShop = kProductColumns + 4 * m_kinds;
-    Grid->clear();
-    Grid->setRowCount(0);
-    Grid->setColumnCount(columns);
-    Grid->setRowCount(kHeaderRows + colours.recordCount() + classCount);
-    Grid->setFixedRows(kHeaderRows);
-    Grid->setFixedColumns(3);
-    Grid->setRowHeight(0, 30);
-    Grid->setRowHeight(1, 30);
-    Grid->setRowHeight(2, 40);
-    for (int c = 0; c < kProductColumns; ++c) {
-        Grid->setCell(0, c, QString::fromUtf8(kProductCaptions[c]));
-        Grid->mergeCells(0, c, kHeaderRows, 1);
-        Grid->setColumnWidth(c, kProductWidths[c]);
-    }
-    for (int k = 0; k < m_kinds; ++k) {
-        const int first = kProductColumns + 4 * k;
-        Grid->setCell(0, first, kindNames[k]);
-        Grid->mergeCells(0, first, 1, 4);
-        for (int j = 0; j < 4; ++j) {
-            Grid->setCell(1, first + j, QString::fromUtf8(kKindCaptions[j]));
-            Grid->mergeCells(1, first + j, 2, 1);
-            Grid->setColumnWidth(first + j, 40);
-        }
-    }
-    for (int j = 0; j < m_shops; ++j) {
-        const int c = firstShop + j;
-        Grid->setCell(0, c, shopList[j].kind);
-        Grid->setCell(1, c, shopList[j].code);
-        Grid->setCell(2, c, shopList[j].name);
-        Grid->setColumnWidth(c, 50);
-    }
-    // The class name over its shops' columns.
-    for (int j = 0; j < m_shops;) {
-        int k = j;
-        while (k < m_shops && shopList[k].kind == shopList[j].kind)
-            ++k;
-        Grid->mergeCells(0, firstShop + j, 1, k - j);
-        j = k;
-    }
-    for (int c = 0; c < columns; ++c) {
-        const bool right = c == 3 || c >= 6;
-        Grid->setColumnAlignment(c, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+    layOut(*Grid, kindNames, shopList, colours.recordCount() + classCount);
 
     QHash<QString, int> shopColumn;
     for (int j = 0; j < m_shops; ++j)

@@ -118,6 +118,9 @@ void TOrderGoodEXPList::doShow()
     fairanalysis::fillFairs(cbFair, QStringLiteral("SELECT * FROM dbo.OrderClass"), false);
     edtParty->clear();
     edtProduct->clear();
+    // The columns a query with these choices would show.
+    buildColumns();
+    fairanalysis::showTitles(*DBGridEh1, *CDS_Main);
 }
 
 QString TOrderGoodEXPList::runStatement() const

@@ -116,6 +116,7 @@ void TOrderQualityList::doShow()
     fairanalysis::fillFairs(cbFair, QStringLiteral("select LBDM,LBMC from OrderClass"), true);
     edtParty->clear();
     cxGrid1->setActiveLevel(1);
+    fairanalysis::showTitles(*cxGrid1->activeView(), *cxGrid1->activeDataSet());
 }
 
 void TOrderQualityList::RzBitBtn1Click()

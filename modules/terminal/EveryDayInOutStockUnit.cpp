@@ -52,6 +52,7 @@ StatWindowValues dailyWindowValues()
                 QStringLiteral(" and SXDM IN ('3','7','8')"), false, QString()},
                {name(kDailyProduct), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
                 QStringLiteral(" and  ProductID "), true, QString(), QString(), false, QString()}};
+    // Both dates open blank; the start (not typed) follows the end to the first of its month.
     c.dates = {{name(kFrom), QStringLiteral("日期"), QString(), false, true, true},
                {name(kTo), QStringLiteral("至"), QString(), false, true, true}};
     c.choices = {{name(kPrice),

@@ -134,13 +134,8 @@ void DBNumberEdit::focusOutEvent(QFocusEvent* event)
 
 // ---- DBDateEdit
 
-DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent), m_link(new FieldLink(this))
+DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), m_link(new FieldLink(this))
 {
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    setCalendarPopup(true);
-    setMinimumDate(kNullDate);
-    setSpecialValueText(QStringLiteral(" "));
-    setDate(kNullDate);
     connect(m_link, &FieldLink::dataChanged, this, &DBDateEdit::reload);
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         if (m_loading)
@@ -189,7 +184,7 @@ void DBDateEdit::mousePressEvent(QMouseEvent* event)
         event->accept(); // neither the calendar nor the arrows
         return;
     }
-    QDateEdit::mousePressEvent(event);
+    DateEdit::mousePressEvent(event);
 }
 
 void DBDateEdit::keyPressEvent(QKeyEvent* event)
@@ -198,7 +193,7 @@ void DBDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    DateEdit::keyPressEvent(event);
 }
 
 // ---- DBMemo

@@ -11,6 +11,13 @@
 
 #include "BoxUpScanPanel_p.h"
 
+namespace {
+
+constexpr int kBarcodeWidth = 160; // a full barcode
+constexpr int kVoiceChars = 12;
+
+} // namespace
+
 TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName,
                                  const kv::ScanVoice::Texts& voiceTexts)
     : QWidget(parent), m_voiceTexts(voiceTexts)
@@ -20,6 +27,7 @@ TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const
     layout->addWidget(new QLabel(QStringLiteral("条码"), this));
     edttm = new QLineEdit(this);
     edttm->setObjectName(QString::fromLatin1(barcodeName));
+    edttm->setMinimumWidth(kBarcodeWidth);
     layout->addWidget(edttm, 1);
     chksl = new QCheckBox(QStringLiteral("数量"), this);
     chksl->setObjectName(QString::fromLatin1(quantityName));
@@ -32,6 +40,9 @@ TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const
     layout->addWidget(new QLabel(QStringLiteral("语音选择"), this));
     cbVoices = new QComboBox(this);
     cbVoices->setObjectName(QStringLiteral("cbVoices"));
+    // A long voice name does not take the barcode's room.
+    cbVoices->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbVoices->setMinimumContentsLength(kVoiceChars);
     layout->addWidget(cbVoices);
     CheckBox1 = new QCheckBox(QStringLiteral("正确语音"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

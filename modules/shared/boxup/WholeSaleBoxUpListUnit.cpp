@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,11 @@
 namespace {
 
 QPointer<TWholeSaleBoxUpList> OpenForm;
+
+// The list's columns and the room around them (frame and scroll bar).
+constexpr int kNumberWidth = 110;
+constexpr int kDateWidth = 90;
+constexpr int kListWidth = kNumberWidth + kDateWidth + 40;
 
 const QString kConnectionError = QStringLiteral("远程数据连接错误！");
 const QString kSourceFields =
@@ -120,32 +126,40 @@ TWholeSaleBoxUpList::TWholeSaleBoxUpList(const kv::ScanVoice::Texts& voiceTexts)
 
     cxGrid1 = new kv::DataGrid(QStringLiteral("cxGrid1"), this);
     cxGrid1->setReadOnly(true);
-    cxGrid1->addColumn(QStringLiteral("DJBH"), QStringLiteral("装箱单号"), 110);
-    cxGrid1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("日期"), 90);
+    cxGrid1->addColumn(QStringLiteral("DJBH"), QStringLiteral("装箱单号"), kNumberWidth);
+    cxGrid1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("日期"), kDateWidth);
     cxGrid1->setDataSet(CDS_main);
 
+    // The header in two lines: the list's number, date and box; its parties and remark.
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("Panel1"));
-    auto* headerLayout = new QHBoxLayout(header);
-    const auto addEdit = [&](const char* name, const char* caption, const char* field) {
-        headerLayout->addWidget(new QLabel(QString::fromUtf8(caption), header));
+    auto* headerLayout = new QGridLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    const auto place = [&](int row, int column, QLabel* label, QWidget* edit) {
+        headerLayout->addWidget(label, row, 2 * column);
+        headerLayout->addWidget(edit, row, 2 * column + 1);
+        headerLayout->setColumnStretch(2 * column + 1, 1);
+    };
+    const auto addEdit = [&](int row, int column, const char* name, QLabel* label, const char* field) {
         auto* edit = new kv::DBEdit(QString::fromLatin1(name), header);
         edit->bind(CDS_main, QString::fromLatin1(field));
-        headerLayout->addWidget(edit);
+        place(row, column, label, edit);
         return edit;
     };
-    RzDBEdit_DJBH = addEdit("RzDBEdit_DJBH", "装箱单号", "DJBH");
+    const auto label = [header](const char* caption) { return new QLabel(QString::fromUtf8(caption), header); };
+    RzDBEdit_DJBH = addEdit(0, 0, "RzDBEdit_DJBH", label("装箱单号"), "DJBH");
     RzDBEdit_DJBH->setReadOnly(true);
-    headerLayout->addWidget(new QLabel(QStringLiteral("日期"), header));
     Rz2 = new kv::DBButtonEdit(QStringLiteral("Rz2"), header);
     Rz2->bind(CDS_main, QStringLiteral("DJRQ"));
-    headerLayout->addWidget(Rz2);
-    RzDBEdit_BoxID = addEdit("RzDBEdit_BoxID", "箱号", "BoxID");
-    RzDBEdit_DM1 = addEdit("RzDBEdit_DM1", "仓库", "DM1MC");
+    place(0, 1, label("日期"), Rz2);
+    RzDBEdit_BoxID = addEdit(0, 2, "RzDBEdit_BoxID", label("箱号"), "BoxID");
+    LabelDM1 = label("仓库");
+    LabelDM1->setObjectName(QStringLiteral("LabelDM1"));
+    RzDBEdit_DM1 = addEdit(1, 0, "RzDBEdit_DM1", LabelDM1, "DM1MC");
     RzDBEdit_DM1->setReadOnly(true);
-    RzDBEdit_DM3 = addEdit("RzDBEdit_DM3", "客户", "DM3MC");
+    RzDBEdit_DM3 = addEdit(1, 1, "RzDBEdit_DM3", label("客户"), "DM3MC");
     RzDBEdit_DM3->setReadOnly(true);
-    RzDBEdit_Remark = addEdit("RzDBEdit_Remark", "备注", "Remark");
+    RzDBEdit_Remark = addEdit(1, 2, "RzDBEdit_Remark", label("备注"), "Remark");
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
@@ -187,9 +201,13 @@ TWholeSaleBoxUpList::TWholeSaleBoxUpList(const kv::ScanVoice::Texts& voiceTexts)
     rightLayout->addWidget(RzPageControl1);
     rightLayout->addWidget(buttons);
     rightLayout->addWidget(cxGrid2, 1);
+    // The list keeps room for its columns; the lines take the rest.
+    cxGrid1->setMinimumWidth(kListWidth);
     auto* splitter = new QSplitter(this);
+    splitter->setChildrenCollapsible(false);
     splitter->addWidget(cxGrid1);
     splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar1);
     layout->addWidget(splitter, 1);
@@ -280,7 +298,10 @@ void TWholeSaleBoxUpList::doShow()
 {
     EditState = 0;
     Busy = false;
-    if (SourceLinesTable.compare(u"WholeSalePeihuoListMX", Qt::CaseInsensitive) == 0) {
+    // A sales bill's DM1 is its wholesaler, a customer.
+    const bool wholesale = SourceLinesTable.compare(u"WholeSalePeihuoListMX", Qt::CaseInsensitive) == 0;
+    LabelDM1->setText(wholesale ? QStringLiteral("批发商") : QStringLiteral("仓库"));
+    if (wholesale) {
         CDS_main->close();
         CDS_main->clearFields();
         CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, CustomerList,

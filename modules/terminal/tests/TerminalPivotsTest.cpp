@@ -663,6 +663,39 @@ TEST(FrmEveryDayInOutStock, TheDayEndStockAndTheBook)
     EXPECT_EQ(w.cube->recordCount(), 0);
 }
 
+// Both dates open blank and 统计 refuses a blank end date; an end date typed or set moves the start
+// (not typed) to the first of its month; an end date blanked by Backspace refuses the run again.
+TEST(FrmEveryDayInOutStock, TheDatesOpenBlankAndTheStartFollowsTheEnd)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    Pivot w(*session, "TFrmEveryDayInOutStock");
+    QDateEdit* start = w.date("RzDateTimeEdit1");
+    QDateEdit* end = w.date("RzDateTimeEdit2");
+    EXPECT_EQ(start->text().trimmed(), QString());
+    EXPECT_EQ(end->text().trimmed(), QString());
+    EXPECT_FALSE(start->isEnabled());
+    w.chooseShop("cxButtonEdit3", QStringLiteral("SC01"));
+    session->dialogs().answer(kv::mrOk, s("日期不能为空，请输入！！！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().unusedCount(), 0);
+    EXPECT_TRUE(kvtest::joinedCalls(session->server(), QStringLiteral("CustAveryDayInOutStockSub")).isEmpty());
+
+    end->setFocus();
+    QTest::keyClicks(end, QStringLiteral("20250305"));
+    EXPECT_EQ(end->text(), QStringLiteral("2025-03-05"));
+    EXPECT_EQ(start->text(), QStringLiteral("2025-03-01"));
+
+    w.setDate("RzDateTimeEdit2", "2024-02-29");
+    EXPECT_EQ(start->text(), QStringLiteral("2024-02-01"));
+
+    QTest::keyClick(end, Qt::Key_Backspace);
+    EXPECT_EQ(end->text().trimmed(), QString());
+    session->dialogs().answer(kv::mrOk, s("日期不能为空，请输入！！！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().unusedCount(), 0);
+    EXPECT_TRUE(kvtest::joinedCalls(session->server(), QStringLiteral("CustAveryDayInOutStockSub")).isEmpty());
+}
+
 // A false first call ends the reading with its message; two connections keep their own movements.
 TEST(FrmEveryDayInOutStock, AFalseCallAndTwoClients)
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,25 +71,35 @@ struct Delivery {
     kv::DataSet* CDS_delta = new kv::DataSet(QStringLiteral("CDS_delta"), &owner);
     kv::DataSet* BarCode = new kv::DataSet(QStringLiteral("BarCode"), &owner);
 
-    explicit Delivery(const QString& number)
+    // The delivery of the number, or the document of that header table (its lines in table + "MX").
+    explicit Delivery(const QString& number, const QString& table = QStringLiteral("RoutePeihuoList"))
+        : headerTable(table)
     {
         CDS_delta->addCalcField(QStringLiteral("CYSL"), kv::FieldType::Float);
         CDS_delta->setOnCalcFields([](kv::DataSet& set) {
             set.fieldByName(u"CYSL").setFloat(set.fieldByName(u"SL").asInteger() - set.fieldByName(u"SL3").asInteger());
         });
-        OpenServerQuery(QStringLiteral("select * from RoutePeihuoList where DJBH='%1'").arg(number), QString(),
-                        *CDS_main);
-        OpenServerQuery(QStringLiteral("select * from RoutePeihuoListMX where DJBH='%1' order by SPXH").arg(number),
+        OpenServerQuery(QStringLiteral("select * from %1 where DJBH='%2'").arg(table, number), QString(), *CDS_main);
+        OpenServerQuery(QStringLiteral("select * from %1MX where DJBH='%2' order by SPXH").arg(table, number),
                         QString(), *CDS_delta);
         OpenServerQuery(QStringLiteral("select * from BarCode order by id"), QString(), *BarCode);
     }
+
+    QString headerTable;
 
     QString header(const char* field) { return CDS_main->fieldByName(field).asString().trimmed(); }
 
     TBoxUpSource source()
     {
-        return TBoxUpSource{header("DJBH"),    header("DM1"),       header("DM3"), header("Send"), header("FillSL"),
-                            "RoutePeihuoList", "RoutePeihuoListMX", CDS_delta,     kVoiceTexts};
+        return TBoxUpSource{header("DJBH"),
+                            header("DM1"),
+                            header("DM3"),
+                            header("Send"),
+                            header("FillSL"),
+                            headerTable,
+                            headerTable + QStringLiteral("MX"),
+                            CDS_delta,
+                            kVoiceTexts};
     }
 
     // The line of the variant: its field.
@@ -498,6 +509,67 @@ TEST_F(BoxUp, ScansOfStoppedOrMissingProductsLeaveTheSourceAlone)
     });
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(shown[i], s(cases[i].text));
+}
+
+// Whether the widget lies whole inside each of its parents up to the form.
+bool shownWhole(QWidget* form, QWidget* widget)
+{
+    if (!widget->isVisible() || widget->width() < widget->minimumSizeHint().width())
+        return false;
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (!parent->rect().contains(QRect(widget->mapTo(parent, QPoint()), widget->size())))
+            return false;
+        if (parent == form)
+            break;
+    }
+    return true;
+}
+
+// The form at the size it opens with: the list shows its columns whole, the box number and (in a new
+// list) the barcode box take a full code, no box of the header or the barcode tab is cut off. The
+// party box is titled by what it shows: a delivery's warehouse, a sales bill's wholesaler (a customer).
+TEST_F(BoxUp, TheFormShowsItsBoxesWholeAndTitlesThePartyByWhatItShows)
+{
+    const struct {
+        const char* number;
+        const char* table;
+        const char* title;
+        const char* name; // the independent look-up of the party's name
+    } cases[] = {
+        {"QSA019402", "RoutePeihuoList", "仓库",
+         "select storageName from StorageList where storageID=(select DM1 from RoutePeihuoList where DJBH='%1')"},
+        {"PHWS0300002", "WholeSalePeihuoList", "批发商",
+         "select CustomerName from CustomerList where CustomerID=(select DM1 from WholeSalePeihuoList where "
+         "DJBH='%1')"},
+    };
+    const QString code = QStringLiteral("6901234567890123");
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        Delivery delivery(QString::fromLatin1(c.number), QString::fromLatin1(c.table));
+        const QString name =
+            column(session->server(), QString::fromLatin1(c.name).arg(QLatin1String(c.number))).value(0).trimmed();
+        ASSERT_FALSE(name.isEmpty());
+        open(delivery, [&](QWidget* form) {
+            ASSERT_GE(dataSet(form, "CDS_main")->recordCount(), 1);
+            EXPECT_EQ(kv::widgetByName<QLabel>(form, u"LabelDM1")->text(), s(c.title));
+            EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"RzDBEdit_DM1")->text().trimmed(), name);
+            auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1");
+            EXPECT_GT(list->horizontalHeader()->length(), 0);
+            EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
+            kv::clickButton(form, u"ToolButton4");
+            QApplication::processEvents();
+            for (const char* box :
+                 {"RzDBEdit_DJBH", "Rz2", "RzDBEdit_BoxID", "RzDBEdit_DM1", "RzDBEdit_DM3", "RzDBEdit_Remark", "edttm",
+                  "chksl", "edtsl", "cbVoices", "CheckBox1", "CheckBox2", "cxGrid1", "cxGrid2"})
+                EXPECT_TRUE(shownWhole(form, kv::widgetByName(form, QString::fromLatin1(box)))) << box;
+            for (const char* box : {"edttm", "RzDBEdit_BoxID"}) {
+                auto* edit = kv::widgetByName<QLineEdit>(form, QString::fromLatin1(box));
+                EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(code)) << box;
+            }
+            kv::clickButton(form, u"ToolButton2");
+        });
+    }
 }
 
 // Saving without a box number sends nothing; cancel gives the drawn number back.

@@ -24,6 +24,7 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/GridHeader.h"
 #include "kv/widgets/MergedCellGrid.h"
 
 namespace {
@@ -64,6 +65,52 @@ struct AnalysisSession {
     kvtest::ClientSession client;
     kv::Form* window = nullptr;
 };
+
+// The titles the grid's header shows, its hidden columns left out.
+QStringList shownTitles(kv::DataGrid* grid)
+{
+    auto* header = qobject_cast<kv::GridHeader*>(grid->horizontalHeader());
+    QStringList titles;
+    for (int v = 0; header && v < header->count(); ++v)
+        if (!header->isSectionHidden(header->logicalIndex(v)))
+            titles << header->title(header->logicalIndex(v));
+    return titles;
+}
+
+// Before their first query the analyses show their column titles (the size-column report also its
+// sizes' titles, without the colour columns); the big-area overview its ten product captions over
+// its three header rows.
+TEST(FairAnalyses, TheGridsShowTheirTitlesBeforeTheFirstQuery)
+{
+    {
+        AnalysisSession s(QStringLiteral("TOrderQualityList"));
+        QStringList expected{u8("订货名称"), u8("经销商名称"), u8("商品大类")};
+        for (const char* group : {"指标数据", "订货数据", "差异数据"})
+            for (const char* caption : {"数量", "金额", "款数", "色数", "金额比(%)"})
+                expected << u8(group) + QLatin1Char('|') + u8(caption);
+        expected << u8("公司目标结构比例(%)") << u8("目标销量");
+        EXPECT_EQ(shownTitles(kv::widgetByName<kv::DataGrid>(s.window, u"cxGrid1DBTableView1")), expected);
+    }
+    {
+        AnalysisSession s(QStringLiteral("TOrderGoodEXPList"));
+        EXPECT_EQ(shownTitles(kv::widgetByName<kv::DataGrid>(s.window, u"DBGridEh1")),
+                  (QStringList{u8("订货商代码"), u8("订货商名称"), u8("订货类型代码"), u8("订货类型名称"),
+                               u8("商品大类代码"), u8("商品大类名称"), u8("商品代码"), u8("商品名称"),
+                               QStringLiteral("尺码|S|39"), QStringLiteral("尺码|M|40"), QStringLiteral("尺码|L|41"),
+                               QStringLiteral("尺码|XL|_"), u8("合计"), u8("吊牌价"), u8("金额"), u8("标准金额")}));
+        EXPECT_TRUE(s.reads().filter(QStringLiteral("ST_OrderGoodEXPList")).isEmpty());
+    }
+    {
+        AnalysisSession s(QStringLiteral("TOrderBigAreaShareAnalyze"));
+        auto* grid = kv::widgetByName<kv::MergedCellGrid>(s.window, u"Grid");
+        ASSERT_EQ(grid->rowCount(), 3);
+        QStringList captions;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            captions << grid->cell(0, c);
+        EXPECT_EQ(captions, (QStringList{u8("类别"), u8("商品"), u8("颜色"), u8("标准价"), u8("款向"), u8("波段"),
+                                         u8("尺码数"), u8("订货总量"), u8("订货金额"), u8("实订家数")}));
+    }
+}
 
 TEST(FairAnalyses, TheRankingSumsTheFairsOrdersPerBigAreaCustomerAndOneAgentParty)
 {
@@ -253,8 +300,10 @@ TEST(FairAnalyses, ABigAreaWithoutOrderSharingShopsStops)
     s.server(QStringLiteral("update CustomerABC set IsOrderShare='0' where ABCCode in ('OA','OB','OC')"));
     s.chooseArea();
     s.client.dialogs().answer(kv::mrOk, u8("当前大区没有可管理的直营店，业务被迫终止！！！"));
+    const int rows = s.grid()->rowCount();
     clickCaption(s.window, u8("统计"));
-    EXPECT_EQ(s.grid()->rowCount(), 0);
+    EXPECT_EQ(s.grid()->rowCount(), rows);
+    EXPECT_EQ(s.grid()->columnCount(), 10);
 }
 
 TEST(FairAnalyses, TheDemoBigAreaShowsItsWinterOrderOverItsShopClasses)

@@ -188,6 +188,28 @@ TEST(FairScope, ClassesAreAddedOnceEachWithTheirSizeNumberAndShare)
               QStringList{QStringLiteral("6")});
 }
 
+// Classes listed but none ticked: 保存 closes the picker without a message and saves nothing.
+TEST(FairScope, SavingClassesWithNoneTickedClosesAndSavesNothing)
+{
+    ScopeSession s;
+    kv::ModalResult result = kv::mrNone;
+    s.client.dialogs().onModal(QStringLiteral("DlSel"), [&result](QWidget* dlg) {
+        whenListed(dlg, [&result, dlg] {
+            EXPECT_EQ(listed(dlg, "DLDM").size(), 4);
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
+            kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("3"));
+            clickCaption(dlg, u8("保存"));
+            result = qobject_cast<kv::Form*>(dlg)->modalResult();
+        });
+    });
+    s.click("添加大类");
+    EXPECT_EQ(result, kv::mrOk);
+    EXPECT_TRUE(s.client.dialogs().texts().isEmpty()) << s.client.dialogs().texts().join(u'\n').toStdString();
+    EXPECT_EQ(s.server(QStringLiteral("select DLDM from OrderClassGLDL where LBDM='OG260100001' order by DLDM")),
+              (QStringList{"01", "02"}));
+}
+
 TEST(FairScope, AColourPickerOffersTheProductsOtherColours)
 {
     ScopeSession s;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DateEdit.h"
 
 namespace kv {
 
@@ -60,7 +61,7 @@ private:
 };
 
 // Dates as "yyyy-MM-dd" with a calendar; NULL shows blank. Read-only also closes the calendar.
-class DBDateEdit : public QDateEdit {
+class DBDateEdit : public DateEdit {
     Q_OBJECT
 public:
     explicit DBDateEdit(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "kv/rtl/Form.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -69,6 +70,7 @@ public:
     kv::DBEdit* RzDBEdit_DJBH = nullptr;
     kv::DBButtonEdit* Rz2 = nullptr; // DJRQ
     kv::DBEdit* RzDBEdit_BoxID = nullptr;
+    QLabel* LabelDM1 = nullptr; // what DM1 names: the warehouse, or the sales bill's wholesaler
     kv::DBEdit* RzDBEdit_DM1 = nullptr;
     kv::DBEdit* RzDBEdit_DM3 = nullptr;
     kv::DBEdit* RzDBEdit_Remark = nullptr;
