@@ -1,5 +1,9 @@
 #include "kv/framework/InputProductDeltaBase.h"
 
+#include <algorithm>
+#include <climits>
+#include <utility>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -175,13 +179,25 @@ void TInputProductDeltaBase::prepareMatrix(const Context& context)
             const QString name = ADO_SPGG1->fieldByName("GGMC").asString().trimmed();
             rows.append({m_context.product, code, name.isEmpty() ? code : code + u' ' + name});
         }
-    QList<TSizeMatrix::Column> columns;
+    // The sizes in their place in the size group (GGWZ1, GGWZ2); a size without a place goes last.
+    QList<std::pair<std::pair<int, int>, TSizeMatrix::Column>> placed;
     if (ADO_SPGG2->isActive())
         for (ADO_SPGG2->first(); !ADO_SPGG2->eof(); ADO_SPGG2->next()) {
             const QString code = ADO_SPGG2->fieldByName("GGDM").asString().trimmed();
             const QString name = ADO_SPGG2->fieldByName("GGMC").asString().trimmed();
-            columns.append({code, name.isEmpty() ? code : name});
+            std::pair<int, int> place{INT_MAX, INT_MAX};
+            if (Guige2->isActive() && Guige2->locate(QStringLiteral("GGDM"), code)) {
+                const kv::Field layer = Guige2->fieldByName("GGWZ1");
+                const kv::Field position = Guige2->fieldByName("GGWZ2");
+                place = {layer.isNull() ? INT_MAX : layer.asInteger(),
+                         position.isNull() ? INT_MAX : position.asInteger()};
+            }
+            placed.append({place, {code, name.isEmpty() ? code : name}});
         }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<TSizeMatrix::Column> columns;
+    for (const auto& size : placed)
+        columns.append(size.second);
     m_matrix->open(rows, columns, m_options.snapshotFile);
 }
 

@@ -22,6 +22,21 @@ QMdiSubWindow* subWindowOf(const Form* form)
     return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
 }
 
+// After a maximised window went (hidden or freed), the window activated last of those still shown
+// comes to the front maximised, as the area showed its windows before.
+void frontMaximised(QMdiArea* area, const QMdiSubWindow* gone)
+{
+    QMdiSubWindow* next = nullptr;
+    for (QMdiSubWindow* other : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (other != gone && other->isVisible() && !other->isMinimized())
+            next = other;
+    if (!next)
+        return;
+    if (!next->isMaximized())
+        next->showMaximized();
+    area->setActiveSubWindow(next);
+}
+
 } // namespace
 
 MdiAreaHost::MdiAreaHost(QMdiArea* area, QObject* parent) : QObject(parent), d(std::make_unique<Private>())
@@ -115,11 +130,16 @@ void MdiAreaHost::minimizeMdiChild(Form* form)
     for (QMdiSubWindow* other : d->area->subWindowList(QMdiArea::ActivationHistoryOrder))
         if (other != sub && other->isVisible() && !other->isMinimized())
             next = other;
+    const bool maximised = sub->isMaximized();
     const bool maximises = !d->area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     d->area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     sub->showMinimized();
-    if (next)
+    if (next) {
         d->area->setActiveSubWindow(next);
+        // The one in front now shows maximised as the minimised one did.
+        if (maximised)
+            next->showMaximized();
+    }
     d->area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !maximises);
 }
 
@@ -130,8 +150,12 @@ bool MdiAreaHost::eventFilter(QObject* watched, QEvent* event)
     if (sub) {
         switch (event->type()) {
         case QEvent::Hide:
-            if (!sub->isHidden() && !form->isVisibleTo(sub))
+            if (!sub->isHidden() && !form->isVisibleTo(sub)) {
+                const bool maximised = sub->isMaximized();
                 sub->hide();
+                if (maximised && d->area)
+                    frontMaximised(d->area, sub);
+            }
             break;
         case QEvent::Show:
             if (sub->isHidden())

@@ -1,12 +1,48 @@
 #include "kv/widgets/DockPanel.h"
 
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kv {
+
+namespace {
+
+// Runs its action once the mouse button held now is released and the release delivered.
+class ReleaseWatch : public QObject {
+public:
+    ReleaseWatch(QObject* owner, std::function<void()> action) : QObject(owner), m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !m_done) {
+            m_done = true;
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_action();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+    bool m_done = false;
+};
+
+} // namespace
 
 struct DockPanel::Private {
     QLabel* caption = nullptr;
@@ -15,6 +51,7 @@ struct DockPanel::Private {
     Qt::DockWidgetArea side = Qt::LeftDockWidgetArea;
     bool autoHide = false;
     QMetaObject::Connection focusWatch;
+    QPointer<ReleaseWatch> release; // a hide that waits for the button's release
 };
 
 DockPanel::DockPanel(QWidget* parent) : QFrame(parent), d(std::make_unique<Private>())
@@ -50,6 +87,21 @@ DockPanel::DockPanel(QWidget* parent) : QFrame(parent), d(std::make_unique<Priva
         // Only a control of the same window takes the panel's place; a message box does not.
         if (!d->autoHide || !isVisible() || !now || now == this || isAncestorOf(now) || now->window() != window())
             return;
+        // The focus that a press brought (one that activated the window) takes the panel away only
+        // after the release: the controls beside it would move under the pointer, and the press
+        // would end outside its button.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            if (!d->release)
+                d->release = new ReleaseWatch(this, [this] {
+                    const QWidget* focus = QApplication::focusWidget();
+                    if (!d->autoHide || !isVisible() || !focus || focus == this || isAncestorOf(focus)
+                        || focus->window() != window())
+                        return;
+                    hide();
+                    emit panelClosed();
+                });
+            return;
+        }
         hide();
         emit panelClosed();
     });

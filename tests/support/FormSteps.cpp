@@ -6,13 +6,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -107,7 +111,22 @@ void clickCaption(QWidget* root, const QString& caption)
         ADD_FAILURE() << "the button " << caption.toStdString() << " is disabled";
         return;
     }
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A check or radio box takes a click on its box and caption only: wider than them (stretched by
+    // its layout), its middle is blank.
+    QPoint at = button->rect().center();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        at = button->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option,
+                                  button)
+                 .center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void clickTab(QWidget* root, const QString& caption)

@@ -60,12 +60,12 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
         EXPECT_EQ(dlg->windowTitle(), s("商品明细输入"));
         EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/qryTmpExitSD.dat")));
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
-        EXPECT_EQ(gridRows(g), (QStringList{s("|L|M|合计"), s("01|||0"), s("02|||0"), s("合计|0|0|0")}));
-        typeCell(g, 1, 1, QStringLiteral("2"));
-        typeCell(g, 2, 1, QStringLiteral("3"));
-        typeCell(g, 1, 2, QStringLiteral("-2"));
-        matrixsteps::refused(*session, g, 2, 2, QStringLiteral("2.5"), s("第2行,第2列,数量必须为整数！"));
-        typeCell(g, 2, 1, QString());
+        EXPECT_EQ(gridRows(g), (QStringList{s("|M|L|合计"), s("01|||0"), s("02|||0"), s("合计|0|0|0")}));
+        typeCell(g, "L", 1, QStringLiteral("2"));
+        typeCell(g, "M", 1, QStringLiteral("3"));
+        typeCell(g, "L", 2, QStringLiteral("-2"));
+        matrixsteps::refused(*session, g, "M", 2, QStringLiteral("2.5"), s("第2行,第1列,数量必须为整数！"));
+        typeCell(g, "M", 1, QString());
         // The stock page of the sending shop: its DefStock's usable stock.
         kv::clickButton(dlg, u"RzBitBtn3");
         const QString usable = QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK9981','4','H99801','' ")
@@ -84,7 +84,7 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
 
     enterProduct(form, QStringLiteral("H99802"));
     session->dialogs().onModal(QStringLiteral("AllocateInputProductDelte"), [](QWidget* dlg) {
-        typeCell(cells(dlg, u"StringGrid1"), 1, 1, QStringLiteral("1"));
+        typeCell(cells(dlg, u"StringGrid1"), "L", 1, QStringLiteral("1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     enterIn(form, u"cxButtonEdit2");
@@ -94,9 +94,9 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
     const QStringList before = lineTexts(l);
     session->dialogs().onModal(QStringLiteral("AllocateInputProductDelte"), [](QWidget* dlg) {
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
-        typeCell(g, 1, 1, QStringLiteral("7"));
-        typeCell(g, 1, 2, QString());
-        typeCell(g, 2, 2, QStringLiteral("4"));
+        typeCell(g, "L", 1, QStringLiteral("7"));
+        typeCell(g, "L", 2, QString());
+        typeCell(g, "M", 2, QStringLiteral("4"));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
     l->locate(QStringLiteral("ProductID"), QStringLiteral("H99801"));

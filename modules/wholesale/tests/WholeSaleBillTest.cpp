@@ -584,12 +584,12 @@ TEST_F(WholeSaleBill, TheMatrixKeepsToTheBoxesAndTheNotice)
     session->dialogs().onModal(QStringLiteral("TWholeSaleInputProductDelta"), [&](QWidget* dlg) {
         shown = true;
         kv::StringGrid* g = matrixsteps::cells(dlg, u"StringGrid1");
-        EXPECT_EQ(g->cell(2, 1), QStringLiteral("6"));
-        matrixsteps::refused(*session, g, 2, 1, QStringLiteral("1"), s("第1行,第2列,数量小于装箱数！"));
-        matrixsteps::refused(*session, g, 2, 1, QString(), s("第1行,第2列,数量小于装箱数！"));
-        matrixsteps::refused(*session, g, 2, 1, QStringLiteral("7"), s("第1行,第2列,数量不能大于通知数！"));
-        matrixsteps::refused(*session, g, 3, 1, QStringLiteral("1"), s("第1行,第3列,不能新增本次通知以外的商品！"));
-        matrixsteps::typeCell(g, 2, 1, QStringLiteral("4"));
+        EXPECT_EQ(g->cell(matrixsteps::sizeColumn(g, "M"), 1), QStringLiteral("6"));
+        matrixsteps::refused(*session, g, "M", 1, QStringLiteral("1"), s("第1行,第2列,数量小于装箱数！"));
+        matrixsteps::refused(*session, g, "M", 1, QString(), s("第1行,第2列,数量小于装箱数！"));
+        matrixsteps::refused(*session, g, "M", 1, QStringLiteral("7"), s("第1行,第2列,数量不能大于通知数！"));
+        matrixsteps::refused(*session, g, "S", 1, QStringLiteral("1"), s("第1行,第1列,不能新增本次通知以外的商品！"));
+        matrixsteps::typeCell(g, "M", 1, QStringLiteral("4"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     matrixsteps::doubleClickLine(bill, u"cxGrid1DBTableView1", QStringLiteral("A26001"));

@@ -97,11 +97,11 @@ TEST(WholeSaleEntry, TheMatrixWritesNewLinesAndShowsTheStock)
         shown = true;
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(gridRows(g),
-                  (QStringList{s("|L|M|S|XL|合计"), s("01|||||0"), s("02|||||0"), s("03|||||0"), s("合计|0|0|0|0|0")}));
-        typeCell(g, 1, 1, QStringLiteral("1"));
-        typeCell(g, 2, 1, QStringLiteral("2"));
-        typeCell(g, 1, 2, QStringLiteral("3"));
-        refused(*session, g, 3, 1, QStringLiteral("1.5"), s("第1行,第3列,数量必须为整数！"));
+                  (QStringList{s("|S|M|L|XL|合计"), s("01|||||0"), s("02|||||0"), s("03|||||0"), s("合计|0|0|0|0|0")}));
+        typeCell(g, "L", 1, QStringLiteral("1"));
+        typeCell(g, "M", 1, QStringLiteral("2"));
+        typeCell(g, "L", 2, QStringLiteral("3"));
+        refused(*session, g, "S", 1, QStringLiteral("1.5"), s("第1行,第1列,数量必须为整数！"));
         EXPECT_EQ(g->cell(5, 4), QStringLiteral("6"));
 
         kv::clickButton(dlg, u"RzBitBtn3");
@@ -135,7 +135,7 @@ TEST(WholeSaleEntry, TheMatrixWritesNewLinesAndShowsTheStock)
 
     // A line's double click opens its product: an emptied cell deletes its line.
     onMatrix(*session, [&](QWidget* dlg) {
-        typeCell(cells(dlg, u"StringGrid1"), 1, 2, QString());
+        typeCell(cells(dlg, u"StringGrid1"), "L", 2, QString());
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     doubleClickLine(form, QStringLiteral("A26001"), QStringLiteral("02"));
@@ -146,7 +146,7 @@ TEST(WholeSaleEntry, TheMatrixWritesNewLinesAndShowsTheStock)
     for (const char16_t* name : {u"cxTextEdit2", u"cxTextEdit3", u"cxTextEdit4", u"cxTextEdit5"})
         kv::widgetByName<QLineEdit>(form, name)->clear();
     onMatrix(*session, [&](QWidget* dlg) {
-        typeCell(cells(dlg, u"StringGrid1"), 1, 1, QStringLiteral("4"));
+        typeCell(cells(dlg, u"StringGrid1"), "L", 1, QStringLiteral("4"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     pressKeyIn(form, u"cxButtonEdit2");

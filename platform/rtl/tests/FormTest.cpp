@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,62 @@ TEST(RtlForm, AMinimisedChildLeavesTheFrontToTheOther)
         EXPECT_TRUE(sub->isMinimized());
         EXPECT_EQ(host.activeMdiChild(), document.get());
         EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(document->parentWidget())->isMinimized());
+    }
+    kv::application().setMdiHost(nullptr);
+}
+
+// Three children opened maximised (the area shows one maximised at a time): closing the front one,
+// whatever its close action, brings the one activated before it to the front maximised, and the
+// third comes maximised when activated.
+TEST(RtlForm, ClosingAMaximisedChildKeepsTheOthersMaximised)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.resize(800, 600);
+    area.show();
+    const struct {
+        const char* name;
+        bool overrideAction;
+        kv::CloseAction action;
+        bool byTitleBar;
+    } cases[] = {
+        {"minimise", false, kv::CloseAction::Hide, false},
+        {"hide", true, kv::CloseAction::Hide, false},
+        {"free", true, kv::CloseAction::Free, false},
+        {"free by the title bar", true, kv::CloseAction::Free, true},
+    };
+    const auto subOf = [](TRtlHookForm* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); };
+    const auto shownMaximised = [&area](QMdiSubWindow* sub) {
+        return sub->isMaximized() && sub->isVisible() && sub->geometry() == area.viewport()->rect();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QPointer<TRtlHookForm>> forms;
+        for (int i = 0; i < 3; ++i) {
+            auto* form = new TRtlHookForm;
+            form->setFormStyle(kv::FormStyle::MdiChild);
+            form->setWindowState(Qt::WindowMaximized);
+            form->show();
+            forms.emplace_back(form);
+        }
+        ASSERT_EQ(host.activeMdiChild(), forms.at(2));
+        ASSERT_TRUE(shownMaximised(subOf(forms.at(2))));
+        forms.at(2)->overrideAction = c.overrideAction;
+        forms.at(2)->action = c.action;
+        if (c.byTitleBar)
+            subOf(forms.at(2))->close();
+        else
+            forms.at(2)->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(host.activeMdiChild(), forms.at(1));
+        EXPECT_TRUE(shownMaximised(subOf(forms.at(1))));
+        host.activateMdiChild(forms.at(0));
+        EXPECT_TRUE(shownMaximised(subOf(forms.at(0))));
+        for (const auto& form : forms)
+            delete form.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     kv::application().setMdiHost(nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CheckListBox.h"
@@ -90,6 +92,42 @@ TEST(WidgetsDockPanel, CloseButtonAndAutoHide)
     outside->setFocus();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(closed.count(), 2);
+}
+
+// A press that activates the window moves the focus into it, beside the auto-hide panel: the panel
+// goes once the press is released, so the pressed button does not move away from under the pointer
+// and the first click after a dialog acts.
+TEST(WidgetsDockPanel, AutoHideWaitsForTheReleaseOfThePressThatMovedTheFocus)
+{
+    QWidget form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* panel = new kv::DockPanel("dxDockPanel1", "我的地盘", &form);
+    panel->setAutoHide(true);
+    panel->setFixedWidth(200);
+    auto* inside = new QLineEdit(panel->content());
+    auto* column = new QVBoxLayout;
+    auto* outside = new QLineEdit(&form);
+    auto* button = new QToolButton(&form); // takes no focus from a click, as a toolbar button
+    button->setText("删明细");
+    column->addWidget(outside);
+    column->addWidget(button);
+    layout->addWidget(panel);
+    layout->addLayout(column, 1);
+    form.resize(600, 200);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    inside->setFocus();
+    // The activation by the press gives the focus back to the form's control.
+    QObject::connect(button, &QToolButton::pressed, outside, [outside] { outside->setFocus(); });
+    QSignalSpy clicks(button, &QToolButton::clicked);
+    const QPoint at = button->mapTo(&form, button->rect().center());
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(panel->isVisible()) << "not while the button is held";
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible()) << "gone after the release";
 }
 
 TEST(WidgetsProgressBar, PositionStaysInRange)

@@ -42,9 +42,9 @@ kv::Form* openOn(kvtest::ClientSession& session, const char* cls, const QString&
     return openDocument(session, "ChannelModule", cls, u"cxGrid2", number);
 }
 
-// Sizes in the order of their codes.
-const QStringList kNoticeMatrix = {s("|L|M|S|XL|合计"), s("01||3|||3"), s("02|1||||1"), s("03|||||0"),
-                                   s("合计|1|3|0|0|4")};
+// Sizes in their size-group order.
+const QStringList kNoticeMatrix = {s("|S|M|L|XL|合计"), s("01||3|||3"), s("02|||1||1"), s("03|||||0"),
+                                   s("合计|0|3|1|0|4")};
 
 } // namespace
 
@@ -86,17 +86,17 @@ TEST(ChannelMatrix, NoticeCellsWriteTheLinesAndExitRestoresThem)
         EXPECT_EQ(figureCells(cells(dlg, u"StringGrid3")), usable);
         EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/qryTmpExit.dat")));
 
-        typeCell(g, 3, 1, QStringLiteral("2"));
-        typeCell(g, 1, 2, QString());
-        typeCell(g, 2, 1, QStringLiteral("5"));
-        EXPECT_EQ(gridRows(g), (QStringList{s("|L|M|S|XL|合计"), s("01||5|2||7"), s("02|||||0"), s("03|||||0"),
-                                            s("合计|0|5|2|0|7")}));
+        typeCell(g, "S", 1, QStringLiteral("2"));
+        typeCell(g, "L", 2, QString());
+        typeCell(g, "M", 1, QStringLiteral("5"));
+        EXPECT_EQ(gridRows(g), (QStringList{s("|S|M|L|XL|合计"), s("01|2|5|||7"), s("02|||||0"), s("03|||||0"),
+                                            s("合计|2|5|0|0|7")}));
         EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:5 111.2 139 556 695 #1001"),
                                                  QStringLiteral("A26001-01-S:2 111.2 139 222.4 278 #1003")}));
 
-        refused(session, g, 2, 1, QString::number(usableBlackM + 1), s("第1行,第2列,当前商品不能大于可用库存数！"));
-        refused(session, g, 3, 3, QStringLiteral("1"), s("第3行,第3列,当前商品不能大于可用库存数！"));
-        refused(session, g, 4, 1, QStringLiteral("1.5"), s("第1行,第4列,数量必须为整数！"));
+        refused(session, g, "M", 1, QString::number(usableBlackM + 1), s("第1行,第2列,当前商品不能大于可用库存数！"));
+        refused(session, g, "S", 3, QStringLiteral("1"), s("第3行,第1列,当前商品不能大于可用库存数！"));
+        refused(session, g, "XL", 1, QStringLiteral("1.5"), s("第1行,第4列,数量必须为整数！"));
         EXPECT_EQ(g->cell(5, 4), "7");
         kv::clickButton(dlg, u"RzBitBtn2");
     };
@@ -138,10 +138,10 @@ TEST(ChannelMatrix, DeliveryFromANoticeKeepsToTheNoticeAndTheBoxes)
                                        "B.djbh order by B.djrq desc,B.djbh desc"));
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(gridRows(g), kNoticeMatrix);
-        refused(session, g, 2, 1, QStringLiteral("6"), s("第1行,第2列,数量不能大于通知数！"));
-        refused(session, g, 2, 1, QStringLiteral("1"), s("第1行,第2列,数量小于装箱数！"));
-        refused(session, g, 3, 1, QStringLiteral("1"), s("第1行,第3列,不能新增本次通知以外的商品！"));
-        typeCell(g, 2, 1, QStringLiteral("4"));
+        refused(session, g, "M", 1, QStringLiteral("6"), s("第1行,第2列,数量不能大于通知数！"));
+        refused(session, g, "M", 1, QStringLiteral("1"), s("第1行,第2列,数量小于装箱数！"));
+        refused(session, g, "S", 1, QStringLiteral("1"), s("第1行,第1列,不能新增本次通知以外的商品！"));
+        typeCell(g, "M", 1, QStringLiteral("4"));
         EXPECT_FALSE(g->isCellEditing());
         EXPECT_EQ(g->currentColumn(), 3); // Enter moves on as Tab does
         // Enter in the totals column of the last colour row hands the focus to "确定".

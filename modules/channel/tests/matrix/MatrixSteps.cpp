@@ -158,6 +158,22 @@ void typeCell(kv::StringGrid* g, int col, int row, const QString& text)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+int sizeColumn(kv::StringGrid* g, const char* size)
+{
+    for (int c = 1; c < g->colCount(); ++c)
+        if (g->cell(c, 0) == QLatin1String(size))
+            return c;
+    ADD_FAILURE() << "no column of the size " << size;
+    return -1;
+}
+
+void typeCell(kv::StringGrid* g, const char* size, int row, const QString& text)
+{
+    const int col = sizeColumn(g, size);
+    if (col > 0)
+        typeCell(g, col, row, text);
+}
+
 void typingRefusedThenOk(kv::StringGrid* g)
 {
     g->setCurrentCell(1, 1);
@@ -186,6 +202,14 @@ void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row
     g->cancelEdit();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void refused(kvtest::ClientSession& session, kv::StringGrid* g, const char* size, int row, const QString& text,
+             const QString& message)
+{
+    const int col = sizeColumn(g, size);
+    if (col > 0)
+        refused(session, g, col, row, text, message);
 }
 
 } // namespace matrixsteps

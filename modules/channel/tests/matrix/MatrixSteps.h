@@ -50,6 +50,10 @@ QStringList figureCells(kv::StringGrid* g);
 QStringList answerCells(kvtest::TestServer& server, const QString& sql);
 // Types into a cell and presses Enter as the operator does.
 void typeCell(kv::StringGrid* g, int col, int row, const QString& text);
+// The column titled with the size's name (the sizes stand in their size-group order).
+int sizeColumn(kv::StringGrid* g, const char* size);
+// Types into the cell of the size's column in the row.
+void typeCell(kv::StringGrid* g, const char* size, int row, const QString& text);
 // A matrix in browse state: no cell opens for typing, a key changes nothing; then F2 presses "确定"
 // from the grid.
 void typingRefusedThenOk(kv::StringGrid* g);
@@ -58,6 +62,8 @@ QString lastSent(const kvtest::TestServer& server, const QString& begins);
 using kvtest::FormSteps::dataSet;
 // A refused entry: the message, the editor still open with the text, the cell as it was.
 void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
+             const QString& message);
+void refused(kvtest::ClientSession& session, kv::StringGrid* g, const char* size, int row, const QString& text,
              const QString& message);
 
 } // namespace matrixsteps

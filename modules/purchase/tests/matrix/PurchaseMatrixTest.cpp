@@ -83,12 +83,12 @@ TEST(PurchaseMatrix, EntryPricesNewLinesAndExitRestoresThem)
             EXPECT_EQ(dlg->windowTitle(), s("商品明细输入"));
             EXPECT_TRUE(QFile::exists(kv::programFile(u"InputDelta.dat")));
             kv::StringGrid* g = cells(dlg, u"StringGrid1");
-            EXPECT_EQ(gridRows(g), (QStringList{s("|L|M|S|XL|合计"), s("01||5|||5"), s("02|2||||2"), s("03|||||0"),
-                                                s("合计|2|5|0|0|7")}));
-            typeCell(g, 3, 1, QStringLiteral("3"));
-            typeCell(g, 2, 1, QStringLiteral("4"));
-            typeCell(g, 4, 3, QStringLiteral("-3"));
-            refused(session, g, 1, 3, QStringLiteral("2.5"), s("第3行,第1列,数量必须为整数！"));
+            EXPECT_EQ(gridRows(g), (QStringList{s("|S|M|L|XL|合计"), s("01||5|||5"), s("02|||2||2"), s("03|||||0"),
+                                                s("合计|0|5|2|0|7")}));
+            typeCell(g, "S", 1, QStringLiteral("3"));
+            typeCell(g, "M", 1, QStringLiteral("4"));
+            typeCell(g, "XL", 3, QStringLiteral("-3"));
+            refused(session, g, "L", 3, QStringLiteral("2.5"), s("第3行,第3列,数量必须为整数！"));
             EXPECT_EQ(lineTexts(lines), c.after);
             EXPECT_EQ(g->cell(5, 4), "6");
             kv::clickButton(dlg, u"RzBitBtn2");
@@ -115,7 +115,7 @@ TEST(PurchaseMatrix, OkKeepsTheLinesAndFocusesTheDiscount)
     QPointer<QWidget> first;
     session.dialogs().onModal(QStringLiteral("TInputProductDelta"), [&](QWidget* dlg) {
         first = dlg;
-        typeCell(cells(dlg, u"StringGrid1"), 3, 2, QStringLiteral("1"));
+        typeCell(cells(dlg, u"StringGrid1"), "S", 2, QStringLiteral("1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     pressEnter(edit(u"cxButtonEdit2"));
@@ -125,7 +125,7 @@ TEST(PurchaseMatrix, OkKeepsTheLinesAndFocusesTheDiscount)
     bool second = false;
     session.dialogs().onModal(QStringLiteral("TInputProductDelta"), [&](QWidget* dlg) {
         second = true;
-        typeCell(cells(dlg, u"StringGrid1"), 4, 2, QStringLiteral("2"));
+        typeCell(cells(dlg, u"StringGrid1"), "XL", 2, QStringLiteral("2"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     doubleClickLine(form, u"cxGrid1DBTableView1", QStringLiteral("A26001"), QStringLiteral("01"));
@@ -197,8 +197,40 @@ TEST(PurchaseMatrix, AdditionalInformationTabsShowTheServersFigures)
     }
 }
 
+// The sizes stand in their size-group places (GGWZ1, GGWZ2), not in the order of their codes; a
+// size without a place goes last; a typed cell writes the size its column names.
+TEST(PurchaseMatrix, TheSizesStandInTheirSizeGroupPlaces)
+{
+    auto started = changedDemo({QStringLiteral("update Guige2 set GGWZ2 = 3 where GGDM = 'S'"),
+                                QStringLiteral("update Guige2 set GGWZ2 = 1 where GGDM = 'M'"),
+                                QStringLiteral("update Guige2 set GGWZ2 = 2 where GGDM = 'L'"),
+                                QStringLiteral("update Guige2 set GGWZ1 = NULL, GGWZ2 = NULL where GGDM = 'XL'")});
+    kvtest::ClientSession& session = *started;
+    session.logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")); // the size cache read afresh
+    kv::Form* form = openApplication(session, QStringLiteral("CAG010001"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    const auto edit = [form](const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name); };
+    edit(u"cxButtonEdit1")->setText(QStringLiteral("A26001"));
+    edit(u"cxTextEdit2")->setText(QStringLiteral("100"));
+    edit(u"cxTextEdit3")->setText(QStringLiteral("1"));
+    bool driven = false;
+    session.dialogs().onModal(QStringLiteral("TInputProductDelta"), [&](QWidget* dlg) {
+        driven = true;
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(gridRows(g), (QStringList{s("|M|L|S|XL|合计"), s("01|5||||5"), s("02||2|||2"), s("03|||||0"),
+                                            s("合计|5|2|0|0|7")}));
+        typeCell(g, 3, 3, QStringLiteral("6"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    pressEnter(edit(u"cxButtonEdit2"));
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(lineTexts(lines).last(), QStringLiteral("A26001-03-S:6 100 100 600 600 #1003"));
+}
+
 // A colour or size cache that fails to load is logged (after the colours the sizes are not tried);
-// the matrix still opens with the product's colours and sizes.
+// the matrix still opens with the product's colours and sizes, without the sizes' places in the
+// order of their codes.
 TEST(PurchaseMatrix, AMissingColourOrSizeCacheIsLoggedAndTheMatrixOpens)
 {
     auto started = changedDemo({});

@@ -48,9 +48,9 @@ kv::Form* openRequest(kvtest::ClientSession& session, const QString& number)
     return openDocument(session, "ShopSupplyModule", "TPeihuoAPPList", u"cxGrid2", number);
 }
 
-// Sizes in the order of their codes.
-const QStringList kRequestMatrix = {s("|L|M|S|XL|合计"), s("01||10|||10"), s("02|5||||5"), s("03|||||0"),
-                                    s("合计|5|10|0|0|15")};
+// Sizes in their size-group order.
+const QStringList kRequestMatrix = {s("|S|M|L|XL|合计"), s("01||10|||10"), s("02|||5||5"), s("03|||||0"),
+                                    s("合计|0|10|5|0|15")};
 
 } // namespace
 
@@ -75,18 +75,18 @@ TEST(ShopMatrix, CellsWriteTheLinesAndExitRestoresThem)
         EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/qryTmpExitSD.dat")));
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(gridRows(g), kRequestMatrix);
-        typeCell(g, 3, 1, QStringLiteral("2"));
+        typeCell(g, "S", 1, QStringLiteral("2"));
         EXPECT_EQ(lineTexts(lines).last(), QStringLiteral("A26001-01-S:2 111.2 139 222.4 278 #1003"));
         const int pending = lines->pendingCount();
-        typeCell(g, 2, 1, QStringLiteral("10"));
+        typeCell(g, "M", 1, QStringLiteral("10"));
         EXPECT_EQ(lines->pendingCount(), pending);
-        typeCell(g, 2, 1, QStringLiteral("7"));
-        typeCell(g, 1, 2, QString());
+        typeCell(g, "M", 1, QStringLiteral("7"));
+        typeCell(g, "L", 2, QString());
         EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:7 111.2 139 778.4 973 #1001"),
                                                  QStringLiteral("A26001-01-S:2 111.2 139 222.4 278 #1003")}));
-        EXPECT_EQ(gridRows(g), (QStringList{s("|L|M|S|XL|合计"), s("01||7|2||9"), s("02|||||0"), s("03|||||0"),
-                                            s("合计|0|7|2|0|9")}));
-        refused(session, g, 4, 1, QStringLiteral("1.5"), s("第1行,第4列,数量必须为整数！"));
+        EXPECT_EQ(gridRows(g), (QStringList{s("|S|M|L|XL|合计"), s("01|2|7|||9"), s("02|||||0"), s("03|||||0"),
+                                            s("合计|2|7|0|0|9")}));
+        refused(session, g, "XL", 1, QStringLiteral("1.5"), s("第1行,第4列,数量必须为整数！"));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
     doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
@@ -117,8 +117,8 @@ TEST(ShopMatrix, TheQuantityEnterAddsANewProductInTheNextBlock)
         EXPECT_FALSE(edit(u"cxButtonEdit2")->isEnabled());
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(figureCells(g), QStringList());
-        typeCell(g, 1, 1, QStringLiteral("3"));
-        typeCell(g, 2, 1, QStringLiteral("1"));
+        typeCell(g, "L", 1, QStringLiteral("3"));
+        typeCell(g, "M", 1, QStringLiteral("1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     pressEnter(edit(u"cxButtonEdit2"));
@@ -331,9 +331,9 @@ TEST(ShopMatrix, TheNoticeKeepsToTheWarehousesUsableStock)
         driven = true;
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(cells(dlg, u"StringGrid3")->cell(2, 1).trimmed(), QString::number(usableBlackM));
-        refused(session, g, 2, 1, QString::number(usableBlackM + 1), s("第1行,第2列,当前商品不能大于可用库存数！"));
+        refused(session, g, "M", 1, QString::number(usableBlackM + 1), s("第1行,第2列,当前商品不能大于可用库存数！"));
         EXPECT_EQ(lineTexts(lines).value(0).section(u' ', 0, 0), QStringLiteral("A26001-01-M:2"));
-        typeCell(g, 2, 1, QString::number(usableBlackM));
+        typeCell(g, "M", 1, QString::number(usableBlackM));
         EXPECT_EQ(lineTexts(lines).value(0).section(u' ', 0, 0), QStringLiteral("A26001-01-M:%1").arg(usableBlackM));
         kv::clickButton(dlg, u"RzBitBtn1");
     };

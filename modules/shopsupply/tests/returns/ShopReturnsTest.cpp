@@ -213,7 +213,7 @@ TEST_F(ShopReturns, TheApplicationTakesTheShopsReturnTerms)
     EXPECT_EQ(edit(u"cxTextEdit4")->text(), QStringLiteral("81.00"));
     session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [](QWidget* dlg) {
         kv::StringGrid* g = matrixsteps::cells(dlg, u"StringGrid1");
-        matrixsteps::typeCell(g, 2, 1, QStringLiteral("2"));
+        matrixsteps::typeCell(g, "M", 1, QStringLiteral("2"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     matrixsteps::pressEnter(edit(u"cxButtonEdit2"));

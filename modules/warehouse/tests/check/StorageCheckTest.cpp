@@ -397,18 +397,18 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(g->rowCount(), 5);
         EXPECT_EQ(g->columnCount(), 6);
-        EXPECT_EQ(gridRows(g).first(), s("|L|M|S|XL|合计"));
+        EXPECT_EQ(gridRows(g).first(), s("|S|M|L|XL|合计")) << "the sizes in their size-group places";
         EXPECT_EQ(g->cell(0, 1), s("01 黑色"));
         EXPECT_EQ(g->cell(0, 3), s("03 红色"));
         const QPoint centre = form->mapToGlobal(form->rect().center());
         EXPECT_LE((dlg->frameGeometry().center() - centre).manhattanLength(), 4)
             << "the dialog opens centred on its form";
-        typeCell(g, 1, 2, QStringLiteral("4"));  // 02 L
-        typeCell(g, 4, 3, QStringLiteral("-2")); // 03 XL
+        typeCell(g, "L", 2, QStringLiteral("4"));
+        typeCell(g, "XL", 3, QStringLiteral("-2"));
         EXPECT_EQ(lineRows(form), before + QStringLiteral(",3001|W99002|02|L|4,3002|W99002|03|XL|-2"));
-        typeCell(g, 1, 2, QString());
+        typeCell(g, "L", 2, QString());
         EXPECT_EQ(lineRows(form), before + QStringLiteral(",3002|W99002|03|XL|-2"));
-        matrixsteps::refused(*session, g, 2, 1, QStringLiteral("2.5"), s("第1行,第2列,数量必须为整数！"));
+        matrixsteps::refused(*session, g, "M", 1, QStringLiteral("2.5"), s("第1行,第2列,数量必须为整数！"));
         EXPECT_EQ(lineRows(form), before + QStringLiteral(",3002|W99002|03|XL|-2"));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
@@ -421,7 +421,7 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
     session->dialogs().onModal(QStringLiteral("InputProductDelta"), [&](QWidget* dlg) {
         driven = true;
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
-        typeCell(g, 3, 1, QString()); // 01 S emptied
+        typeCell(g, "S", 1, QString()); // emptied
         EXPECT_EQ(lineRows(form), QStringLiteral("2017|W99001|01|M|1"));
         kv::clickButton(dlg, u"RzBitBtn3");
         auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
