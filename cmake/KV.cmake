@@ -116,6 +116,9 @@ function(kv_test name)
   # keeps the build's level.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   kv_pch(${name})
+  # A test program's moc unit is mostly empty: loading the precompiled header would be most of its cost.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
