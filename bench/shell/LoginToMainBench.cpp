@@ -1,10 +1,12 @@
 // What an operator waits for after pressing the login button: from the press on the login window
 // to the main window shown, driven through RunClientShell against a reference server with 100,000
-// products, against the server's own time for the 54 cache texts run in-process on its database
-// file. Prints both, their ratio and where the time goes.
+// products, against the server's own time for the calls of the login (the operator check and the 54
+// cache texts), made again in-process on its database file, plus one render of the main window.
+// Prints both, their ratio and where the time goes.
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include "kv/shell/LoginUnit.h"
 #include "kv/shell/ResourceStrUnit.h"
 #include "kv/shell/kvMain.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ProductFixture.h"
 #include "kv/testsupport/TestServer.h"
@@ -70,6 +73,7 @@ class MainShownWatcher : public QObject {
 public:
     explicit MainShownWatcher(const QElapsedTimer& clock) : m_clock(clock) {}
     double shownMs = -1;
+    double renderMs = 0; // one render of the main window, once shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -91,8 +95,13 @@ private:
             return;
         }
         shownMs = msSince(m_clock);
-        if (m_main)
+        if (m_main) {
+            QElapsedTimer t;
+            t.start();
+            benchmark::DoNotOptimize(m_main->grab());
+            renderMs = msSince(t);
             m_main->close();
+        }
     }
 
     const QElapsedTimer& m_clock;
@@ -104,9 +113,11 @@ private:
 struct ShellRun {
     bool ok = false;
     QString failure;
-    double totalMs = 0; // press to the main window shown
-    double loginMs = 0; // press to the login window done (operator check and download)
-    QStringList sqls;   // the cache texts as the login left them
+    double totalMs = 0;              // press to the main window shown
+    double loginMs = 0;              // press to the login window done (operator check and download)
+    double renderMs = 0;             // one render of the main window
+    QList<kvtest::LoggedCall> calls; // what the server logged during the run
+    QStringList sqls;                // the cache texts as the login left them
 };
 
 ShellRun runClientShell(const kvtest::TestServer& server, const kvtest::TestUpdateServer& update)
@@ -137,9 +148,12 @@ ShellRun runClientShell(const kvtest::TestServer& server, const kvtest::TestUpda
     });
     MainShownWatcher watcher(clock);
     app.installEventFilter(&watcher);
+    const qsizetype loggedBefore = kvtest::loggedCalls(server).size();
     const int exitCode = RunClientShell(app);
     app.removeEventFilter(&watcher);
+    run.calls = kvtest::loggedCalls(server).mid(loggedBefore);
     run.totalMs = watcher.shownMs;
+    run.renderMs = watcher.renderMs;
     run.ok = exitCode == 0 && watcher.shownMs >= 0 && failures.texts.isEmpty();
     if (!run.ok)
         run.failure = failures.texts.isEmpty()
@@ -238,7 +252,8 @@ void measure(benchmark::State& state, const kvtest::TestServer& server, const kv
         state.SkipWithError(qPrintable(cold.failure));
         return;
     }
-    std::vector<double> totals, logins;
+    std::vector<double> totals, logins, renders;
+    QList<kvtest::LoggedCall> runCalls;
     for (int i = 0; i < kRuns; ++i) {
         const ShellRun run = runClientShell(server, update);
         if (!run.ok) {
@@ -247,6 +262,28 @@ void measure(benchmark::State& state, const kvtest::TestServer& server, const kv
         }
         totals.push_back(run.totalMs);
         logins.push_back(run.loginMs);
+        renders.push_back(run.renderMs);
+        runCalls = run.calls;
+    }
+    // The server's own time for the calls of a run, made again in-process. The log hides the
+    // operator checks' digests: each check is a new session's login, as the server makes it for a
+    // new connection.
+    std::vector<double> replays;
+    {
+        const QList<kvtest::LoggedCall> rest = kvtest::withoutLogins(runCalls);
+        const qsizetype checks = runCalls.size() - rest.size();
+        InProcessServer inProcess(server.databasePath());
+        for (int i = 0; i < kRuns + 1; ++i) {
+            double ms = inProcess.replay(rest);
+            for (qsizetype k = 0; k < checks; ++k) {
+                QElapsedTimer t;
+                t.start();
+                std::optional<InProcessServer> fresh(std::in_place, server.databasePath());
+                ms += msSince(t);
+            }
+            if (i > 0)
+                replays.push_back(ms);
+        }
     }
 
     const QStringList tables = cacheTableNames();
@@ -286,10 +323,12 @@ void measure(benchmark::State& state, const kvtest::TestServer& server, const kv
     const double files = median(fileSums);
     const double loginWindow = median(logins);
     const double memory = e2e - loginWindow;
-    const double ratio = e2e / queries;
-    std::printf("login to main window with %d products: %.1f ms (cold %.1f ms); server's own queries: %.1f ms; "
-                "ratio %.2f (target at most 2)\n",
-                kProducts, e2e, cold.totalMs, queries, ratio);
+    const double calls = median(replays);
+    const double render = median(renders);
+    const double ratio = e2e / (calls + render);
+    std::printf("login to main window with %d products: %.1f ms (cold %.1f ms); server's own calls (%lld): %.1f ms, "
+                "one render of the main window %.1f ms; ratio %.2f (target at most 2)\n",
+                kProducts, e2e, cold.totalMs, static_cast<long long>(runCalls.size()), calls, render, ratio);
     std::printf("  queries (the server's GetDataFromSrvRdt in-process, %zu texts): %.1f ms\n", n, queries);
     std::printf("  transfer (the client's OpenServerQuery minus the server's time): %.1f ms\n", transfer);
     std::printf("  files (the %zu answers saved as they arrived): %.1f ms\n", n, files);
@@ -326,6 +365,8 @@ void measure(benchmark::State& state, const kvtest::TestServer& server, const kv
     state.counters["e2e_ms"] = e2e;
     state.counters["cold_ms"] = cold.totalMs;
     state.counters["queries_ms"] = queries;
+    state.counters["calls_ms"] = calls;
+    state.counters["render_ms"] = render;
     state.counters["transfer_ms"] = transfer;
     state.counters["files_ms"] = files;
     state.counters["memory_ms"] = memory;
@@ -337,6 +378,7 @@ void BM_LoginToMainWindow100k(benchmark::State& state)
     try {
         kvtest::TestServerOptions options;
         options.demo = true;
+        options.logCalls = true; // the calls of a run, made again for the server's own time
         options.fixtureSql << kvtest::productFixtureSql(kProducts);
         kvtest::TestServer server;
         server.start(options);
