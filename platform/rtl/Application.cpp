@@ -13,6 +13,7 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Components.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/LocalZone.h"
 
 namespace kv {
 
@@ -60,6 +61,7 @@ void showErrorBox(std::exception_ptr error)
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv), d(std::make_unique<Private>())
 {
+    readLocalZoneOnce();
     // The style chosen for the process (default, -style or QT_STYLE_OVERRIDE), with its edit panels cached.
     if (QStyle* base = QStyleFactory::create(style()->name()))
         setStyle(new EditPanelStyle(base));

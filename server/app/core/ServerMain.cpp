@@ -23,6 +23,7 @@
 #include "kv/appcore/QuietCheckpoint.h"
 #include "kv/remote/RemoteServer.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/LocalZone.h"
 #include "kv/server/CallLog.h"
 #include "kv/server/ServerLimits.h"
 #include "kv/server/ServerRun.h"
@@ -81,6 +82,7 @@ int serverMain(int argc, char** argv)
     // Every connection has its own thread and SQLite connection: no global lock around each
     // allocation for memory statistics nobody reads. Only possible before SQLite starts.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    kv::readLocalZoneOnce();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("appserver"));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +56,10 @@ TEST(DatabaseTemplates, ServersOfOneContentStartOnFreshCopies)
     second.start(options);
     auto c2 = second.connect();
     EXPECT_EQ(kvtest::queryRows(*c2, QStringLiteral("SELECT COUNT(*) AS n FROM TemplateProbe")), QStringList{"1"});
-    const QStringList left = QDir(kvtest::TestServer::binFolder() + QStringLiteral("/../test-templates"))
-                                 .entryList({QStringLiteral("*.part")}, QDir::Files);
+    // Only this program's writes: other test programs may be writing their templates meanwhile.
+    const QStringList left =
+        QDir(kvtest::TestServer::binFolder() + QStringLiteral("/../test-templates"))
+            .entryList({QStringLiteral("*.%1.part").arg(QCoreApplication::applicationPid())}, QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
