@@ -23,6 +23,7 @@
 
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appcore/Database.h"
+#include "kv/appstock/StockRules.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/remote/RemoteConnection.h"
@@ -109,9 +110,8 @@ int plainInserts(kvtest::ClientSession& session, kv::RemoteConnection& c, const 
         const QString table = QLatin1String(name);
         sql += header.arg(table, number) + lines.arg(table, documents.arg(table, number));
     }
-    const QString columns = QStringLiteral("Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, CKDM1, QDDM, "
-                                           "DJRQ, RQ, BookedAt, Operator, ProductID, SpProperty1, SpProperty2, SL, "
-                                           "DJ, ZK, BZJ, JE, BZJE, Stop");
+    // The columns the bookings write, as they write them.
+    const QString columns = appstock::journalColumns();
     sql += QStringLiteral("INSERT INTO PlainCKJXCMX (%1) SELECT %1 FROM CKJXCMX WHERE BillTable = 'PeihuoRetList' "
                           "AND DJBH IN (%2) ")
                .arg(columns, documents.arg(QStringLiteral("PeihuoRetList"), number));
