@@ -1,7 +1,8 @@
 // What a coupon operator waits for when generating 10,000 coupons in the coupon creation document: from
 // the click on "生成券号" to the line grid drawn, through the module library against a reference server;
 // against the server's own time for the duplicate queries the form sent, run in-process on its
-// database file, plus one render of the line grid and of the progress window with the same lines. Prints
+// database file, plus one render (grab) of the window with its line grid and of the progress window,
+// with the same lines. Prints
 // them, the ratio and the target. Under valgrind --tool=callgrind --collect-atstart=no only the clicks
 // after the warm-up are counted.
 
@@ -110,34 +111,36 @@ void measure(benchmark::State& state)
     setText(form, "RZ45", QStringLiteral("6"));
     generate->click();
     QApplication::processEvents();
-    const double gridMs = kvbench::medianAfterWarmUp(kRuns, [&] {
+    if (!grid->isVisible()) {
+        state.SkipWithError("the line grid is not shown");
+        return;
+    }
+    const double formMs = kvbench::medianAfterWarmUp(kRuns, [&] {
         QElapsedTimer t;
         t.start();
-        grid->viewport()->repaint();
+        benchmark::DoNotOptimize(form->grab().size());
         return kvbench::msSince(t);
     });
+    auto* bar = new Tbarform;
     const double barMs = kvbench::medianAfterWarmUp(kRuns, [&] {
         QElapsedTimer t;
         t.start();
-        auto* bar = new Tbarform;
-        bar->show();
-        bar->repaint();
-        bar->close();
-        QApplication::processEvents();
+        benchmark::DoNotOptimize(bar->grab().size());
         return kvbench::msSince(t);
     });
+    bar->close();
     const double click = kvbench::median(clicks);
-    const double baseline = serverMs + gridMs + barMs;
+    const double baseline = serverMs + formMs + barMs;
     std::printf("click on \"生成券号\" to %d coupons drawn: %.1f ms; server's own duplicate queries (%lld): %.1f ms "
                 "in process, %.1f ms as it logged them in the run, "
-                "one render of the line grid %.1f ms and of the progress window %.1f ms; ratio %.2f (target at most "
+                "one render of the window %.1f ms and of the progress window %.1f ms; ratio %.2f (target at most "
                 "3)\n",
-                kCoupons, click, static_cast<long long>(queries.size()), serverMs, loggedMs, gridMs, barMs,
+                kCoupons, click, static_cast<long long>(queries.size()), serverMs, loggedMs, formMs, barMs,
                 click / baseline);
     state.counters["click_ms"] = click;
     state.counters["duplicates_server_ms"] = serverMs;
     state.counters["duplicates_logged_ms"] = loggedMs;
-    state.counters["render_ms"] = gridMs + barMs;
+    state.counters["render_ms"] = formMs + barMs;
 }
 
 void BM_CouponGenerate10k(benchmark::State& state)

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QToolButton>
 
 #include "kv/appbase/SqlHelpers.h"
@@ -28,6 +27,7 @@
 #include "BenchSteps.h"
 #include "Callgrind.h"
 #include "FormBench.h"
+#include "PlainTables.h"
 
 namespace {
 
@@ -68,25 +68,8 @@ double plainInsertMs(const QString& databasePath)
 {
     sqlite3* db = appsrv::openConnection(databasePath);
     appbase::executeSql(db, "BEGIN IMMEDIATE");
-    for (const char* table : {"RoutePeihuoAppList", "RoutePeihuoAppListMX", "PeihuoAPPList", "PeihuoAPPListMX"}) {
-        appbase::Statement definitions(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = '%1' AND "
-                                                          "type IN ('table', 'index') AND sql IS NOT NULL ORDER BY "
-                                                          "type = 'index'")
-                                               .arg(QLatin1String(table))
-                                               .toUtf8()
-                                               .toStdString());
-        QStringList sql;
-        while (definitions.step())
-            sql << definitions.textColumn(0);
-        for (QString s : sql)
-            appbase::executeSql(
-                db, s.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(table)),
-                                                 QRegularExpression::CaseInsensitiveOption),
-                              QStringLiteral("Plain") + QLatin1String(table))
-                        .replace(QRegularExpression(QStringLiteral("INDEX (\\w+)")), QStringLiteral("INDEX Plain\\1"))
-                        .toUtf8()
-                        .toStdString());
-    }
+    kvbench::createPlainCopies(db, {"RoutePeihuoAppList", "RoutePeihuoAppListMX", "PeihuoAPPList", "PeihuoAPPListMX"},
+                               false);
     const QString ready = QStringLiteral(" FROM OrdersGoodList h WHERE h.OrderGMBillType = '%1'").arg(kFair);
     QElapsedTimer clock;
     clock.start();

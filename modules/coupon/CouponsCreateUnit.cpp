@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -384,16 +385,23 @@ bool TCouponsCreateFrm::onServer(const QString& coupon)
     return !rows.isEmpty();
 }
 
-QString TCouponsCreateFrm::firstOnServer(const QStringList& coupons)
+QString TCouponsCreateFrm::firstOnServer(const std::vector<std::string>& coupons)
 {
-    for (qsizetype from = 0; from < coupons.size(); from += DuplicateBatch) {
-        QStringList quoted;
-        for (qsizetype i = from; i < std::min(coupons.size(), from + DuplicateBatch); ++i)
-            quoted << quotedSql(coupons.at(i));
+    for (std::size_t from = 0; from < coupons.size(); from += DuplicateBatch) {
+        // Each number quoted, its quotes doubled (a quote byte is never part of a longer UTF-8 character).
+        std::string sql = "select CouponsID from CouponsCreateListMX where CouponsID IN (";
+        for (std::size_t i = from; i < std::min(coupons.size(), from + DuplicateBatch); ++i) {
+            sql += '\'';
+            for (const char c : coupons[i]) {
+                sql += c;
+                if (c == '\'')
+                    sql += c;
+            }
+            sql += "',";
+        }
+        sql.back() = ')';
         kv::DataSet rows;
-        OpenServerQuery(QStringLiteral("select CouponsID from CouponsCreateListMX where CouponsID IN (")
-                            + quoted.join(u',') + QStringLiteral(")"),
-                        QString(), rows);
+        OpenServerQuery(QString::fromStdString(sql), QString(), rows);
         if (!rows.isEmpty())
             return rows.fieldByName(u"CouponsID").asString();
     }
@@ -455,11 +463,19 @@ void TCouponsCreateFrm::RzBitBtn4Click()
     const QStringList passwords = GeneratePasswords(PasswordDigits, int(std::min<qint64>(count, 99999)), ok);
     if (!ok)
         return;
-    QStringList coupons;
-    coupons.reserve(passwords.size());
+    // The numbers as the bytes the record set keeps: the prefix, the running number to its digits, the suffix.
+    const std::string head = prefix.toStdString();
+    const std::string tail = suffix.toStdString();
+    std::vector<std::string> coupons;
+    coupons.reserve(std::size_t(passwords.size()));
     for (qint64 k = start; k <= stop; ++k) {
-        const QString running = QString::number(k);
-        coupons << prefix + QString(digits - running.size(), u'0') + running + suffix;
+        std::string& coupon = coupons.emplace_back(head);
+        coupon.append(std::size_t(digits), '0');
+        // The running number's digits from the right over the zeros.
+        std::size_t at = coupon.size();
+        for (qint64 n = k; n > 0; n /= 10)
+            coupon[--at] = char('0' + n % 10);
+        coupon += tail;
     }
 
     auto* bar = new Tbarform;
@@ -484,7 +500,10 @@ void TCouponsCreateFrm::RzBitBtn4Click()
         const std::string number = currentNumber().toStdString();
         const std::string notPrinted = QStringLiteral("未打印金额").toStdString();
         const int highest = highestLineNumber();
+        // Each move of the bar redraws it at once: it moves by hundredths, at most every tenth of a second.
         const int step = std::max(1, int(coupons.size()) / 100);
+        QElapsedTimer sinceMoved;
+        sinceMoved.start();
         const int first = made.appendRows(int(coupons.size()), kv::RowStatus::Inserted);
         // A value a column cannot take: none of the lines is added.
         auto dropMade = qScopeGuard([&made, first] {
@@ -495,16 +514,17 @@ void TCouponsCreateFrm::RzBitBtn4Click()
             const int row = first + i;
             made.setUtf8(row, createDH, number);
             made.setInt64(row, createNo, highest + i + 1);
-            made.setText(row, id, coupons.at(i));
+            made.setUtf8(row, id, coupons[std::size_t(i)]);
             made.setText(row, password, passwords.at(i));
             made.setUtf8(row, wdLimit, "0");
             made.setUtf8(row, spLimit, "0");
             made.setUtf8(row, dateLimit, "1");
             made.setUtf8(row, useState, "0");
             made.setUtf8(row, useStateName, notPrinted);
-            // The bar redraws on every change: it moves by hundredths.
-            if ((i + 1) % step == 0 || i + 1 == int(coupons.size()))
+            if ((i + 1) % step == 0 && sinceMoved.hasExpired(100)) {
                 bar->ProgressBar1->setPosition(i + 1);
+                sinceMoved.restart();
+            }
         }
         dropMade.dismiss();
         CDS_delta->refresh();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "CouponsBaseUnit.h"
 
 class QCheckBox;
@@ -61,9 +64,9 @@ private:
     bool lineHolds(const QString& coupon) const;
     // The coupon is on a line of any creation document on the server.
     static bool onServer(const QString& coupon);
-    // The first of the numbers that some creation document holds; empty when none does. One query per
-    // 1,000 numbers.
-    static QString firstOnServer(const QStringList& coupons);
+    // The first of the numbers (UTF-8) that some creation document holds; empty when none does. One
+    // query per 1,000 numbers.
+    static QString firstOnServer(const std::vector<std::string>& coupons);
     bool passwordsShown() const;
     bool m_generating = false; // the lines' posts leave the edit state alone
     QAction* m_passwordColumn = nullptr;

@@ -144,8 +144,11 @@ TEST_F(CouponsCreate, RefusesBadNumberingWithItsMessage)
         {"", "", "5", "2", "3", "终止编号不能小于起始编号！！！"},
         {"", "", "", "2", "3", "请输入起始编号！！！"},
         {"TQ", "", "1", "3", "4", "有重复的券号，请重新生成"},
+        // A quote and a character beyond ASCII in the prefix: the duplicate is still found.
+        {"O'券", "", "1", "3", "2", "有重复的券号，请重新生成"},
     };
-    start();
+    start("C001", {s("INSERT INTO CouponsCreateListMX (CreateDH, CreateNo, CouponsID) VALUES ('COCQUOTE', 1, "
+                     "'O''券02');")});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         newDocument(s(c.prefix), s(c.suffix), s(c.start), s(c.stop), s(c.digits));
