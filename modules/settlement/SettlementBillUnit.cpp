@@ -83,6 +83,11 @@ void TSettlementBill::CDS_mainAfterScroll()
 {
     if (!CDS_main->isActive() || CDS_main->state() != kv::DataSetState::Browse)
         return;
+    // The list's open and the move after it each end here: the bill's lines are read once.
+    if (CDS_Delta->isActive() && m_lineLoad.holds(number())) {
+        refreshControls();
+        return;
+    }
     ShowWaitMessage(m_moveWaitText);
     try {
         loadBillLines(number());
@@ -204,6 +209,7 @@ bool TSettlementBill::cancelChanges(const QString& prefix)
         settlement::errorBox(QString::fromUtf8(settlement::ConnectionError) + QStringLiteral("！"));
         throw kv::EAbort();
     }
+    m_lineLoad.forget();
     return true;
 }
 
