@@ -644,7 +644,7 @@ TEST(RedOffsetBills, ACheckReadsTheBillsLinesOnce)
     Differences s;
     kv::Form* bill = savedBill(s, 0);
     const QString number = s.field(bill, "DJBH");
-    const auto lineReads = [&s, &number] {
+    const auto lineReads = [&s] {
         QStringList reads;
         for (const QString& text : s.sent("GetDataFromSrvRdt"))
             if (text.contains(QLatin1String("from FinAdjustmentListMX")))
