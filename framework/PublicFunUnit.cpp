@@ -153,9 +153,10 @@ bool IsDateAfterMonthEnd(const QDateTime& BillDate)
 
 void SelectDate(const QString& Caption, const QString& WarehouseCode, QString& DateText, const QDateTime& MinDate)
 {
-    DateText = ShortDateText(GetServerDate());
+    const QDate today = GetServerDate();
+    DateText = ShortDateText(today);
     const std::unique_ptr<TSelectDateForm> form = std::make_unique<TSelectDateForm>();
-    form->DateTimePicker1->setDate(GetServerDate());
+    form->DateTimePicker1->setDate(today);
     form->CheckStorageCode = WarehouseCode.trimmed();
     form->setCaption(Caption.trimmed());
     form->MinDate = MinDate;

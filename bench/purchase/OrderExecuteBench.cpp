@@ -1,12 +1,14 @@
 // What a purchase operator waits for in the order execution dialog on a return application of
 // 2,000 open lines: from the dialog's show to its list drawn, and from "全部" plus "确定" to
 // the new return notice's lines drawn, through the module library against a reference server;
-// against the server's own time for the dialog's list query, run in-process on its database file.
-// Prints the three, the two ratios and the target. Under valgrind --tool=callgrind
+// each against the server's own time for the calls that step sent, made again in-process on its
+// database file, plus one render of the window it brought up (the dialog, the notice). Prints the
+// times, the two ratios and the target. Under valgrind --tool=callgrind
 // --collect-atstart=no only the "全部" plus "确定" steps after the warm-up
 // are counted.
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -63,16 +65,20 @@ QStringList fixture()
     };
 }
 
-// Starts the clock when the dialog is shown.
+// Starts the clock when the dialog is shown, and notes how many calls were logged by then.
 class ShowClock : public QObject {
 public:
     QElapsedTimer clock;
+    std::function<qsizetype()> logged;
+    qsizetype callsBefore = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == u"OrderExecute")
+        if (event->type() == QEvent::Show && watched->objectName() == u"OrderExecute") {
+            callsBefore = logged();
             clock.start();
+        }
         return false;
     }
 };
@@ -109,8 +115,14 @@ void measure(benchmark::State& state)
     auto* execute = form->findChild<QToolButton*>(QStringLiteral("Execute"));
     std::vector<double> shows;
     std::vector<double> makes;
+    QList<kvtest::LoggedCall> showCalls;
+    QList<kvtest::LoggedCall> makeCalls;
+    double dialogRender = 0;
+    double noticeRender = 0;
     int made = 0;
+    const auto logged = [&session] { return kvtest::withoutLogins(kvtest::loggedCalls(session.server())); };
     ShowClock shown;
+    shown.logged = [&logged] { return logged().size(); };
     qApp->installEventFilter(&shown);
     const auto unwatch = qScopeGuard([&shown] { qApp->removeEventFilter(&shown); });
     for (int run = 0; run < kRuns + 1; ++run) {
@@ -134,7 +146,13 @@ void measure(benchmark::State& state)
             state.SkipWithError("the dialog did not list the open lines");
             return;
         }
+        showCalls = logged().mid(shown.callsBefore);
+        QElapsedTimer render;
+        render.start();
+        benchmark::DoNotOptimize(dialog->grab());
+        dialogRender = msSince(render);
         dialog->findChild<QComboBox*>(QStringLiteral("cxComboBox1"))->setCurrentIndex(2);
+        const qsizetype beforeMake = logged().size();
         QElapsedTimer clock;
         clock.start();
         const auto count = [counted = run > 0] {
@@ -154,6 +172,10 @@ void measure(benchmark::State& state)
         draw(lines);
         count();
         const double make = msSince(clock);
+        makeCalls = logged().mid(beforeMake);
+        render.start();
+        benchmark::DoNotOptimize(notice->grab());
+        noticeRender = msSince(render);
         made = lines->rowCount();
         if (run > 0) {
             shows.push_back(show);
@@ -163,28 +185,28 @@ void measure(benchmark::State& state)
         notice->findChild<QToolButton*>(QStringLiteral("BtnCancel"))->click();
         QApplication::processEvents();
     }
-    const QString sql =
-        kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select '0' zt"));
-    if (made != kLines || sql.isEmpty()) {
+    if (made != kLines || showCalls.isEmpty()) {
         state.SkipWithError("the notice did not take the lines");
         return;
     }
     kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    std::vector<double> own;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        const double ms = server.call(sql);
-        if (run > 0)
-            own.push_back(ms);
-    }
+    const double showServer = kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(showCalls); });
+    const double makeServer = kvbench::medianAfterWarmUp(kRuns, [&] { return server.replay(makeCalls); });
     const double show = median(shows);
     const double make = median(makes);
-    const double serverMs = median(own);
-    std::printf("订单执行 on %d open lines: show to list drawn %.1f ms; 全部 + 确定 to the notice's lines drawn "
-                "%.1f ms; server's own list query %.1f ms; ratios %.2f and %.2f (target at most 2)\n",
-                kLines, show, make, serverMs, show / serverMs, make / serverMs);
+    const double showFloor = showServer + dialogRender;
+    const double makeFloor = makeServer + noticeRender;
+    std::printf("订单执行 on %d open lines: show to list drawn %.1f ms against its %lld calls' own %.1f ms plus the "
+                "dialog's render %.1f ms; 全部 + 确定 to the notice's lines drawn %.1f ms against its %lld calls' own "
+                "%.1f ms plus the notice's render %.1f ms; ratios %.2f and %.2f (target at most 2)\n",
+                kLines, show, static_cast<long long>(showCalls.size()), showServer, dialogRender, make,
+                static_cast<long long>(makeCalls.size()), makeServer, noticeRender, show / showFloor, make / makeFloor);
     state.counters["show_ms"] = show;
     state.counters["make_ms"] = make;
-    state.counters["server_ms"] = serverMs;
+    state.counters["show_server_ms"] = showServer;
+    state.counters["make_server_ms"] = makeServer;
+    state.counters["dialog_render_ms"] = dialogRender;
+    state.counters["notice_render_ms"] = noticeRender;
 }
 
 void BM_PurchaseOrderExecute2000(benchmark::State& state)

@@ -2,7 +2,8 @@
 
 // The figure of accepting a document: from the click on its accept button (the date dialog answered
 // with today) to the toolbar drawn again, against the server's own time for the calls that click
-// made, replayed in-process on its database file. Shared by the acceptance benchmarks.
+// made, replayed in-process on its database file, plus one render of the window. Shared by the
+// acceptance benchmarks.
 
 #include <benchmark/benchmark.h>
 

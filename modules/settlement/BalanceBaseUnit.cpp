@@ -111,7 +111,10 @@ void TBalanceBase::buildLayout()
 {
     auto* layout = new QHBoxLayout(this);
     buildList({{"Checked", "审核"}, {"JiZhang", "记账"}});
-    kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this, [this] { CDS_mainAfterScroll(); });
+    kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this, [this] {
+        m_lineLoad.forget();
+        CDS_mainAfterScroll();
+    });
     layout->addWidget(DBGridEh1, 1);
 
     auto* right = new QVBoxLayout;

@@ -321,6 +321,9 @@ void TPeihuoDiffBaseFrm::afterScroll()
 void TPeihuoDiffBaseFrm::loadLines()
 {
     const QString bill = number();
+    // The list's open and the move after it each end here: the bill's lines are read once.
+    if (CDS_delta->isActive() && m_lineLoad.holds(bill))
+        return;
     ShowWaitMessage(QStringLiteral("等待"));
     try {
         const kv::LineLoad::Ticket ticket = m_lineLoad.begin();
@@ -349,6 +352,7 @@ void TPeihuoDiffBaseFrm::sortList(const QString& field)
         return;
     const QString ascending = field + QStringLiteral(" ASC");
     CDS_main->setSort(CDS_main->sort() == ascending ? field + QStringLiteral(" DESC") : ascending);
+    m_lineLoad.forget();
     kv::guard([this] { afterScroll(); });
 }
 

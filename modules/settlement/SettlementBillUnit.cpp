@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -81,8 +82,13 @@ void TSettlementBill::loadLines(const QString& sql, const QString& bill)
 
 void TSettlementBill::CDS_mainAfterScroll()
 {
-    if (!CDS_main->isActive() || CDS_main->state() != kv::DataSetState::Browse)
+    if (m_holdLines || !CDS_main->isActive() || CDS_main->state() != kv::DataSetState::Browse)
         return;
+    // The list's open and the move after it each end here: the bill's lines are read once.
+    if (CDS_Delta->isActive() && m_lineLoad.holds(number())) {
+        refreshControls();
+        return;
+    }
     ShowWaitMessage(m_moveWaitText);
     try {
         loadBillLines(number());
@@ -204,6 +210,7 @@ bool TSettlementBill::cancelChanges(const QString& prefix)
         settlement::errorBox(QString::fromUtf8(settlement::ConnectionError) + QStringLiteral("！"));
         throw kv::EAbort();
     }
+    m_lineLoad.forget();
     return true;
 }
 
@@ -212,9 +219,14 @@ void TSettlementBill::refreshKeeping(QToolButton* button)
     button->setEnabled(false);
     const auto enable = qScopeGuard([button] { button->setEnabled(true); });
     const QString remembered = CDS_main->isActive() && !CDS_main->isEmpty() ? number() : QString();
-    loadList();
-    if (!remembered.isEmpty() && CDS_main->locate(QStringLiteral("DJBH"), remembered))
-        CDS_mainAfterScroll();
+    {
+        // The list opens on its first bill: only the bill found again has its lines read.
+        const QScopedValueRollback holding(m_holdLines, true);
+        loadList();
+    }
+    if (!remembered.isEmpty())
+        CDS_main->locate(QStringLiteral("DJBH"), remembered);
+    CDS_mainAfterScroll();
 }
 
 bool TSettlementBill::closeQuery() { return ConfirmDiscardEdits({CDS_Delta, CDS_main}); }

@@ -78,4 +78,5 @@ protected:
 
 private:
     QString m_linesTable;
+    bool m_holdLines = false; // a list reload that finds its bill again reads no other bill's lines
 };

@@ -149,6 +149,7 @@ void TSupplyDiffFrm::RzBitBtn8Click()
         CDS_main->setFilter(QStringLiteral("Executed='' or Executed is null or Executed='0'"));
         CDS_main->setFiltered(true);
     }
+    m_lineLoad.forget();
     kv::guard([this] { afterScroll(); });
 }
 

@@ -307,6 +307,30 @@ TEST(SalesSettlement, SettlingTakesTheOpenAmountAndReversingGivesItBack)
     EXPECT_EQ(s.open("QSJS00001"), QStringLiteral("1000"));
 }
 
+// The list read again after a settlement finds the bill again and reads its lines once, not the
+// first listed bill's on the way.
+TEST(SalesSettlement, TheRefreshAfterASettlementReadsOnlyTheFoundBillsLines)
+{
+    SalesSession s;
+    s.select(QStringLiteral("JS00004"));
+    const auto lineReads = [&s] {
+        QStringList reads;
+        for (const QString& text : sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt")))
+            if (text.contains(QLatin1String("from YewuJiesuanListMX")))
+                reads << unquoted(text);
+        return reads;
+    };
+    const qsizetype before = lineReads().size();
+    ASSERT_NE(s.server(QStringLiteral("select min(DJBH) from YewuJiesuanList")), QStringLiteral("JS00004"));
+    s.client.dialogs().answer(kv::mrOk, u8("恭喜，操作成功！"));
+    clickCaption(s.form, u8("结算"));
+    EXPECT_EQ(lineReads().mid(before),
+              QStringList{QStringLiteral("select * from YewuJiesuanListMX where DJBH='JS00004'")});
+    EXPECT_EQ(s.header("DJBH"), QStringLiteral("JS00004"));
+    EXPECT_EQ(QString::number(s.lineCount()),
+              s.server(QStringLiteral("select count(*) from YewuJiesuanListMX where DJBH='JS00004'")));
+}
+
 // Each refusal of ST_BILLJIESUAN shows its text and leaves the bill as it was.
 TEST(SalesSettlement, TheProceduresRefusalsShowTheirTexts)
 {

@@ -638,6 +638,30 @@ TEST(RedOffsetBills, CheckBooksTheDifferenceBackByTheChosenSide)
     }
 }
 
+// The check reads the list again and the bill's lines once.
+TEST(RedOffsetBills, ACheckReadsTheBillsLinesOnce)
+{
+    Differences s;
+    kv::Form* bill = savedBill(s, 0);
+    const QString number = s.field(bill, "DJBH");
+    const auto lineReads = [&s] {
+        QStringList reads;
+        for (const QString& text : s.sent("GetDataFromSrvRdt"))
+            if (text.contains(QLatin1String("from FinAdjustmentListMX")))
+                reads << unquoted(text);
+        return reads;
+    };
+    const qsizetype before = lineReads().size();
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据审核操作"));
+    clickCaption(bill, u8("审核"));
+    const QStringList read = lineReads().mid(before);
+    ASSERT_EQ(read.size(), 1) << read.join(u'\n').toStdString();
+    EXPECT_TRUE(read.first().endsWith(QStringLiteral("where djbh='%1'").arg(number))) << read.first().toStdString();
+    EXPECT_EQ(s.field(bill, "Checked"), QStringLiteral("1"));
+    EXPECT_EQ(QString::number(dataSet(bill, "CDS_delta")->recordCount()),
+              s.server(QStringLiteral("select count(*) from FinAdjustmentListMX where DJBH = '%1'").arg(number)));
+}
+
 // A procedure the server refuses leaves the bill unchecked on the server and in the row.
 TEST(RedOffsetBills, ARefusedExecutionLeavesTheBillUnchecked)
 {
