@@ -166,18 +166,12 @@ char* TextArena::addBlock(std::size_t bytes, TextRef* first)
     return b.data.get();
 }
 
-std::uint32_t TextArena::adopt(TextArena&& other)
+void TextArena::dropBlocks(std::size_t count)
 {
-    if (!canAdopt(other))
-        throw Exception(QStringLiteral("Text column larger than 4 GB"));
-    const auto shift = std::uint32_t(m_end - 1);
-    for (Block& b : other.m_blocks) {
-        b.start += shift;
-        m_blocks.push_back(std::move(b));
-    }
-    m_end += other.m_end - 1;
-    other.clear();
-    return shift;
+    if (count >= m_blocks.size())
+        return;
+    m_blocks.resize(count);
+    m_end = m_blocks.empty() ? 1 : std::uint64_t(m_blocks.back().start) + m_blocks.back().capacity;
 }
 
 void TextArena::clear()
@@ -369,39 +363,6 @@ void Table::assignPacked(const Table& src)
     }
 }
 
-void Table::appendMoved(Table&& src)
-{
-    const std::size_t at = rows;
-    const std::size_t total = rows + src.rows;
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (!cols[i].width && !cols[i].arena.canAdopt(src.cols[i].arena))
-            throw Exception(QStringLiteral("Text column larger than 4 GB"));
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-        ColumnStore& c = cols[i];
-        ColumnStore& s = src.cols[i];
-        if (at % 8 == 0) {
-            c.nulls.resize(at / 8);
-            c.nulls.append(s.nulls.data(), s.nulls.size());
-        } else {
-            c.nulls.resize((total + 7) / 8, 0);
-            for (std::size_t r = 0; r < src.rows; ++r)
-                if (s.isNull(r))
-                    c.setNullBit(at + r, true);
-        }
-        if (c.width) {
-            c.fixed.append(s.fixed.data(), src.rows * std::size_t(c.width));
-            continue;
-        }
-        const std::uint32_t shift = c.arena.adopt(std::move(s.arena));
-        c.refs.resizeForOverwrite(total); // the new refs are set below
-        TextRef* out = c.refs.data() + at;
-        for (std::size_t r = 0; r < src.rows; ++r)
-            out[r] = s.refs[r] ? s.refs[r] + shift : 0;
-    }
-    rows = total;
-    src.clearRows();
-}
-
 std::size_t Table::appendCopy(const Table& src, std::size_t srcRow)
 {
     appendNullRows(1);
@@ -467,6 +428,18 @@ void ColumnStore::shrink()
     fixed.shrink_to_fit();
     refs.shrink_to_fit();
     nulls.shrink_to_fit();
+}
+
+void ColumnStore::truncate(std::size_t rows, std::size_t blocks)
+{
+    if (width)
+        fixed.resize(rows * std::size_t(width));
+    else
+        refs.resize(rows);
+    arena.dropBlocks(blocks);
+    nulls.resize((rows + 7) / 8);
+    if (rows % 8)
+        nulls.back() &= std::uint8_t((1u << (rows % 8)) - 1);
 }
 
 void Table::shrink()

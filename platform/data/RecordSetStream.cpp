@@ -345,69 +345,81 @@ std::size_t checkedMul(In& in, std::size_t n, std::size_t k, const char* what)
     return n * k;
 }
 
-void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
+// Appends a column block of n rows after the column's first `at` rows.
+void readBlock(In& in, detail::ColumnStore& c, std::size_t at, std::size_t n)
 {
     const std::uint8_t hasNulls = in.get<std::uint8_t>("column block");
     if (hasNulls > 1)
         in.fail(QStringLiteral("bad null marker %1").arg(hasNulls));
-    if (hasNulls) {
-        const unsigned char* bits = in.take(bitmapBytes(n), "null bitmap");
-        c.nulls.assign(bits, bits + bitmapBytes(n));
-        if (n % 8)
-            c.nulls.back() &= std::uint8_t((1u << (n % 8)) - 1);
-    } else {
-        c.nulls.assign(bitmapBytes(n), 0);
-    }
+    const unsigned char* const bits = hasNulls ? in.take(bitmapBytes(n), "null bitmap") : nullptr;
+    const auto isNull = [bits](std::size_t i) { return (bits[i >> 3] >> (i & 7)) & 1; };
+    const unsigned char* values = nullptr;
+    const unsigned char* lengths = nullptr;
+    const char* text = nullptr;
+    std::uint64_t total = 0, kept = 0;
     if (c.width) {
         const std::size_t size = checkedMul(in, n, std::size_t(c.width), "column");
-        const unsigned char* p = in.take(size, "column values");
-        c.fixed.assign(p, p + size);
+        values = in.take(size, "column values");
+    } else {
+        lengths = in.take(checkedMul(in, n, 4, "column"), "text lengths");
+        for (std::size_t i = 0; i < n; ++i)
+            total += read32(lengths + i * 4);
+        if (total > in.left())
+            in.fail(QStringLiteral("text bytes run past the end"));
+        // The arena keeps each cell's length before its bytes (NULL and empty cells take nothing).
+        if (bits) {
+            for (std::size_t i = 0; total && i < n; ++i) {
+                const std::uint32_t len = read32(lengths + i * 4);
+                if (len && !isNull(i))
+                    kept += detail::varintBytes(len) + len;
+            }
+        } else {
+            for (std::size_t i = 0; total && i < n; ++i) {
+                const std::uint32_t len = read32(lengths + i * 4);
+                if (len)
+                    kept += detail::varintBytes(len) + len;
+            }
+        }
+        if (kept >= std::numeric_limits<std::uint32_t>::max())
+            in.fail(QStringLiteral("text column larger than 4 GB"));
+        text = reinterpret_cast<const char*>(in.take(std::size_t(total), "text bytes"));
+    }
+
+    // The bits of rows past `at` are clear, so a bitmap that starts on a whole byte is appended as it stands.
+    const std::size_t rows = at + n;
+    if (bits && at % 8 == 0) {
+        c.nulls.resize(at / 8);
+        c.nulls.append(bits, bitmapBytes(n));
+        if (rows % 8)
+            c.nulls.back() &= std::uint8_t((1u << (rows % 8)) - 1);
+    } else {
+        c.nulls.resize(bitmapBytes(rows), 0);
+        for (std::size_t i = 0; bits && i < n; ++i)
+            if (isNull(i))
+                c.setNullBit(at + i, true);
+    }
+    if (c.width) {
+        c.fixed.append(values, n * std::size_t(c.width));
         return;
     }
-    const unsigned char* lengths = in.take(checkedMul(in, n, 4, "column"), "text lengths");
-    // The arena keeps each cell's length before its bytes (NULL and empty cells take nothing).
-    // Locals, so the stores into the arena below need not reload them.
-    const std::uint8_t* const nulls = c.nulls.data();
-    const auto isNull = [nulls](std::size_t i) { return (nulls[i >> 3] >> (i & 7)) & 1; };
-    std::uint64_t total = 0, kept = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        total += read32(lengths + i * 4);
-    if (total > in.left())
-        in.fail(QStringLiteral("text bytes run past the end"));
-    if (total == 0) {
+    if (kept == 0) {
         // Every cell NULL or empty, as in the many unused columns of a wide answer: no arena, no
         // walk over the cells.
-        c.refs.assign(n, 0);
+        c.refs.resize(rows, 0);
         return;
     }
-    if (hasNulls) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t len = read32(lengths + i * 4);
-            if (len && !isNull(i))
-                kept += detail::varintBytes(len) + len;
-        }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t len = read32(lengths + i * 4);
-            if (len)
-                kept += detail::varintBytes(len) + len;
-        }
-    }
-    if (kept >= std::numeric_limits<std::uint32_t>::max())
-        in.fail(QStringLiteral("text column larger than 4 GB"));
-    const auto* text = reinterpret_cast<const char*>(in.take(std::size_t(total), "text bytes"));
     // The trailer follows the last block, so short cells can be copied 16 bytes at a time while those
     // bytes lie inside the stream and the arena block.
     const char* const textEnd = text + total + in.left() + TrailerSize;
-    c.refs.resizeForOverwrite(n); // each ref is set below
+    c.refs.resizeForOverwrite(rows); // each new ref is set below
     detail::TextRef first = 0;
-    char* const start = kept ? c.arena.addBlock(std::size_t(kept), &first) : nullptr;
+    char* const start = c.arena.addBlock(std::size_t(kept), &first);
     char* const end = start + kept;
     char* dst = start;
-    detail::TextRef* refs = c.refs.data();
+    detail::TextRef* refs = c.refs.data() + at;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t len = read32(lengths + i * 4);
-        if (len && !(hasNulls && isNull(i))) {
+        if (len && !(bits && isNull(i))) {
             refs[i] = first + detail::TextRef(dst - start);
             if (len < 16 && end - dst >= 17 && textEnd - text >= 16) {
                 *dst++ = char(len);
@@ -424,7 +436,14 @@ void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
     }
 }
 
-RecordSet decode(const QByteArray& bytes, const QString& source)
+// The header of a stream whose length and checksum are right, and counts its bytes can hold.
+struct Head {
+    std::uint32_t columns = 0;
+    std::uint32_t rows = 0;
+    std::uint32_t originals = 0;
+};
+
+Head readHead(In& in, const QByteArray& bytes, const QString& source)
 {
     const auto fail = [&](const QString& what) -> void { throw EStreamError(In::errorText(source, what)); };
     if (bytes.size() < 8 || std::memcmp(bytes.constData(), Magic, 4) != 0) {
@@ -457,79 +476,97 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
     if (checksum(base, size - TrailerSize) != read64(base + size - TrailerSize))
         fail(QStringLiteral("checksum mismatch"));
 
-    In in(bytes, source);
     in.take(8 + 8, "header");
-    const std::uint32_t columnCount = in.get<std::uint32_t>("header");
-    const std::uint32_t rowCount = in.get<std::uint32_t>("header");
-    const std::uint32_t origCount = in.get<std::uint32_t>("header");
+    Head head;
+    head.columns = in.get<std::uint32_t>("header");
+    head.rows = in.get<std::uint32_t>("header");
+    head.originals = in.get<std::uint32_t>("header");
     // Each column takes at least 26 bytes of schema, each row at least one status byte: refuse counts the
     // input cannot hold before allocating anything for them.
-    if (columnCount > in.left() / 26)
-        in.fail(QStringLiteral("%1 columns cannot fit").arg(columnCount));
-    if (rowCount > in.left() || rowCount > std::uint32_t(std::numeric_limits<int>::max()))
-        in.fail(QStringLiteral("%1 rows cannot fit").arg(rowCount));
-    if (origCount > rowCount)
-        in.fail(QStringLiteral("%1 originals for %2 rows").arg(origCount).arg(rowCount));
+    if (head.columns > in.left() / 26)
+        in.fail(QStringLiteral("%1 columns cannot fit").arg(head.columns));
+    if (head.rows > in.left() || head.rows > std::uint32_t(std::numeric_limits<int>::max()))
+        in.fail(QStringLiteral("%1 rows cannot fit").arg(head.rows));
+    if (head.originals > head.rows)
+        in.fail(QStringLiteral("%1 originals for %2 rows").arg(head.originals).arg(head.rows));
+    return head;
+}
 
-    RecordSet rs;
-    auto& d = RecordSetAccess::d(rs);
-    d.columns.reserve(columnCount);
-    for (std::uint32_t i = 0; i < columnCount; ++i) {
-        ColumnInfo c;
-        const std::uint8_t type = in.get<std::uint8_t>("schema");
-        const std::uint8_t flags = in.get<std::uint8_t>("schema");
-        const std::uint16_t precision = in.get<std::uint16_t>("schema");
-        const std::uint16_t scale = in.get<std::uint16_t>("schema");
-        const std::int32_t colSize = in.get<std::int32_t>("schema");
-        if (type >= FieldTypeCount)
-            in.fail(QStringLiteral("column %1 has unknown type %2").arg(i + 1).arg(type));
-        if (scale > 18 || (FieldType(type) == FieldType::Currency && scale != 4))
-            in.fail(QStringLiteral("column %1 has scale %2").arg(i + 1).arg(scale));
-        if (flags > 7 || colSize < 0)
-            in.fail(QStringLiteral("column %1 has a bad description").arg(i + 1));
-        c.type = FieldType(type);
-        c.visible = flags & 1;
-        c.key = flags & 2;
-        c.nullable = flags & 4;
-        c.precision = precision;
-        c.scale = scale;
-        c.size = colSize;
-        c.name = in.str("column name");
-        c.displayLabel = in.str("column label");
-        c.baseTable = in.str("base table");
-        c.baseColumn = in.str("base column");
-        d.columns.push_back(std::move(c));
-        d.cur.addColumn(FieldType(type));
-        d.orig.addColumn(FieldType(type));
-    }
+ColumnInfo readColumn(In& in, std::uint32_t i)
+{
+    ColumnInfo c;
+    const std::uint8_t type = in.get<std::uint8_t>("schema");
+    const std::uint8_t flags = in.get<std::uint8_t>("schema");
+    const std::uint16_t precision = in.get<std::uint16_t>("schema");
+    const std::uint16_t scale = in.get<std::uint16_t>("schema");
+    const std::int32_t colSize = in.get<std::int32_t>("schema");
+    if (type >= FieldTypeCount)
+        in.fail(QStringLiteral("column %1 has unknown type %2").arg(i + 1).arg(type));
+    if (scale > 18 || (FieldType(type) == FieldType::Currency && scale != 4))
+        in.fail(QStringLiteral("column %1 has scale %2").arg(i + 1).arg(scale));
+    if (flags > 7 || colSize < 0)
+        in.fail(QStringLiteral("column %1 has a bad description").arg(i + 1));
+    c.type = FieldType(type);
+    c.visible = flags & 1;
+    c.key = flags & 2;
+    c.nullable = flags & 4;
+    c.precision = precision;
+    c.scale = scale;
+    c.size = colSize;
+    c.name = in.str("column name");
+    c.displayLabel = in.str("column label");
+    c.baseTable = in.str("base table");
+    c.baseColumn = in.str("base column");
+    return c;
+}
 
-    // Each row costs a status byte and, in every column, its fixed width or a 4-byte text length: a
-    // count of rows the rest cannot hold is refused before the per-row tables are allocated. Rows of
-    // no columns hold nothing and would cost many times their status byte, so such a set has none.
-    if (columnCount == 0 && rowCount > 0)
-        in.fail(QStringLiteral("%1 rows cannot fit in a set of no columns").arg(rowCount));
+// The status byte of each row, checked. Each row costs a status byte and, in every column, its fixed
+// width or a 4-byte text length: a count of rows the rest cannot hold is refused before the per-row
+// tables are allocated. Rows of no columns hold nothing and would cost many times their status byte,
+// so such a set has none.
+const unsigned char* readStatuses(In& in, const detail::Table& table, std::uint32_t rows)
+{
+    if (table.cols.empty() && rows > 0)
+        in.fail(QStringLiteral("%1 rows cannot fit in a set of no columns").arg(rows));
     std::size_t rowBytes = 1;
-    for (const detail::ColumnStore& c : d.cur.cols)
+    for (const detail::ColumnStore& c : table.cols)
         rowBytes += c.width ? std::size_t(c.width) : 4;
-    if (rowCount > in.left() / rowBytes)
-        in.fail(QStringLiteral("%1 rows cannot fit in %2 bytes").arg(rowCount).arg(in.left()));
-    const unsigned char* statuses = in.take(rowCount, "row statuses");
-    d.status.resize(rowCount);
-    for (std::uint32_t r = 0; r < rowCount; ++r) {
+    if (rows > in.left() / rowBytes)
+        in.fail(QStringLiteral("%1 rows cannot fit in %2 bytes").arg(rows).arg(in.left()));
+    const unsigned char* statuses = in.take(rows, "row statuses");
+    for (std::uint32_t r = 0; r < rows; ++r) {
         if (statuses[r] > std::uint8_t(RowStatus::Deleted))
             in.fail(QStringLiteral("row %1 has unknown status %2").arg(r + 1).arg(statuses[r]));
-        d.status[r] = RowStatus(statuses[r]);
     }
-    for (detail::ColumnStore& c : d.cur.cols)
-        readBlock(in, c, rowCount);
-    d.cur.rows = rowCount;
+    return statuses;
+}
 
-    d.origIndex.appendNone(rowCount);
-    const unsigned char* origRows = in.take(checkedMul(in, origCount, 4, "originals"), "original row list");
+RecordSet decode(const QByteArray& bytes, const QString& source)
+{
+    In in(bytes, source);
+    const Head head = readHead(in, bytes, source);
+    RecordSet rs;
+    auto& d = RecordSetAccess::d(rs);
+    d.columns.reserve(head.columns);
+    for (std::uint32_t i = 0; i < head.columns; ++i) {
+        d.columns.push_back(readColumn(in, i));
+        d.cur.addColumn(d.columns.back().type);
+        d.orig.addColumn(d.columns.back().type);
+    }
+
+    const unsigned char* statuses = readStatuses(in, d.cur, head.rows);
+    d.status.resize(head.rows);
+    std::memcpy(d.status.data(), statuses, head.rows);
+    for (detail::ColumnStore& c : d.cur.cols)
+        readBlock(in, c, 0, head.rows);
+    d.cur.rows = head.rows;
+
+    d.origIndex.appendNone(head.rows);
+    const unsigned char* origRows = in.take(checkedMul(in, head.originals, 4, "originals"), "original row list");
     std::int64_t previous = -1;
-    for (std::uint32_t i = 0; i < origCount; ++i) {
+    for (std::uint32_t i = 0; i < head.originals; ++i) {
         const std::uint32_t r = read32(origRows + i * 4);
-        if (std::int64_t(r) <= previous || r >= rowCount)
+        if (std::int64_t(r) <= previous || r >= head.rows)
             in.fail(QStringLiteral("original row list out of order"));
         if (d.status[r] != RowStatus::Modified && d.status[r] != RowStatus::Deleted)
             in.fail(QStringLiteral("originals for row %1, which is not changed").arg(r + 1));
@@ -537,16 +574,68 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
         previous = r;
     }
     for (detail::ColumnStore& c : d.orig.cols)
-        readBlock(in, c, origCount);
-    d.orig.rows = origCount;
-    d.origLive = origCount;
+        readBlock(in, c, 0, head.originals);
+    d.orig.rows = head.originals;
+    d.origLive = head.originals;
     if (!in.atEnd())
         in.fail(QStringLiteral("%1 unread bytes before the checksum").arg(in.left()));
 
-    d.ids.appendRange(1, rowCount);
-    d.nextId = rowCount + 1;
+    d.ids.appendRange(1, head.rows);
+    d.nextId = head.rows + 1;
     return rs;
 }
+
+} // namespace
+
+namespace detail {
+
+void appendRecordSetPart(RecordSet& to, const QByteArray& bytes, const QString& source)
+{
+    In in(bytes, source);
+    const Head head = readHead(in, bytes, source);
+    auto& d = RecordSetAccess::d(to);
+    if (head.originals > 0)
+        throw EStreamError(QStringLiteral("%1: it carries original values").arg(source));
+    bool fits = head.columns == d.columns.size();
+    for (std::uint32_t i = 0; fits && i < head.columns; ++i) {
+        const ColumnInfo c = readColumn(in, i);
+        fits = c.type == d.cur.cols[i].type && c.name == d.columns[i].name;
+    }
+    if (!fits)
+        throw EStreamError(QStringLiteral("%1: its columns are not those of the first part").arg(source));
+    const std::size_t at = d.cur.rows;
+    if (at + head.rows > std::size_t(std::numeric_limits<int>::max()))
+        throw EStreamError(QStringLiteral("%1: too many rows in a record set").arg(source));
+
+    const unsigned char* statuses = readStatuses(in, d.cur, head.rows);
+    std::vector<std::size_t> blocks;
+    blocks.reserve(d.cur.cols.size());
+    for (const ColumnStore& c : d.cur.cols)
+        blocks.push_back(c.arena.blockCount());
+    try {
+        for (ColumnStore& c : d.cur.cols)
+            readBlock(in, c, at, head.rows);
+        for (ColumnStore& c : d.orig.cols) // the originals' blocks, of no rows
+            readBlock(in, c, d.orig.rows, 0);
+        if (!in.atEnd())
+            in.fail(QStringLiteral("%1 unread bytes before the checksum").arg(in.left()));
+    } catch (...) {
+        // The columns read so far go back to the rows of the parts before.
+        for (std::size_t i = 0; i < d.cur.cols.size(); ++i)
+            d.cur.cols[i].truncate(at, blocks[i]);
+        throw;
+    }
+    d.cur.rows = at + head.rows;
+    d.status.resizeForOverwrite(at + head.rows);
+    std::memcpy(d.status.data() + at, statuses, head.rows);
+    d.origIndex.appendNone(head.rows);
+    d.ids.appendRange(d.nextId, head.rows);
+    d.nextId += head.rows;
+}
+
+} // namespace detail
+
+namespace {
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the stream codec and the record-set writer share: the output buffer, the schema and the seal.
+// What the stream codec shares with the record-set writer (the output buffer, the schema and the seal)
+// and with the answer's parts (the decode of a part onto the rows before).
 // Not for other users.
 
 #include <cstddef>
@@ -62,5 +63,9 @@ void writeHead(Out& out, std::uint16_t flags, std::size_t size, std::size_t rows
 std::size_t bitmapBytes(std::size_t rows);
 // Writes the total length and the checksum of a complete stream.
 void seal(QByteArray& bytes);
+// Decodes the next part of an answer (a stream of the columns of the rows so far, by name and type,
+// without originals) straight onto the rows of the parts before it. A part that does not decode or
+// does not fit raises EStreamError and leaves those rows as they were.
+void appendRecordSetPart(RecordSet& to, const QByteArray& bytes, const QString& source);
 
 } // namespace kv::detail

@@ -94,10 +94,9 @@ public:
     }
     // One block of exactly this many bytes, to be filled by the caller (bulk decode); answers its first position.
     char* addBlock(std::size_t bytes, TextRef* first);
-    // Takes over the blocks of another arena, after its own; answers what its cells' positions move by.
-    // Refuses (before taking anything) when the positions would not fit.
-    std::uint32_t adopt(TextArena&& other);
-    bool canAdopt(const TextArena& other) const { return m_end + (other.m_end - 1) <= Limit; }
+    std::size_t blockCount() const { return m_blocks.size(); }
+    // Drops the blocks after the first `count`, and the cells in them.
+    void dropBlocks(std::size_t count);
     void clear();
     std::size_t bytes() const; // allocated
     bool owns(std::string_view s) const;
@@ -146,6 +145,9 @@ struct ColumnStore {
     std::string_view text(std::size_t r) const { return arena.view(refs[r]); }
     void storeText(std::size_t r, std::string_view s);
     void shrink();
+    // Back to its first `rows` rows and first `blocks` arena blocks, when the cells of the later rows
+    // lie in the later blocks (rows appended by a decode that failed part-way).
+    void truncate(std::size_t rows, std::size_t blocks);
 };
 
 // A value per row, kept as a list only once some row needs a value of its own.
@@ -250,8 +252,6 @@ struct Table {
     void clearRows();
     // Appends row srcRow of src (same column layout) and answers its index.
     std::size_t appendCopy(const Table& src, std::size_t srcRow);
-    // Appends every row of src (same column types), taking its text blocks over.
-    void appendMoved(Table&& src);
     void copyRow(std::size_t dstRow, const Table& src, std::size_t srcRow);
     // A copy with each text column packed into one block.
     void assignPacked(const Table& src);

@@ -101,12 +101,18 @@ TEST(RecordSetParts, APartThatDoesNotFitIsRefusedAndTheRowsStayAsTheyWere)
     damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x20);
     kv::RecordSet otherColumns(std::vector<kv::ColumnInfo>{col("ProductID", FieldType::String, 20)});
     otherColumns.appendRow();
+    // Sealed anew after the bytes of the last text column were cut, so the earlier columns read
+    // before the part is found wanting.
+    QByteArray cutShort = lines(40, 48);
+    cutShort.remove(cutShort.size() - 8 - 7 - 10 - 20, 20); // before the block of Stop and the originals
+    kv::resealRecordSet(cutShort);
     struct Case {
         const char* name;
         QByteArray part;
         const char* error;
     } cases[] = {
         {"damaged", damaged, "part 2 of the answer"},
+        {"cut short in its last text column", cutShort, "part 2 of the answer"},
         {"other columns", kv::encodeRecordSet(otherColumns), "not those of the first part"},
         {"with originals", kv::encodeRecordSet(changed), "original values"},
         {"no stream", QByteArray("junk"), "Not a record-set stream"},
