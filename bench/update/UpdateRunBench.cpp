@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -31,6 +30,7 @@
 #include "kv/update/KVUpdateClientUnit.h"
 #include "kv/update/UpgraderUnit.h"
 #include "kv/updatecommon/CommonUnit.h"
+#include "kv/updatecommon/Sha256.h"
 
 #include "UpdateRelease.h"
 
@@ -160,7 +160,7 @@ void BM_UpdateRun200Files(benchmark::State& state)
         const double downloadMs = msSince(part);
         part.start();
         for (int i = 0; i < kFiles; ++i)
-            benchmark::DoNotOptimize(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+            benchmark::DoNotOptimize(kvupd::Sha256::hexOf(bytes));
         const double hashMs = msSince(part);
         std::printf("  client parts: %d sizes %.1f ms; %d downloads to disk without hashing %.1f ms; SHA-256 of %d MB "
                     "%.1f ms\n",
