@@ -32,6 +32,7 @@
 #include "kv/updatecommon/CommonUnit.h"
 #include "kv/updatecommon/Sha256.h"
 
+#include "Callgrind.h"
 #include "UpdateRelease.h"
 
 namespace {
@@ -126,7 +127,9 @@ void BM_UpdateRun200Files(benchmark::State& state)
             w.Timer2->stop();
             startedAt = -1;
             clock.start();
+            kvbench::toggleCollect();
             w.Timer2Timer();
+            kvbench::toggleCollect();
             if (startedAt < 0) {
                 state.SkipWithError("the upgrader was not started");
                 return;
