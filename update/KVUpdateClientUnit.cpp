@@ -234,9 +234,9 @@ void TKVUpdateClient::WriteUpdateLog(const QString& fileName, const QString& tex
 void TKVUpdateClient::Upgrader1Progress2(int SingleProgress, int MultiProgress, quint32 RemnantTime, quint32 Speed)
 {
     Q_UNUSED(SingleProgress);
-    // A download's pieces come far more often than the figures can be read: they are drawn when the
-    // percentage moves, else at most every half second.
-    if (ProgressShown.isValid() && MultiProgress == ProgressBar1->value() && ProgressShown.elapsed() < 500)
+    // A download's pieces come far more often than the figures can be read: they are drawn at most ten
+    // times a second, and at the end.
+    if (ProgressShown.isValid() && ProgressShown.elapsed() < 100 && MultiProgress < 100)
         return;
     ProgressShown.start();
     ProgressBar1->setValue(MultiProgress);
