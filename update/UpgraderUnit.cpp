@@ -152,9 +152,11 @@ void TUpgrader::Start()
         Execute();
 }
 
-void TUpgrader::WriteLog(const QString& text) const
+void TUpgrader::WriteLog(const QString& text) const { WriteLog(QStringList{text}); }
+
+void TUpgrader::WriteLog(const QStringList& texts) const
 {
-    kvupd::WriteLog(AppFolder + QStringLiteral("UpdateList.Log"), text);
+    kvupd::WriteLog(AppFolder + QStringLiteral("UpdateList.Log"), texts);
 }
 
 bool TUpgrader::CheckForUpdate(TDownloadInfo& list)
@@ -220,16 +222,20 @@ void TUpgrader::Execute()
     WriteLog(QStringLiteral("开始更新"));
     const int n = list.count();
     TotalSize = 0;
-    WriteLog(QStringLiteral("取所有文件的大小总和：") + QString::number(n));
+    // The sizes' lines go to the log in one write, once every size is known or one is missing.
+    QStringList sizeLog{QStringLiteral("取所有文件的大小总和：") + QString::number(n)};
     QList<qint64> sizes;
     for (int i = 0; i < n; ++i) {
         const qint64 size = kv::remoteFileSize(QUrl(list.address(i)));
-        WriteLog(QStringLiteral("每个文件的大小：") + QString::number(size));
+        sizeLog << QStringLiteral("每个文件的大小：") + QString::number(size);
         if (size < 0)
-            return;
+            break;
         sizes << size;
         TotalSize += size;
     }
+    WriteLog(sizeLog);
+    if (sizes.size() < n)
+        return;
     StartTick = kv::idleTick();
     TotalDone = 0;
     DoneBytes = 0;
