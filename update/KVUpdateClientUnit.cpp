@@ -234,6 +234,11 @@ void TKVUpdateClient::WriteUpdateLog(const QString& fileName, const QString& tex
 void TKVUpdateClient::Upgrader1Progress2(int SingleProgress, int MultiProgress, quint32 RemnantTime, quint32 Speed)
 {
     Q_UNUSED(SingleProgress);
+    // A download's pieces come far more often than the figures can be read: they are drawn at most ten
+    // times a second, and at the end.
+    if (ProgressShown.isValid() && ProgressShown.elapsed() < 100 && MultiProgress < 100)
+        return;
+    ProgressShown.start();
     ProgressBar1->setValue(MultiProgress);
     Label1->setText(QStringLiteral("剩余时间: %1   速度: %2 kb/s").arg(FormatDuration(RemnantTime)).arg(Speed));
 }

@@ -1,7 +1,6 @@
 #include "kv/update/UpgraderUnit.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +19,7 @@
 #include "kv/rtlcore/IniFile.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/updatecommon/CommonUnit.h"
+#include "kv/updatecommon/Sha256.h"
 
 // The upgrader program is a resource of this library.
 static void initUpgraderResource() { Q_INIT_RESOURCE(upgrader); }
@@ -97,8 +97,7 @@ TDownloadInfo TDownloadInfo::CreateFromURL(const QString& address)
     const auto [where, digest] = splitDigest(trimmed);
     const QByteArray bytes = readAddress(where);
     info.fetched = !bytes.isEmpty();
-    if (!info.fetched || digest.isEmpty()
-        || QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) != digest)
+    if (!info.fetched || digest.isEmpty() || Sha256::hexOf(bytes) != digest)
         return info;
     info.verified = true;
     QTemporaryFile copy;
@@ -153,9 +152,11 @@ void TUpgrader::Start()
         Execute();
 }
 
-void TUpgrader::WriteLog(const QString& text) const
+void TUpgrader::WriteLog(const QString& text) const { WriteLog(QStringList{text}); }
+
+void TUpgrader::WriteLog(const QStringList& texts) const
 {
-    kvupd::WriteLog(AppFolder + QStringLiteral("UpdateList.Log"), text);
+    kvupd::WriteLog(AppFolder + QStringLiteral("UpdateList.Log"), texts);
 }
 
 bool TUpgrader::CheckForUpdate(TDownloadInfo& list)
@@ -221,16 +222,20 @@ void TUpgrader::Execute()
     WriteLog(QStringLiteral("开始更新"));
     const int n = list.count();
     TotalSize = 0;
-    WriteLog(QStringLiteral("取所有文件的大小总和：") + QString::number(n));
+    // The sizes' lines go to the log in one write, once every size is known or one is missing.
+    QStringList sizeLog{QStringLiteral("取所有文件的大小总和：") + QString::number(n)};
     QList<qint64> sizes;
     for (int i = 0; i < n; ++i) {
         const qint64 size = kv::remoteFileSize(QUrl(list.address(i)));
-        WriteLog(QStringLiteral("每个文件的大小：") + QString::number(size));
+        sizeLog << QStringLiteral("每个文件的大小：") + QString::number(size);
         if (size < 0)
-            return;
+            break;
         sizes << size;
         TotalSize += size;
     }
+    WriteLog(sizeLog);
+    if (sizes.size() < n)
+        return;
     StartTick = kv::idleTick();
     TotalDone = 0;
     DoneBytes = 0;
@@ -248,7 +253,7 @@ void TUpgrader::Execute()
         const qint64 size = sizes[i];
         if (OnFileBegin)
             OnFileBegin(url, dest, size);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
         // A host that sends more than the size it announced is stopped there, and the file refused.
         bool oversized = false;
         const QString error = kv::downloadToFile(QUrl(url), tmp, [&](QByteArrayView bytes, qint64 done, qint64 total) {
@@ -267,7 +272,7 @@ void TUpgrader::Execute()
         } else if (!error.isEmpty()) {
             QFile::remove(tmp);
             complete = false;
-        } else if (QString::fromLatin1(hash.result().toHex()) != list.digests.value(list.path(i).toLower())) {
+        } else if (hash.hex() != list.digests.value(list.path(i).toLower())) {
             WriteLog(QStringLiteral("文件校验失败：") + list.path(i));
             QFile::remove(tmp);
             complete = false;

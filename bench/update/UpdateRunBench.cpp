@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -31,7 +30,9 @@
 #include "kv/update/KVUpdateClientUnit.h"
 #include "kv/update/UpgraderUnit.h"
 #include "kv/updatecommon/CommonUnit.h"
+#include "kv/updatecommon/Sha256.h"
 
+#include "Callgrind.h"
 #include "UpdateRelease.h"
 
 namespace {
@@ -126,7 +127,9 @@ void BM_UpdateRun200Files(benchmark::State& state)
             w.Timer2->stop();
             startedAt = -1;
             clock.start();
+            kvbench::toggleCollect();
             w.Timer2Timer();
+            kvbench::toggleCollect();
             if (startedAt < 0) {
                 state.SkipWithError("the upgrader was not started");
                 return;
@@ -160,7 +163,7 @@ void BM_UpdateRun200Files(benchmark::State& state)
         const double downloadMs = msSince(part);
         part.start();
         for (int i = 0; i < kFiles; ++i)
-            benchmark::DoNotOptimize(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+            benchmark::DoNotOptimize(kvupd::Sha256::hexOf(bytes));
         const double hashMs = msSince(part);
         std::printf("  client parts: %d sizes %.1f ms; %d downloads to disk without hashing %.1f ms; SHA-256 of %d MB "
                     "%.1f ms\n",

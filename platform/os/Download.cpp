@@ -57,7 +57,11 @@ qint64 remoteFileSize(const QUrl& url, int timeoutMs)
     QNetworkReply* reply = manager().head(uncachedRequest(url));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // A timer that goes with the call: a single shot would stay registered for the whole timeout.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
     loop.exec();
     qint64 size = -1;
     if (reply->isFinished() && reply->error() == QNetworkReply::NoError
@@ -77,10 +81,14 @@ QString downloadToFile(const QUrl& url, const QString& file, const DownloadRecei
 {
     if (!httpUrl(url))
         return QStringLiteral("not an http address: %1").arg(url.toString());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
+    // The file is opened while the request goes out.
     QNetworkReply* reply = manager().get(uncachedRequest(url));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        reply->abort();
+        delete reply;
+        return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
+    }
     QEventLoop loop;
     QTimer stall;
     stall.setSingleShot(true);

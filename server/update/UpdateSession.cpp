@@ -1,4 +1,3 @@
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +7,7 @@
 #include "kv/remote/Protocol.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/server/CallLog.h"
+#include "kv/updatecommon/Sha256.h"
 
 #include "FileHost_p.h"
 #include "UpdateSession_p.h"
@@ -35,11 +35,6 @@ QString argumentsText(const kv::ProtocolMethod& m)
         return QStringLiteral("three texts: version, CustomerID, SoftTypeCode");
     return QStringLiteral("four texts and two variants by reference: version, CustomerID, SoftTypeCode, MAC, "
                           "list address, run number");
-}
-
-QString sha256Hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
@@ -152,7 +147,7 @@ kv::RemoteValue UpdateSession::call(const QString& method, const kv::RemoteArgs&
         if (!list.open(QIODevice::ReadOnly))
             return refuse(QStringLiteral("GetVInfo: the list %1 cannot be read").arg(release->list));
         url = m_site->filesUrl + QString::fromLatin1(QUrl::toPercentEncoding(release->list, "/"))
-              + QStringLiteral("#sha256=") + sha256Hex(list.readAll());
+              + QStringLiteral("#sha256=") + kvupd::Sha256::hexOf(list.readAll());
     }
     const qint32 run = ++m_site->runNumber;
     setReturnedArg(4, kv::RemoteValue::fromText(url));

@@ -152,12 +152,17 @@ void setRenameFile(RenameFile rename) { g_rename = std::move(rename); }
 
 QString separatorLine() { return QString(55, u'-'); }
 
-void WriteLog(const QString& file, const QString& text)
+void WriteLog(const QString& file, const QString& text) { WriteLog(file, QStringList{text}); }
+
+void WriteLog(const QString& file, const QStringList& texts)
 {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         throw kv::EInOutError(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
-    const QByteArray bytes = (text + QStringLiteral("\r\n") + separatorLine() + QStringLiteral("\r\n")).toUtf8();
+    QString lines;
+    for (const QString& text : texts)
+        lines += text + QStringLiteral("\r\n") + separatorLine() + QStringLiteral("\r\n");
+    const QByteArray bytes = lines.toUtf8();
     if (f.write(bytes) != bytes.size())
         throw kv::EInOutError(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "kv/rtl/Form.h"
 #ifndef Q_MOC_RUN // moc does not read the standard concepts header
 #include "kv/remote/RemoteValue.h"
@@ -57,6 +59,9 @@ public:
 
 protected:
     void doShow() override; // FormShow
+
+private:
+    QElapsedTimer ProgressShown; // since the progress was last drawn
 };
 
 } // namespace kvupd

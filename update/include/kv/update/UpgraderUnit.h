@@ -73,6 +73,7 @@ protected:
 
 private:
     void WriteLog(const QString& text) const;
+    void WriteLog(const QStringList& texts) const;
     void DoProgress(qint64 fileDone, qint64 fileSize);
     bool writeUpgrader() const;
 

@@ -47,6 +47,8 @@ void setRenameFile(RenameFile rename);
 // Appends text and a line of 55 "-" to a log file (created when missing); raises kv::EInOutError
 // when it cannot be written.
 void WriteLog(const QString& file, const QString& text);
+// The same for each of several texts, in one write.
+void WriteLog(const QString& file, const QStringList& texts);
 
 QString separatorLine(); // the 55 "-"
 
