@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <QDeadlineTimer>
@@ -384,9 +385,9 @@ bool RemoteConnection::connected() const
     if (!d->busy && !d->sent) {
         // A look at the socket without waiting, so a server that went away shows as closed
         // before the next call; between calls the server has nothing to say.
-        if (d->socket->bytesAvailable() == 0)
-            d->socket->waitForReadyRead(0);
-        if (d->socket->bytesAvailable() > 0 || d->socket->state() != QAbstractSocket::ConnectedState)
+        pollfd p{int(d->socket->socketDescriptor()), POLLIN | POLLRDHUP, 0};
+        if (d->socket->bytesAvailable() > 0 || d->socket->state() != QAbstractSocket::ConnectedState
+            || (::poll(&p, 1, 0) > 0 && p.revents != 0))
             d->drop();
     }
     return d->accepted && d->socket && d->socket->state() == QAbstractSocket::ConnectedState;
