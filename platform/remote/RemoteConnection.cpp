@@ -1,6 +1,8 @@
 #include "kv/remote/RemoteConnection.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -22,7 +24,9 @@ namespace kv {
 
 namespace {
 constexpr int RejectWaitMs = 200;
-}
+// The first read of a frame whose length is not in yet: a small answer comes whole.
+constexpr qint64 FirstReadBytes = 4096;
+} // namespace
 
 struct RemoteConnection::Private {
     QString address;
@@ -170,10 +174,11 @@ struct RemoteConnection::Private {
 
     wire::Frame receive(const QDeadlineTimer& dl, const QString& what)
     {
+        const int fd = int(socket->socketDescriptor());
         for (;;) {
-            // Bytes the socket took in while we waited on something else (writing) count first:
-            // waiting for ready-read would only wake for newer ones. A frame is read no further than
-            // its end, so when none is complete the socket has been emptied.
+            // Bytes the socket took in while we waited on something else (writing) count first. A
+            // frame is read no further than its end, so when none is complete the socket's own
+            // buffer has been emptied and the rest comes straight from the descriptor.
             if (socket->bytesAvailable() > 0)
                 readToFrameEnd();
             std::optional<wire::Frame> f;
@@ -186,25 +191,30 @@ struct RemoteConnection::Private {
                 return std::move(*f);
             if (dl.hasExpired())
                 fail(QStringLiteral("Timed out waiting for the answer from %1 to %2").arg(where(), what));
-            if (!socket->waitForReadyRead(waitMs(dl))) {
-                if (socket->state() != QAbstractSocket::ConnectedState) {
-                    // The last bytes may have come with the close.
-                    decoder.readFrom(*socket);
-                    try {
-                        if (auto last = decoder.next())
-                            return std::move(*last);
-                    } catch (const ERemoteError& e) {
-                        fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
-                    }
-                    const QString reason = socket->error() == QAbstractSocket::RemoteHostClosedError
-                                               ? QStringLiteral("the server closed the connection")
-                                               : socket->errorString();
-                    const qint64 partial = decoder.buffered();
-                    fail(partial > 0
-                             ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
-                             : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
-                }
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, waitMs(dl)) <= 0)
+                continue;
+            // Up to the end of the frame at the head once its length is in; before, a first read
+            // that holds a small frame whole.
+            const qint64 frame = decoder.headFrameBytes();
+            const qint64 got =
+                decoder.receiveFrom(fd, frame > 0 ? frame - decoder.buffered() : FirstReadBytes - decoder.buffered());
+            if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
+                continue;
+            const int error = got < 0 ? errno : 0;
+            // The last bytes may have come with the close.
+            try {
+                if (auto last = decoder.next())
+                    return std::move(*last);
+            } catch (const ERemoteError& e) {
+                fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
             }
+            const QString reason = error == 0 || error == ECONNRESET
+                                       ? QStringLiteral("the server closed the connection")
+                                       : QString::fromLocal8Bit(std::strerror(error));
+            const qint64 partial = decoder.buffered();
+            fail(partial > 0 ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
+                             : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
         }
     }
 

@@ -1,7 +1,10 @@
 #include "kv/remote/RemoteWire.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
+
+#include <sys/socket.h>
 
 #include <QStringDecoder>
 
@@ -447,17 +450,36 @@ void FrameDecoder::readFrom(QIODevice& device, qint64 maxBytes)
     const qint64 ready = maxBytes < 0 ? device.bytesAvailable() : std::min(device.bytesAvailable(), maxBytes);
     if (ready <= 0)
         return;
+    reserveHeadFrame();
     const qint64 old = m_buffer.size();
-    if (buffered() >= HeaderBytes) {
-        const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
-        const qint64 len = (qint64(h[0]) << 24) | (qint64(h[1]) << 16) | (qint64(h[2]) << 8) | h[3];
-        const qint64 end = m_pos + HeaderBytes + len;
-        if (len <= m_max && end > m_buffer.capacity())
-            m_buffer.reserve(end);
-    }
     m_buffer.resize(old + ready);
     const qint64 got = device.read(m_buffer.data() + old, ready);
     m_buffer.resize(old + std::max<qint64>(got, 0));
+}
+
+qint64 FrameDecoder::receiveFrom(int fd, qint64 maxBytes)
+{
+    compact();
+    reserveHeadFrame();
+    const qint64 old = m_buffer.size();
+    m_buffer.resize(old + maxBytes);
+    const ssize_t got = ::recv(fd, m_buffer.data() + old, std::size_t(maxBytes), MSG_DONTWAIT);
+    const int error = errno;
+    m_buffer.resize(old + std::max<qint64>(got, 0));
+    errno = error;
+    return got;
+}
+
+// Room for the frame at the head at once, when its length is in.
+void FrameDecoder::reserveHeadFrame()
+{
+    if (buffered() < HeaderBytes)
+        return;
+    const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
+    const qint64 len = (qint64(h[0]) << 24) | (qint64(h[1]) << 16) | (qint64(h[2]) << 8) | h[3];
+    const qint64 end = m_pos + HeaderBytes + len;
+    if (len <= m_max && end > m_buffer.capacity())
+        m_buffer.reserve(end);
 }
 
 std::optional<Frame> FrameDecoder::next()
