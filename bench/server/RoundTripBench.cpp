@@ -3,7 +3,8 @@
 // and the document number draw GetOutNumber; against the same calls dispatched in-process by the
 // server's own session (no transport) and the shape query prepared and stepped by SQLite opened as
 // the server opens it. A warm-up first, then the median of several runs of a batch of calls; prints
-// the cost of one call of each. The server logs its calls, as it does under the form benchmarks.
+// the cost of one call of each. The server logs its calls, as it does under the form benchmarks, and
+// so does the session in-process.
 // The transport of one "SELECT 1" call (the call over loopback with the session's own time for it
 // taken off) is set against its floor: a 62-byte message echoed between two threads over a loopback
 // TCP socket with plain blocking send and recv.
@@ -22,10 +23,12 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include "kv/appcore/AppSession.h"
 #include "kv/appcore/OpenFlags.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/server/CallLog.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/tsql/Session.h"
 
@@ -49,6 +52,7 @@ double median(std::vector<double> v)
 kv::RemoteValue text(const QString& s) { return kv::RemoteValue::fromText(s); }
 
 struct Server {
+    QTemporaryDir logDir;
     kvtest::TestServer server;
     std::unique_ptr<kv::RemoteConnection> connection;
     std::unique_ptr<appsrv::AppSession> inProcess;
@@ -61,7 +65,10 @@ struct Server {
         options.logCalls = true;
         server.start(options);
         connection = server.connect();
-        inProcess = std::make_unique<appsrv::AppSession>(server.databasePath(), QStringLiteral("127.0.0.1:1"), nullptr);
+        // The session in-process logs its calls as the server's does: the line is the session's own work.
+        inProcess = std::make_unique<appsrv::AppSession>(
+            server.databasePath(), QStringLiteral("127.0.0.1:1"),
+            std::make_shared<kvserver::CallLog>(logDir.filePath(QStringLiteral("in-process-calls.log"))));
         inProcess->call(QStringLiteral("GetDataFromSrvRdt"),
                         {text(kvtest::loginText(QString::fromUtf16(kvtest::DemoOperator),
                                                 QString::fromUtf16(kvtest::DemoPassword))),
