@@ -419,7 +419,9 @@ RemoteConnection::Ticket RemoteConnection::send(const QString& method, const Rem
     if (d->busy)
         throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
     d->settle();
-    if (!connected())
+    // No look at the socket here (connected() takes one): a server that went away since is told by
+    // the answer's read, with the reason it sent.
+    if (!d->accepted || !d->socket || d->socket->state() != QAbstractSocket::ConnectedState)
         throw ERemoteError(QStringLiteral("Not connected to the server (calling %1)").arg(method));
     const Private::Busy hold(d->busy);
     const QDeadlineTimer dl = Private::deadline(d->callMs);

@@ -779,6 +779,27 @@ TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("idle for 1800 s"))) << log.join('\n').toStdString();
 }
 
+// A call on a connection the server has closed since the last one says why the server closed it.
+TEST_F(RemoteConnectionTest, ACallAfterTheServerClosedAnIdleConnectionTellsItsReason)
+{
+    server->close();
+    server->setClock(clock.fn());
+    server->setIdleTimeoutMs(60'000);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    auto c = client();
+    c->open();
+    clock.settle();
+    clock.ms += 60'000;
+    // Without running the event loop, so the client's socket has not seen the close on its own.
+    const QDeadlineTimer closed(10'000);
+    while (server->connectionCount() > 0 && !closed.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server->connectionCount(), 0);
+    const QString error = kvtest::raisedText([&] { c->invoke("Echo", {RemoteValue::fromInt(1)}); });
+    EXPECT_EQ(error, QStringLiteral("Connection closed after 60 s without a call"));
+    EXPECT_FALSE(c->connected());
+}
+
 TEST_F(RemoteConnectionTest, ConnectionsOverTheMaximumAreRefused)
 {
     server->close();
