@@ -24,8 +24,6 @@ namespace kv {
 
 namespace {
 constexpr int RejectWaitMs = 200;
-// The first read of a frame whose length is not in yet: a small answer comes whole.
-constexpr qint64 FirstReadBytes = 4096;
 } // namespace
 
 struct RemoteConnection::Private {
@@ -197,8 +195,8 @@ struct RemoteConnection::Private {
             // Up to the end of the frame at the head once its length is in; before, a first read
             // that holds a small frame whole.
             const qint64 frame = decoder.headFrameBytes();
-            const qint64 got =
-                decoder.receiveFrom(fd, frame > 0 ? frame - decoder.buffered() : FirstReadBytes - decoder.buffered());
+            const qint64 got = decoder.receiveFrom(fd, frame > 0 ? frame - decoder.buffered()
+                                                                 : wire::FirstReadBytes - decoder.buffered());
             if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
                 continue;
             const int error = got < 0 ? errno : 0;

@@ -24,6 +24,8 @@ namespace kv::wire {
 constexpr std::uint8_t Version = 1;
 constexpr std::uint8_t PartsVersion = 2; // the highest version read
 constexpr int HeaderBytes = 4;
+// The first read of a frame whose length is not in yet, from a socket: a small frame comes whole.
+constexpr qint64 FirstReadBytes = 4096;
 constexpr qint64 DefaultMaxFrameBytes = qint64(512) * 1024 * 1024;
 constexpr qint64 HelloMaxFrameBytes = 64 * 1024; // before the peer has presented an accepted identity
 
