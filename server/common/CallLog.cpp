@@ -86,6 +86,8 @@ QString localTimestamp()
 
 QString quoted(const QString& s)
 {
+    if (s.isEmpty())
+        return QStringLiteral("\"\"");
     QString out = s;
     out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     out.replace(QLatin1Char('"'), QLatin1String("\\\""));
