@@ -172,11 +172,10 @@ struct RemoteConnection::Private {
 
     wire::Frame receive(const QDeadlineTimer& dl, const QString& what)
     {
-        const int fd = int(socket->socketDescriptor());
         for (;;) {
-            // Bytes the socket took in while we waited on something else (writing) count first. A
-            // frame is read no further than its end, so when none is complete the socket's own
-            // buffer has been emptied and the rest comes straight from the descriptor.
+            // Bytes the socket took in while we waited on something else (writing, an event loop)
+            // count first. A frame is read no further than its end, so when none is complete the
+            // socket's own buffer has been emptied and the rest comes straight from the descriptor.
             if (socket->bytesAvailable() > 0)
                 readToFrameEnd();
             std::optional<wire::Frame> f;
@@ -189,17 +188,28 @@ struct RemoteConnection::Private {
                 return std::move(*f);
             if (dl.hasExpired())
                 fail(QStringLiteral("Timed out waiting for the answer from %1 to %2").arg(where(), what));
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, waitMs(dl)) <= 0)
-                continue;
-            // Up to the end of the frame at the head once its length is in; before, a first read
-            // that holds a small frame whole.
-            const qint64 frame = decoder.headFrameBytes();
-            const qint64 got = decoder.receiveFrom(fd, frame > 0 ? frame - decoder.buffered()
-                                                                 : wire::FirstReadBytes - decoder.buffered());
-            if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
-                continue;
-            const int error = got < 0 ? errno : 0;
+            QString reason;
+            if (socket->state() == QAbstractSocket::ConnectedState) {
+                const int fd = int(socket->socketDescriptor());
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, waitMs(dl)) <= 0)
+                    continue;
+                // Up to the end of the frame at the head once its length is in.
+                const qint64 frame = decoder.headFrameBytes();
+                const qint64 got = decoder.receiveFrom(fd, frame > 0 ? frame - decoder.buffered()
+                                                                     : wire::FirstReadBytes - decoder.buffered());
+                if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
+                    continue;
+                const int error = got < 0 ? errno : 0;
+                reason = error == 0 || error == ECONNRESET ? QStringLiteral("the server closed the connection")
+                                                           : QString::fromLocal8Bit(std::strerror(error));
+            } else {
+                // The socket saw the close itself (an event loop ran meanwhile) and let its descriptor go.
+                decoder.readFrom(*socket);
+                reason = socket->error() == QAbstractSocket::RemoteHostClosedError
+                             ? QStringLiteral("the server closed the connection")
+                             : socket->errorString();
+            }
             // The last bytes may have come with the close.
             try {
                 if (auto last = decoder.next())
@@ -207,9 +217,6 @@ struct RemoteConnection::Private {
             } catch (const ERemoteError& e) {
                 fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
             }
-            const QString reason = error == 0 || error == ECONNRESET
-                                       ? QStringLiteral("the server closed the connection")
-                                       : QString::fromLocal8Bit(std::strerror(error));
             const qint64 partial = decoder.buffered();
             fail(partial > 0 ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
                              : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));

@@ -309,7 +309,6 @@ public:
                 return m_reserved - m_decoder.buffered();
             return m_decoder.buffered() < wire::HeaderBytes ? wire::FirstReadBytes - m_decoder.buffered() : qint64(0);
         };
-        const int fd = int(sock.socketDescriptor());
         bool waiting = false; // for room in the budget: nothing is read meanwhile
         while (!m_stop && !m_done) {
             // Bytes the socket took into its own buffer (while writing) come first; when none are
@@ -398,20 +397,25 @@ public:
             }
             if (sock.bytesAvailable() > 0)
                 continue;
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, PollMs) <= 0)
-                continue;
-            const qint64 got = m_decoder.receiveFrom(fd, std::max<qint64>(readable(), 1));
-            if (got > 0) {
-                if (frameBegan < 0)
-                    frameBegan = m_s.now();
-                continue;
+            // Unless the socket saw the close itself while writing and let its descriptor go.
+            if (sock.state() == QAbstractSocket::ConnectedState) {
+                const int fd = int(sock.socketDescriptor());
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, PollMs) <= 0)
+                    continue;
+                const qint64 got = m_decoder.receiveFrom(fd, std::max<qint64>(readable(), 1));
+                if (got > 0) {
+                    if (frameBegan < 0)
+                        frameBegan = m_s.now();
+                    continue;
+                }
+                if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                    continue;
             }
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-                continue;
             // The peer closed. The last frames may come in with the close (a busy thread sees both at
             // once): the peer's report of why it leaves is still read; only a rest that is no frame
             // is truncated.
+            m_decoder.readFrom(sock);
             try {
                 handleBuffered();
             } catch (const ERemoteError& e) {

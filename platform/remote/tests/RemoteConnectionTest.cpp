@@ -923,6 +923,61 @@ TEST_F(RemoteConnectionTest, AnswerPartsComeInOrderBeforeTheAnswer)
     }
 }
 
+// A server that leaves in the middle of an answer while the part receiver runs the event loop: the
+// client's socket sees the close itself and lets its descriptor go; the answer is truncated by the
+// server's close, and no read goes to the descriptor given up.
+TEST_F(RemoteConnectionTest, AServerLeavingWhileTheEventLoopRunsInThePartsTruncatesTheAnswer)
+{
+    std::promise<quint16> port;
+    std::thread fake([&] {
+        QTcpServer srv;
+        port.set_value(srv.listen(QHostAddress::LocalHost, 0) ? srv.serverPort() : 0);
+        if (!srv.waitForNewConnection(5000))
+            return;
+        std::unique_ptr<QTcpSocket> s(srv.nextPendingConnection());
+        wire::FrameDecoder dec;
+        const QDeadlineTimer dl(5000);
+        while (!dl.hasExpired() && s->state() == QAbstractSocket::ConnectedState) {
+            s->waitForReadyRead(50);
+            dec.append(s->readAll());
+            while (auto f = dec.next()) {
+                if (f->kind == wire::FrameKind::Hello) {
+                    s->write(wire::encodeAccept("fake"));
+                } else {
+                    s->write(wire::encodeResultPartHead(3) + "abc");
+                    s->write(wire::encodeResult(RemoteValue::fromBytes(QByteArray(100, 'x'))).left(20));
+                    s->waitForBytesWritten(1000);
+                    s->disconnectFromHost();
+                    return;
+                }
+                s->waitForBytesWritten(1000);
+            }
+        }
+    });
+    kv::RemoteConnection c;
+    c.setAddress("127.0.0.1");
+    c.setPort(port.get_future().get());
+    c.setServerGuid(Guid);
+    c.setServerName(ProgId);
+    c.setCallTimeoutMs(5000);
+    c.open();
+    QList<QByteArray> parts;
+    const QString error = kvtest::raisedText([&] {
+        c.invoke("Parts", {RemoteValue::fromInt(1), RemoteValue::fromInt(3)}, [&](QByteArray part) {
+            parts << part;
+            const QDeadlineTimer loop(300);
+            while (!loop.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        });
+    });
+    fake.join();
+    EXPECT_EQ(parts, QList<QByteArray>{"abc"});
+    EXPECT_TRUE(error.startsWith("Truncated answer from 127.0.0.1:")
+                && error.endsWith("to Parts: the server closed the connection"))
+        << error.toStdString();
+    EXPECT_FALSE(c.connected());
+}
+
 TEST_F(RemoteConnectionTest, APeerThatTakesNoPartsIsDroppedAndTheCallStopped)
 {
     partsSent = -1;
