@@ -963,7 +963,7 @@ TEST_F(RemoteConnectionTest, AServerLeavingWhileTheEventLoopRunsInThePartsTrunca
     c.open();
     QList<QByteArray> parts;
     const QString error = kvtest::raisedText([&] {
-        c.invoke("Parts", {RemoteValue::fromInt(1), RemoteValue::fromInt(3)}, [&](QByteArray part) {
+        c.invoke("Parts", {RemoteValue::fromInt(1), RemoteValue::fromInt(3)}, [&](const QByteArray& part) {
             parts << part;
             const QDeadlineTimer loop(300);
             while (!loop.hasExpired())
