@@ -1,10 +1,13 @@
 #include "kv/remote/RemoteConnection.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <QDeadlineTimer>
@@ -21,7 +24,7 @@ namespace kv {
 
 namespace {
 constexpr int RejectWaitMs = 200;
-}
+} // namespace
 
 struct RemoteConnection::Private {
     QString address;
@@ -170,9 +173,9 @@ struct RemoteConnection::Private {
     wire::Frame receive(const QDeadlineTimer& dl, const QString& what)
     {
         for (;;) {
-            // Bytes the socket took in while we waited on something else (writing) count first:
-            // waiting for ready-read would only wake for newer ones. A frame is read no further than
-            // its end, so when none is complete the socket has been emptied.
+            // Bytes the socket took in while we waited on something else (writing, an event loop)
+            // count first. A frame is read no further than its end, so when none is complete the
+            // socket's own buffer has been emptied and the rest comes straight from the descriptor.
             if (socket->bytesAvailable() > 0)
                 readToFrameEnd();
             std::optional<wire::Frame> f;
@@ -185,25 +188,38 @@ struct RemoteConnection::Private {
                 return std::move(*f);
             if (dl.hasExpired())
                 fail(QStringLiteral("Timed out waiting for the answer from %1 to %2").arg(where(), what));
-            if (!socket->waitForReadyRead(waitMs(dl))) {
-                if (socket->state() != QAbstractSocket::ConnectedState) {
-                    // The last bytes may have come with the close.
-                    decoder.readFrom(*socket);
-                    try {
-                        if (auto last = decoder.next())
-                            return std::move(*last);
-                    } catch (const ERemoteError& e) {
-                        fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
-                    }
-                    const QString reason = socket->error() == QAbstractSocket::RemoteHostClosedError
-                                               ? QStringLiteral("the server closed the connection")
-                                               : socket->errorString();
-                    const qint64 partial = decoder.buffered();
-                    fail(partial > 0
-                             ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
-                             : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
-                }
+            QString reason;
+            if (socket->state() == QAbstractSocket::ConnectedState) {
+                const int fd = int(socket->socketDescriptor());
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, waitMs(dl)) <= 0)
+                    continue;
+                // Up to the end of the frame at the head once its length is in.
+                const qint64 frame = decoder.headFrameBytes();
+                const qint64 got = decoder.receiveFrom(fd, frame > 0 ? frame - decoder.buffered()
+                                                                     : wire::FirstReadBytes - decoder.buffered());
+                if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
+                    continue;
+                const int error = got < 0 ? errno : 0;
+                reason = error == 0 || error == ECONNRESET ? QStringLiteral("the server closed the connection")
+                                                           : QString::fromLocal8Bit(std::strerror(error));
+            } else {
+                // The socket saw the close itself (an event loop ran meanwhile) and let its descriptor go.
+                decoder.readFrom(*socket);
+                reason = socket->error() == QAbstractSocket::RemoteHostClosedError
+                             ? QStringLiteral("the server closed the connection")
+                             : socket->errorString();
             }
+            // The last bytes may have come with the close.
+            try {
+                if (auto last = decoder.next())
+                    return std::move(*last);
+            } catch (const ERemoteError& e) {
+                fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
+            }
+            const qint64 partial = decoder.buffered();
+            fail(partial > 0 ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
+                             : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
         }
     }
 
@@ -384,9 +400,9 @@ bool RemoteConnection::connected() const
     if (!d->busy && !d->sent) {
         // A look at the socket without waiting, so a server that went away shows as closed
         // before the next call; between calls the server has nothing to say.
-        if (d->socket->bytesAvailable() == 0)
-            d->socket->waitForReadyRead(0);
-        if (d->socket->bytesAvailable() > 0 || d->socket->state() != QAbstractSocket::ConnectedState)
+        pollfd p{int(d->socket->socketDescriptor()), POLLIN | POLLRDHUP, 0};
+        if (d->socket->bytesAvailable() > 0 || d->socket->state() != QAbstractSocket::ConnectedState
+            || (::poll(&p, 1, 0) > 0 && p.revents != 0))
             d->drop();
     }
     return d->accepted && d->socket && d->socket->state() == QAbstractSocket::ConnectedState;
@@ -408,7 +424,9 @@ RemoteConnection::Ticket RemoteConnection::send(const QString& method, const Rem
     if (d->busy)
         throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
     d->settle();
-    if (!connected())
+    // No look at the socket here (connected() takes one): a server that went away since is told by
+    // the answer's read, with the reason it sent.
+    if (!d->accepted || !d->socket || d->socket->state() != QAbstractSocket::ConnectedState)
         throw ERemoteError(QStringLiteral("Not connected to the server (calling %1)").arg(method));
     const Private::Busy hold(d->busy);
     const QDeadlineTimer dl = Private::deadline(d->callMs);

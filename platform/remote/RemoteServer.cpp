@@ -302,12 +302,19 @@ public:
             }
             return handled;
         };
+        // What may be read now: no further than the frame at the head, its body no further than the
+        // room taken for it; before its length is in, a first read that holds a small frame whole.
+        const auto readable = [this] {
+            if (m_reserved > 0)
+                return m_reserved - m_decoder.buffered();
+            return m_decoder.buffered() < wire::HeaderBytes ? wire::FirstReadBytes - m_decoder.buffered() : qint64(0);
+        };
         bool waiting = false; // for room in the budget: nothing is read meanwhile
         while (!m_stop && !m_done) {
-            if (!waiting && sock.bytesAvailable() > 0) {
-                // No further than the frame at the head: its header, then the body its room was taken for.
-                m_decoder.readFrom(sock, m_reserved > 0 ? m_reserved - m_decoder.buffered()
-                                                        : wire::HeaderBytes - m_decoder.buffered());
+            // Bytes the socket took into its own buffer (while writing) come first; when none are
+            // left, what comes next is read straight from the descriptor below.
+            if (const qint64 room = readable(); !waiting && room > 0 && sock.bytesAvailable() > 0) {
+                m_decoder.readFrom(sock, room);
                 if (frameBegan < 0)
                     frameBegan = m_s.now();
             }
@@ -390,19 +397,33 @@ public:
             }
             if (sock.bytesAvailable() > 0)
                 continue;
-            if (!sock.waitForReadyRead(PollMs) && sock.state() != QAbstractSocket::ConnectedState) {
-                // The last frames may come in with the close (a busy thread sees both at once): the
-                // peer's report of why it leaves is still read; only a rest that is no frame is truncated.
-                m_decoder.readFrom(sock);
-                try {
-                    handleBuffered();
-                } catch (const ERemoteError& e) {
-                    log(e.message());
+            // Unless the socket saw the close itself while writing and let its descriptor go.
+            if (sock.state() == QAbstractSocket::ConnectedState) {
+                const int fd = int(sock.socketDescriptor());
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, PollMs) <= 0)
+                    continue;
+                const qint64 got = m_decoder.receiveFrom(fd, std::max<qint64>(readable(), 1));
+                if (got > 0) {
+                    if (frameBegan < 0)
+                        frameBegan = m_s.now();
+                    continue;
                 }
-                if (!m_done && m_decoder.buffered() > 0)
-                    log(QStringLiteral("truncated frame: the peer closed after %1 bytes").arg(m_decoder.buffered()));
-                break;
+                if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                    continue;
             }
+            // The peer closed. The last frames may come in with the close (a busy thread sees both at
+            // once): the peer's report of why it leaves is still read; only a rest that is no frame
+            // is truncated.
+            m_decoder.readFrom(sock);
+            try {
+                handleBuffered();
+            } catch (const ERemoteError& e) {
+                log(e.message());
+            }
+            if (!m_done && m_decoder.buffered() > 0)
+                log(QStringLiteral("truncated frame: the peer closed after %1 bytes").arg(m_decoder.buffered()));
+            break;
         }
         m_session.reset();
         m_admission.leave(m_place.id);

@@ -1,7 +1,10 @@
 #include "kv/remote/RemoteWire.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
+
+#include <sys/socket.h>
 
 #include <QStringDecoder>
 
@@ -32,28 +35,18 @@ enum class Tag : std::uint8_t {
 
 class Writer {
 public:
-    explicit Writer(FrameKind kind, std::uint8_t version = Version)
+    // expectedBytes: the payload's likely size, taken at once instead of growing the frame piece by piece.
+    explicit Writer(FrameKind kind, std::uint8_t version = Version, qsizetype expectedBytes = 0)
     {
+        m_out.reserve(HeaderBytes + 2 + expectedBytes);
         m_out.resize(HeaderBytes);
         m_out.append(char(version));
         m_out.append(char(kind));
     }
     void u8(std::uint8_t v) { m_out.append(char(v)); }
-    void u16(std::uint16_t v)
-    {
-        u8(std::uint8_t(v >> 8));
-        u8(std::uint8_t(v));
-    }
-    void u32(std::uint32_t v)
-    {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            u8(std::uint8_t(v >> shift));
-    }
-    void u64(std::uint64_t v)
-    {
-        for (int shift = 56; shift >= 0; shift -= 8)
-            u8(std::uint8_t(v >> shift));
-    }
+    void u16(std::uint16_t v) { bigEndian<2>(v); }
+    void u32(std::uint32_t v) { bigEndian<4>(v); }
+    void u64(std::uint64_t v) { bigEndian<8>(v); }
     void blob(QByteArrayView bytes)
     {
         u32(std::uint32_t(bytes.size()));
@@ -112,8 +105,28 @@ public:
     }
 
 private:
+    template <int N>
+    void bigEndian(std::uint64_t v)
+    {
+        char bytes[N];
+        for (int i = N - 1; i >= 0; --i, v >>= 8)
+            bytes[i] = char(std::uint8_t(v));
+        m_out.append(bytes, N);
+    }
+
     QByteArray m_out;
 };
+
+// The bytes a value likely takes in a frame: its tag, a length and its text or bytes.
+qsizetype expectedBytes(const RemoteValue& v)
+{
+    switch (v.kind()) {
+    case RemoteValue::Kind::Text: return 5 + v.text().size();
+    case RemoteValue::Kind::Bytes:
+    case RemoteValue::Kind::RecordSet: return 5 + v.bytes().size();
+    default: return 9;
+    }
+}
 
 class Reader {
 public:
@@ -223,7 +236,10 @@ QByteArray encodeCall(const QString& method, const RemoteArgs& args, bool answer
 {
     if (args.size() > 0xFFFF)
         throw ERemoteError(QStringLiteral("Too many arguments for %1").arg(method));
-    Writer w(FrameKind::Call, answerInParts ? PartsVersion : Version);
+    qsizetype expected = 4 + method.size() + 2;
+    for (const auto& a : args)
+        expected += expectedBytes(a);
+    Writer w(FrameKind::Call, answerInParts ? PartsVersion : Version, expected);
     w.str(method);
     w.u16(std::uint16_t(args.size()));
     for (const auto& a : args)
@@ -233,7 +249,7 @@ QByteArray encodeCall(const QString& method, const RemoteArgs& args, bool answer
 
 QByteArray encodeResult(const RemoteValue& value)
 {
-    Writer w(FrameKind::Result);
+    Writer w(FrameKind::Result, Version, expectedBytes(value));
     w.value(value);
     return w.finish();
 }
@@ -434,17 +450,36 @@ void FrameDecoder::readFrom(QIODevice& device, qint64 maxBytes)
     const qint64 ready = maxBytes < 0 ? device.bytesAvailable() : std::min(device.bytesAvailable(), maxBytes);
     if (ready <= 0)
         return;
+    reserveHeadFrame();
     const qint64 old = m_buffer.size();
-    if (buffered() >= HeaderBytes) {
-        const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
-        const qint64 len = (qint64(h[0]) << 24) | (qint64(h[1]) << 16) | (qint64(h[2]) << 8) | h[3];
-        const qint64 end = m_pos + HeaderBytes + len;
-        if (len <= m_max && end > m_buffer.capacity())
-            m_buffer.reserve(end);
-    }
     m_buffer.resize(old + ready);
     const qint64 got = device.read(m_buffer.data() + old, ready);
     m_buffer.resize(old + std::max<qint64>(got, 0));
+}
+
+qint64 FrameDecoder::receiveFrom(int fd, qint64 maxBytes)
+{
+    compact();
+    reserveHeadFrame();
+    const qint64 old = m_buffer.size();
+    m_buffer.resize(old + maxBytes);
+    const ssize_t got = ::recv(fd, m_buffer.data() + old, std::size_t(maxBytes), MSG_DONTWAIT);
+    const int error = errno;
+    m_buffer.resize(old + std::max<qint64>(got, 0));
+    errno = error;
+    return got;
+}
+
+// Room for the frame at the head at once, when its length is in.
+void FrameDecoder::reserveHeadFrame()
+{
+    if (buffered() < HeaderBytes)
+        return;
+    const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
+    const qint64 len = (qint64(h[0]) << 24) | (qint64(h[1]) << 16) | (qint64(h[2]) << 8) | h[3];
+    const qint64 end = m_pos + HeaderBytes + len;
+    if (len <= m_max && end > m_buffer.capacity())
+        m_buffer.reserve(end);
 }
 
 std::optional<Frame> FrameDecoder::next()

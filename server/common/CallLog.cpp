@@ -1,8 +1,10 @@
 #include "kv/server/CallLog.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <mutex>
 
-#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -67,8 +69,25 @@ QStringList secretsOf(const QString& method, const kv::RemoteArgs& args)
     return secrets;
 }
 
+// The local time to the millisecond, as 2026-12-31T06:50:41.313. From the C library: Qt's local time
+// looks at the time-zone file again on every call.
+QString localTimestamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", local.tm_year + 1900,
+                                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(ms));
+    return QString::fromLatin1(text, n);
+}
+
 QString quoted(const QString& s)
 {
+    if (s.isEmpty())
+        return QStringLiteral("\"\"");
     QString out = s;
     out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     out.replace(QLatin1Char('"'), QLatin1String("\\\""));
@@ -135,9 +154,9 @@ void CallLog::write(const QString& peer, const QString& method, const kv::Remote
     QString result = maskSecrets(method, args, outcome);
     result.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     // One multi-argument arg: a logged value holding "%1" must not take the later arguments.
-    const QString line = QStringLiteral("%1 %2 %3(%4) -> %5 [%6 ms]\n")
-                             .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), peer, method,
-                                  formatArgs(method, args), result, QString::number(elapsedMs));
+    const QString line =
+        QStringLiteral("%1 %2 %3(%4) -> %5 [%6 ms]\n")
+            .arg(localTimestamp(), peer, method, formatArgs(method, args), result, QString::number(elapsedMs));
     const QByteArray bytes = line.toUtf8();
     std::lock_guard lock(d->mutex);
     d->file.write(bytes);

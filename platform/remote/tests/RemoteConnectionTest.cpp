@@ -779,6 +779,27 @@ TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("idle for 1800 s"))) << log.join('\n').toStdString();
 }
 
+// A call on a connection the server has closed since the last one says why the server closed it.
+TEST_F(RemoteConnectionTest, ACallAfterTheServerClosedAnIdleConnectionTellsItsReason)
+{
+    server->close();
+    server->setClock(clock.fn());
+    server->setIdleTimeoutMs(60'000);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    auto c = client();
+    c->open();
+    clock.settle();
+    clock.ms += 60'000;
+    // Without running the event loop, so the client's socket has not seen the close on its own.
+    const QDeadlineTimer closed(10'000);
+    while (server->connectionCount() > 0 && !closed.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server->connectionCount(), 0);
+    const QString error = kvtest::raisedText([&] { c->invoke("Echo", {RemoteValue::fromInt(1)}); });
+    EXPECT_EQ(error, QStringLiteral("Connection closed after 60 s without a call"));
+    EXPECT_FALSE(c->connected());
+}
+
 TEST_F(RemoteConnectionTest, ConnectionsOverTheMaximumAreRefused)
 {
     server->close();
@@ -900,6 +921,61 @@ TEST_F(RemoteConnectionTest, AnswerPartsComeInOrderBeforeTheAnswer)
         // The connection answers a plain call after the parts, as before.
         EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromText("after")}), RemoteValue::fromText("after"));
     }
+}
+
+// A server that leaves in the middle of an answer while the part receiver runs the event loop: the
+// client's socket sees the close itself and lets its descriptor go; the answer is truncated by the
+// server's close, and no read goes to the descriptor given up.
+TEST_F(RemoteConnectionTest, AServerLeavingWhileTheEventLoopRunsInThePartsTruncatesTheAnswer)
+{
+    std::promise<quint16> port;
+    std::thread fake([&] {
+        QTcpServer srv;
+        port.set_value(srv.listen(QHostAddress::LocalHost, 0) ? srv.serverPort() : 0);
+        if (!srv.waitForNewConnection(5000))
+            return;
+        std::unique_ptr<QTcpSocket> s(srv.nextPendingConnection());
+        wire::FrameDecoder dec;
+        const QDeadlineTimer dl(5000);
+        while (!dl.hasExpired() && s->state() == QAbstractSocket::ConnectedState) {
+            s->waitForReadyRead(50);
+            dec.append(s->readAll());
+            while (auto f = dec.next()) {
+                if (f->kind == wire::FrameKind::Hello) {
+                    s->write(wire::encodeAccept("fake"));
+                } else {
+                    s->write(wire::encodeResultPartHead(3) + "abc");
+                    s->write(wire::encodeResult(RemoteValue::fromBytes(QByteArray(100, 'x'))).left(20));
+                    s->waitForBytesWritten(1000);
+                    s->disconnectFromHost();
+                    return;
+                }
+                s->waitForBytesWritten(1000);
+            }
+        }
+    });
+    kv::RemoteConnection c;
+    c.setAddress("127.0.0.1");
+    c.setPort(port.get_future().get());
+    c.setServerGuid(Guid);
+    c.setServerName(ProgId);
+    c.setCallTimeoutMs(5000);
+    c.open();
+    QList<QByteArray> parts;
+    const QString error = kvtest::raisedText([&] {
+        c.invoke("Parts", {RemoteValue::fromInt(1), RemoteValue::fromInt(3)}, [&](const QByteArray& part) {
+            parts << part;
+            const QDeadlineTimer loop(300);
+            while (!loop.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        });
+    });
+    fake.join();
+    EXPECT_EQ(parts, QList<QByteArray>{"abc"});
+    EXPECT_TRUE(error.startsWith("Truncated answer from 127.0.0.1:")
+                && error.endsWith("to Parts: the server closed the connection"))
+        << error.toStdString();
+    EXPECT_FALSE(c.connected());
 }
 
 TEST_F(RemoteConnectionTest, APeerThatTakesNoPartsIsDroppedAndTheCallStopped)

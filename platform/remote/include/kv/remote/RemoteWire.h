@@ -24,6 +24,8 @@ namespace kv::wire {
 constexpr std::uint8_t Version = 1;
 constexpr std::uint8_t PartsVersion = 2; // the highest version read
 constexpr int HeaderBytes = 4;
+// The first read of a frame whose length is not in yet, from a socket: a small frame comes whole.
+constexpr qint64 FirstReadBytes = 4096;
 constexpr qint64 DefaultMaxFrameBytes = qint64(512) * 1024 * 1024;
 constexpr qint64 HelloMaxFrameBytes = 64 * 1024; // before the peer has presented an accepted identity
 
@@ -101,6 +103,10 @@ public:
     // Appends what the device has ready, at most maxBytes when not negative, read straight into the
     // buffer (room for a frame whose length is known is made at once).
     void readFrom(QIODevice& device, qint64 maxBytes = -1);
+    // Appends at most maxBytes (more than 0) of what the socket descriptor holds, without waiting:
+    // what recv() gave, 0 when the peer has closed, -1 with errno set when nothing is ready or the
+    // connection failed.
+    qint64 receiveFrom(int fd, qint64 maxBytes);
     // The next complete frame, or nullopt when more bytes are needed. Raises ERemoteError for an
     // oversized frame, a wrong version or an unknown kind; the stream is then unusable.
     std::optional<Frame> next();
@@ -111,6 +117,7 @@ public:
 
 private:
     void compact();
+    void reserveHeadFrame();
 
     QByteArray m_buffer;
     qint64 m_pos = 0;
