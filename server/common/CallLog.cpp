@@ -69,8 +69,8 @@ QStringList secretsOf(const QString& method, const kv::RemoteArgs& args)
     return secrets;
 }
 
-// The local time to the millisecond, as 2026-12-31T06:50:41.313. From the C library: Qt's local time
-// looks at the time-zone file again on every call.
+// The local time to the millisecond, as 2026-12-31T06:50:41.313, from the C library: a fraction of
+// what Qt's local date and time and their text take on every line.
 QString localTimestamp()
 {
     const auto now = std::chrono::system_clock::now();
