@@ -556,7 +556,8 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
 
     const unsigned char* statuses = readStatuses(in, d.cur, head.rows);
     d.status.resize(head.rows);
-    std::memcpy(d.status.data(), statuses, head.rows);
+    if (head.rows > 0) // an empty set's statuses are no bytes at all
+        std::memcpy(d.status.data(), statuses, head.rows);
     for (detail::ColumnStore& c : d.cur.cols)
         readBlock(in, c, 0, head.rows);
     d.cur.rows = head.rows;
@@ -627,7 +628,8 @@ void appendRecordSetPart(RecordSet& to, const QByteArray& bytes, const QString& 
     }
     d.cur.rows = at + head.rows;
     d.status.resizeForOverwrite(at + head.rows);
-    std::memcpy(d.status.data() + at, statuses, head.rows);
+    if (head.rows > 0)
+        std::memcpy(d.status.data() + at, statuses, head.rows);
     d.origIndex.appendNone(head.rows);
     d.ids.appendRange(d.nextId, head.rows);
     d.nextId += head.rows;
