@@ -388,20 +388,12 @@ bool TCouponsCreateFrm::onServer(const QString& coupon)
 QString TCouponsCreateFrm::firstOnServer(const std::vector<std::string>& coupons)
 {
     for (std::size_t from = 0; from < coupons.size(); from += DuplicateBatch) {
-        // Each number quoted, its quotes doubled (a quote byte is never part of a longer UTF-8 character).
-        std::string sql = "select CouponsID from CouponsCreateListMX where CouponsID IN (";
-        for (std::size_t i = from; i < std::min(coupons.size(), from + DuplicateBatch); ++i) {
-            sql += '\'';
-            for (const char c : coupons[i]) {
-                sql += c;
-                if (c == '\'')
-                    sql += c;
-            }
-            sql += "',";
-        }
-        sql.back() = ')';
+        QString sql = QStringLiteral("select CouponsID from CouponsCreateListMX where CouponsID IN (");
+        for (std::size_t i = from; i < std::min(coupons.size(), from + DuplicateBatch); ++i)
+            sql += quotedSql(QString::fromStdString(coupons[i])) + u',';
+        sql.back() = u')';
         kv::DataSet rows;
-        OpenServerQuery(QString::fromStdString(sql), QString(), rows);
+        OpenServerQuery(sql, QString(), rows);
         if (!rows.isEmpty())
             return rows.fieldByName(u"CouponsID").asString();
     }
